@@ -1,0 +1,42 @@
+#ifndef COMMON_FAKE_CONSOLE_H_
+#define COMMON_FAKE_CONSOLE_H_
+
+#include <ctime>
+#include <string>
+
+#include "common/console.h"
+#include "common/timestamp.h"
+
+namespace common {
+
+/// A console for tests: keeps what was written, hands out scripted keys.
+class FakeConsole : public Console {
+ public:
+  explicit FakeConsole(std::string keys = "") : keys_(std::move(keys)) {}
+  void Write(std::string_view text) override { out_.append(text); }
+  int ReadKey() override {
+    if (next_ >= keys_.size()) return kNoKey;
+    return static_cast<unsigned char>(keys_[next_++]);
+  }
+  const std::string& out() const { return out_; }
+  size_t keys_read() const { return next_; }
+
+ private:
+  std::string keys_;
+  size_t next_ = 0;
+  std::string out_;
+};
+
+/// A clock that always says the same time.
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(const std::tm& time) : time_(time) {}
+  std::tm Now() override { return time_; }
+
+ private:
+  std::tm time_;
+};
+
+}  // namespace common
+
+#endif  // COMMON_FAKE_CONSOLE_H_

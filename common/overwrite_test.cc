@@ -1,0 +1,33 @@
+#include "common/overwrite.h"
+
+#include <gtest/gtest.h>
+
+#include "common/fake_console.h"
+
+namespace common {
+
+namespace {
+
+const char kQuestion[] =
+    " The out.ebp file has existed, Do you want to overwrite it ?(y/n) \a";
+
+TEST(ConfirmOverwriteTest, GoesOnOnlyForYes) {
+  struct Case {
+    std::string keys;
+    bool go_on;
+    std::string echoed;
+  } cases[] = {
+      {"y", true, "y\n"},  {"Y", true, "Y\n"},   {"n", false, "n\n"},
+      {"N", false, "N\n"}, {"\n", false, "\n\n"}, {"x", false, "x\n"},
+      {"", false, "\n"},   {"yes", true, "y\n"},
+  };
+  for (const Case& c : cases) {
+    FakeConsole console(c.keys);
+    EXPECT_EQ(ConfirmOverwrite(console, "out.ebp"), c.go_on) << c.keys;
+    EXPECT_EQ(console.out(), std::string(kQuestion) + c.echoed) << c.keys;
+    EXPECT_LE(console.keys_read(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,90 @@
+#ifndef COMMON_TEXT_READER_H_
+#define COMMON_TEXT_READER_H_
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+/// A DOS text-mode input stream: every carriage return is dropped, a Ctrl-Z
+/// (0x1a) ends the data, and the end-of-file condition is set by the read
+/// that runs into the end, as the C library's text streams do.
+class TextReader {
+ public:
+  static constexpr int kEof = -1;
+  /// The limit of a line read, the terminator of a C buffer included.
+  static constexpr size_t kLineLimit = 250;
+
+  /// Opens |path| for reading only; nullptr when it cannot be opened or is
+  /// a directory.
+  static std::unique_ptr<TextReader> Open(const std::string& path);
+  /// A stream over |text|, for tests.
+  static std::unique_ptr<TextReader> FromString(std::string_view text);
+
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  /// The next character, or kEof (which sets the condition).
+  int Getc() {
+    for (;;) {
+      if (pos_ == end_ && !Refill()) {
+        eof_ = true;
+        return kEof;
+      }
+      unsigned char c = *pos_++;
+      if (c == '\r') continue;
+      if (c == kCtrlZ) {
+        Stop();
+        return kEof;
+      }
+      return c;
+    }
+  }
+
+  bool eof() const { return eof_; }
+
+  /// fgets: up to limit - 1 characters, through the line end if it comes
+  /// first. False (and |line| empty) when no character was left.
+  bool ReadLine(std::string* line, size_t limit = kLineLimit);
+
+  /// fscanf "%s": skips whitespace, reads one token of any length and leaves
+  /// the character behind it unread. False, with |token| unchanged, when no
+  /// token is left. A token that runs up to the very end sets the condition.
+  bool ReadToken(std::string* token);
+
+  /// Back to the start of the file, condition cleared.
+  void Rewind();
+
+  const std::string& name() const { return name_; }
+
+ private:
+  static constexpr unsigned char kCtrlZ = 0x1a;
+  static constexpr size_t kBlockSize = 1 << 16;
+
+  TextReader(std::FILE* file, std::string name);
+  bool Refill();
+  void Stop();
+
+  std::FILE* file_;
+  std::string name_;
+  std::vector<unsigned char> buffer_;
+  const unsigned char* pos_ = nullptr;
+  const unsigned char* end_ = nullptr;
+  bool eof_ = false;
+  bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
+};
+
+/// The whitespace of "%s": blank, tab, line feed, vertical tab, form feed
+/// (carriage returns never get this far).
+inline bool IsTokenSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+}  // namespace common
+
+#endif  // COMMON_TEXT_READER_H_

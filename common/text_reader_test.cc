@@ -1,0 +1,139 @@
+#include "common/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace common {
+namespace {
+
+// Reads every token and reports each with the condition after its read.
+std::vector<std::string> Tokens(std::string_view text) {
+  auto reader = TextReader::FromString(text);
+  std::vector<std::string> out;
+  std::string token = "old";
+  while (true) {
+    bool got = reader->ReadToken(&token);
+    out.push_back((got ? token : "-") + (reader->eof() ? "|eof" : ""));
+    if (!got) break;
+  }
+  return out;
+}
+
+TEST(TextReaderTest, TokenReadSetsEndOfFileLikeScanf) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Tokens("a b\n"), (V{"a", "b", "-|eof"}));
+  // A token that runs into the end sets the condition itself.
+  EXPECT_EQ(Tokens("a b"), (V{"a", "b|eof", "-|eof"}));
+  EXPECT_EQ(Tokens(""), (V{"-|eof"}));
+  EXPECT_EQ(Tokens(" \t\v\f\n "), (V{"-|eof"}));
+  EXPECT_EQ(Tokens("a\r\nb\r\n"), (V{"a", "b", "-|eof"}));
+  EXPECT_EQ(Tokens("a\rb"), (V{"ab|eof", "-|eof"}));
+  // Ctrl-Z ends the data as the physical end does.
+  EXPECT_EQ(Tokens("a\x1a b c"), (V{"a|eof", "-|eof"}));
+  EXPECT_EQ(Tokens("a \x1a b c"), (V{"a", "-|eof"}));
+}
+
+TEST(TextReaderTest, TokenLeavesTheFollowingBlankForALineRead) {
+  auto reader = TextReader::FromString("#   x\r\nnext");
+  std::string token, line;
+  ASSERT_TRUE(reader->ReadToken(&token));
+  EXPECT_EQ(token, "#");
+  ASSERT_TRUE(reader->ReadLine(&line));
+  EXPECT_EQ(line, "   x\n");
+  ASSERT_TRUE(reader->ReadToken(&token));
+  EXPECT_EQ(token, "next");
+  EXPECT_TRUE(reader->eof());
+}
+
+TEST(TextReaderTest, TokensOfAnyLengthAreKeptWhole) {
+  std::string big(1 << 20, 'x');
+  auto reader = TextReader::FromString(big + " y");
+  std::string token;
+  ASSERT_TRUE(reader->ReadToken(&token));
+  EXPECT_EQ(token, big);
+}
+
+TEST(TextReaderTest, LineReadSetsEndOfFileLikeFgets) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;  // "|eof" marks the condition set
+  } cases[] = {
+      {"one\ntwo\n", {"one\n", "two\n", "|eof"}},
+      {"one\ntwo", {"one\n", "two|eof"}},
+      {"one\r\ntwo\r\n", {"one\n", "two\n", "|eof"}},
+      {"one\n\x1atwo\n", {"one\n", "|eof"}},
+      {"", {"|eof"}},
+  };
+  for (const Case& c : cases) {
+    auto reader = TextReader::FromString(c.text);
+    std::vector<std::string> got;
+    while (true) {
+      std::string line;
+      reader->ReadLine(&line);
+      got.push_back(line + (reader->eof() ? "|eof" : ""));
+      if (reader->eof()) break;
+    }
+    EXPECT_EQ(got, c.lines) << c.text;
+  }
+}
+
+TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
+  std::string text(300, 'a');
+  auto reader = TextReader::FromString(text + "\n");
+  std::string line;
+  ASSERT_TRUE(reader->ReadLine(&line));
+  EXPECT_EQ(line, std::string(249, 'a'));
+  ASSERT_TRUE(reader->ReadLine(&line));
+  EXPECT_EQ(line, std::string(51, 'a') + "\n");
+  EXPECT_FALSE(reader->eof());
+}
+
+TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
+  auto reader = TextReader::FromString("ab\x1a" "c");
+  EXPECT_EQ(reader->Getc(), 'a');
+  EXPECT_EQ(reader->Getc(), 'b');
+  EXPECT_EQ(reader->Getc(), TextReader::kEof);
+  EXPECT_EQ(reader->Getc(), TextReader::kEof);
+  EXPECT_TRUE(reader->eof());
+  reader->Rewind();
+  EXPECT_FALSE(reader->eof());
+  EXPECT_EQ(reader->Getc(), 'a');
+}
+
+class TextReaderFileTest : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+TEST_F(TextReaderFileTest, ReadsAFileAcrossBlocksAndRewinds) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += "tok\r\n";
+  auto reader = TextReader::Open(Write("blocks.txt", bytes));
+  ASSERT_NE(reader, nullptr);
+  std::string token;
+  int count = 0;
+  while (reader->ReadToken(&token)) {
+    ASSERT_EQ(token, "tok");
+    ++count;
+  }
+  EXPECT_EQ(count, 100000);
+  reader->Rewind();
+  ASSERT_TRUE(reader->ReadToken(&token));
+  EXPECT_EQ(token, "tok");
+}
+
+TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectories) {
+  EXPECT_EQ(TextReader::Open(::testing::TempDir() + "no-such-file"), nullptr);
+  EXPECT_EQ(TextReader::Open(::testing::TempDir()), nullptr);
+  EXPECT_EQ(TextReader::Open(""), nullptr);
+}
+
+}  // namespace
+}  // namespace common

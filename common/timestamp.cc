@@ -1,0 +1,32 @@
+#include "common/timestamp.h"
+
+#include "common/format.h"
+
+namespace common {
+
+std::tm SystemClock::Now() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local;
+}
+
+std::string TimestampLine(const std::tm& time) {
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed",
+                                      "Thu", "Fri", "Sat"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr",
+                                        "May", "Jun", "Jul", "Aug",
+                                        "Sep", "Oct", "Nov", "Dec"};
+  const char* day = time.tm_wday >= 0 && time.tm_wday < 7 ? kDays[time.tm_wday]
+                                                           : "???";
+  const char* month =
+      time.tm_mon >= 0 && time.tm_mon < 12 ? kMonths[time.tm_mon] : "???";
+  return Format("%s %s %02d %02d:%02d:%02d %4d\n", day, month, time.tm_mday,
+                time.tm_hour, time.tm_min, time.tm_sec, time.tm_year + 1900);
+}
+
+}  // namespace common

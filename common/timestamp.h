@@ -1,0 +1,28 @@
+#ifndef COMMON_TIMESTAMP_H_
+#define COMMON_TIMESTAMP_H_
+
+#include <ctime>
+#include <string>
+
+namespace common {
+
+/// Source of the local time; tests pass a fixed one.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// The current local date and time.
+  virtual std::tm Now() = 0;
+};
+
+/// The machine's own clock, in local time.
+class SystemClock : public Clock {
+ public:
+  std::tm Now() override;
+};
+
+/// "Sat Jun 01 09:05:00 1996\n": English names, two-digit fields, the year.
+std::string TimestampLine(const std::tm& time);
+
+}  // namespace common
+
+#endif  // COMMON_TIMESTAMP_H_
