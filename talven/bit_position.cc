@@ -1,0 +1,181 @@
+#include "talven/bit_position.h"
+
+#include <cassert>
+
+namespace talven {
+
+// Entry i is at once the anchor frame of CLB column i+1 and the anchor bit
+// position of CLB row i+1. Frames grow from the right edge of the array to
+// the left, bit positions from the bottom edge to the top.
+const XBIT base4003[10] = {
+    {366, 104},
+    {330, 94},
+    {294, 84},
+    {258, 74},
+    {222, 64},
+    {185, 53},
+    {149, 43},
+    {113, 33},
+    {77, 23},
+    {41, 13},
+};
+
+const XBIT base4005[14] = {
+    {510, 144},
+    {474, 134},
+    {438, 124},
+    {402, 114},
+    {366, 104},
+    {330, 94},
+    {294, 84},
+    {257, 73},
+    {221, 63},
+    {185, 53},
+    {149, 43},
+    {113, 33},
+    {77, 23},
+    {41, 13},
+};
+
+// Displacements of bit0 and bit1 from the anchor, indexed
+// [decoder line - 1][edge code][bit number].
+const XBIT logicOffset[4][4][2] = {
+    {
+        {{6, 4}, {6, 3}},  // 0 top
+        {{1, 6}, {1, 7}},  // 1 right
+        {{12, 4}, {12, 5}},  // 2 bottom
+        {{13, 7}, {13, 6}},  // 3 left
+    },
+    {
+        {{5, 4}, {5, 3}},  // 0 top
+        {{4, 5}, {4, 4}},  // 1 right
+        {{11, 4}, {11, 5}},  // 2 bottom
+        {{19, 6}, {19, 7}},  // 3 left
+    },
+    {
+        {{11, 4}, {11, 3}},  // 0 top
+        {{2, 6}, {2, 7}},  // 1 right
+        {{5, 4}, {5, 5}},  // 2 bottom
+        {{17, 5}, {17, 4}},  // 3 left
+    },
+    {
+        {{12, 4}, {12, 3}},  // 0 top
+        {{8, 7}, {8, 6}},  // 1 right
+        {{6, 4}, {6, 5}},  // 2 bottom
+        {{20, 6}, {20, 7}},  // 3 left
+    },
+};
+
+const XBIT io1Offset[4][4][2] = {
+    {
+        {{8, 3}, {8, 4}},  // 0 top
+        {{1, 4}, {1, 5}},  // 1 right
+        {{14, 5}, {14, 4}},  // 2 bottom
+        {{13, 4}, {13, 5}},  // 3 left
+    },
+    {
+        {{3, 3}, {3, 4}},  // 0 top
+        {{6, 4}, {6, 5}},  // 1 right
+        {{9, 5}, {9, 4}},  // 2 bottom
+        {{19, 5}, {19, 4}},  // 3 left
+    },
+    {
+        {{9, 3}, {9, 4}},  // 0 top
+        {{2, 5}, {2, 4}},  // 1 right
+        {{3, 5}, {3, 4}},  // 2 bottom
+        {{15, 4}, {15, 5}},  // 3 left
+    },
+    {
+        {{14, 3}, {14, 4}},  // 0 top
+        {{8, 4}, {8, 5}},  // 1 right
+        {{8, 5}, {8, 4}},  // 2 bottom
+        {{20, 4}, {20, 5}},  // 3 left
+    },
+};
+
+const XBIT io2Offset[4][4][2] = {
+    {
+        {{7, 3}, {7, 4}},  // 0 top
+        {{0, 5}, {0, 6}},  // 1 right
+        {{13, 5}, {13, 4}},  // 2 bottom
+        {{14, 5}, {14, 6}},  // 3 left
+    },
+    {
+        {{4, 3}, {4, 4}},  // 0 top
+        {{5, 6}, {5, 5}},  // 1 right
+        {{10, 5}, {10, 4}},  // 2 bottom
+        {{18, 6}, {18, 5}},  // 3 left
+    },
+    {
+        {{10, 3}, {10, 4}},  // 0 top
+        {{3, 6}, {3, 5}},  // 1 right
+        {{4, 5}, {4, 4}},  // 2 bottom
+        {{16, 6}, {16, 5}},  // 3 left
+    },
+    {
+        {{13, 3}, {13, 4}},  // 0 top
+        {{7, 5}, {7, 6}},  // 1 right
+        {{7, 5}, {7, 4}},  // 2 bottom
+        {{21, 5}, {21, 6}},  // 3 left
+    },
+};
+
+const Device kXC4003 = {1, "XC4003", base4003, 10, 126};
+const Device kXC4005 = {2, "XC4005", base4005, 14, 166};
+
+namespace {
+
+// The 40 header bits of the bitstream stand ahead of frame 0.
+constexpr int32_t kHeaderBits = 40;
+
+BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
+  int32_t totalbit = frame * device.BITS_PER_FRAME + offset + kHeaderBits;
+  int32_t byte = totalbit / 8;
+  BitBytes bytes;
+  bytes.byteoffseth = byte / 256;
+  bytes.byteoffsetl = byte % 256;
+  bytes.bitoffset = totalbit % 8;
+  if (nio == 1) bytes.bitoffset += 0x80;
+  if (nio == 2) bytes.bitoffset += 0x40;
+  return bytes;
+}
+
+}  // namespace
+
+RecordBits ComputeRecordBits(const Device& device, int nrow, int ncol,
+                             int nedge, int nio, int line) {
+  assert(nrow >= 0 && nrow < device.grid && ncol >= 0 && ncol < device.grid);
+  assert(nedge >= 0 && nedge < 4 && nio >= 0 && nio < 3);
+  assert(line >= 1 && line <= 4);
+  const XBIT* base = device.base;
+  int32_t fx = 0;
+  int32_t ox = 0;
+  switch (nedge) {
+    case 0:  // top: the column's frame, above row 1
+      fx = base[ncol].frame;
+      ox = static_cast<int16_t>(base[0].offset + 10);
+      break;
+    case 1:  // right
+      fx = 4;
+      ox = base[nrow].offset;
+      break;
+    case 2:  // bottom
+      fx = base[ncol].frame;
+      ox = 0;
+      break;
+    default:  // left: beyond column 1
+      fx = static_cast<int16_t>(base[0].frame + 36);
+      ox = base[nrow].offset;
+      break;
+  }
+  const XBIT(*table)[4][2] =
+      nio == 0 ? io1Offset : nio == 1 ? io2Offset : logicOffset;
+  const XBIT& e0 = table[line - 1][nedge][0];
+  const XBIT& e1 = table[line - 1][nedge][1];
+  RecordBits bits;
+  bits.bit0 = Locate(device, fx + e0.frame, ox + e0.offset, nio);
+  bits.bit1 = Locate(device, fx + e1.frame, ox + e1.offset, nio);
+  return bits;
+}
+
+}  // namespace talven

@@ -1,0 +1,118 @@
+#include "talven/bit_position.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace talven {
+namespace {
+
+struct Expected {
+  const Device* device;
+  int row, col;  // counted from 1
+  int nedge, nio, line;
+  BitBytes bit0, bit1;
+};
+
+bool operator==(const BitBytes& a, const BitBytes& b) {
+  return a.byteoffseth == b.byteoffseth && a.byteoffsetl == b.byteoffsetl &&
+         a.bitoffset == b.bitoffset;
+}
+
+TEST(BitPositionTest, WorkedExamples) {
+  const Expected cases[] = {
+      {&kXC4003, 1, 1, 0, 2, 1, {0x16, 0xf6, 0x46}, {0x16, 0xf6, 0x45}},
+      {&kXC4005, 14, 3, 1, 1, 3, {0x00, 0x98, 0x85}, {0x00, 0x98, 0x84}},
+      {&kXC4003, 5, 10, 3, 0, 4, {0x1a, 0x04, 0x00}, {0x1a, 0x04, 0x01}},
+      {&kXC4005, 2, 7, 2, 2, 2, {0x18, 0xbe, 0x42}, {0x18, 0xbe, 0x43}},
+      // bit0 and bit1 in consecutive bytes
+      {&kXC4003, 1, 1, 0, 0, 3, {0x17, 0x25, 0x07}, {0x17, 0x26, 0x00}},
+  };
+  for (const Expected& c : cases) {
+    RecordBits bits = ComputeRecordBits(*c.device, c.row - 1, c.col - 1,
+                                        c.nedge, c.nio, c.line);
+    EXPECT_TRUE(bits.bit0 == c.bit0) << c.device->name << " R" << c.row;
+    EXPECT_TRUE(bits.bit1 == c.bit1) << c.device->name << " R" << c.row;
+  }
+}
+
+// Recomputes a bit's position in the bitstream from its three bytes.
+int32_t TotalBit(const BitBytes& b) {
+  return (b.byteoffseth * 256 + b.byteoffsetl) * 8 + (b.bitoffset & 7);
+}
+
+TEST(BitPositionTest, AnchorsFollowTheEdge) {
+  for (const Device* device : {&kXC4003, &kXC4005}) {
+    const int32_t frame_bits = device->BITS_PER_FRAME;
+    for (int line = 1; line <= 4; ++line) {
+      for (int nio = 0; nio < 3; ++nio) {
+        // Top and bottom ignore the row, right and left ignore the column.
+        for (int nedge : {0, 2}) {
+          RecordBits a = ComputeRecordBits(*device, 0, 3, nedge, nio, line);
+          RecordBits b = ComputeRecordBits(*device, device->grid - 1, 3,
+                                           nedge, nio, line);
+          EXPECT_TRUE(a.bit0 == b.bit0 && a.bit1 == b.bit1);
+        }
+        for (int nedge : {1, 3}) {
+          RecordBits a = ComputeRecordBits(*device, 4, 0, nedge, nio, line);
+          RecordBits b = ComputeRecordBits(*device, 4, device->grid - 1,
+                                           nedge, nio, line);
+          EXPECT_TRUE(a.bit0 == b.bit0 && a.bit1 == b.bit1);
+        }
+        // Right edge anchors at frame 4, left edge at column 1's frame + 36.
+        const XBIT(*table)[4][2] =
+            nio == 0 ? io1Offset : nio == 1 ? io2Offset : logicOffset;
+        RecordBits right = ComputeRecordBits(*device, 0, 0, 1, nio, line);
+        const XBIT& r0 = table[line - 1][1][0];
+        EXPECT_EQ(TotalBit(right.bit0), (4 + r0.frame) * frame_bits +
+                                            device->base[0].offset +
+                                            r0.offset + 40);
+        RecordBits left = ComputeRecordBits(*device, 0, 0, 3, nio, line);
+        const XBIT& l0 = table[line - 1][3][0];
+        int32_t left_anchor = device == &kXC4003 ? 402 : 546;
+        EXPECT_EQ(TotalBit(left.bit0), (left_anchor + l0.frame) * frame_bits +
+                                           device->base[0].offset +
+                                           l0.offset + 40);
+      }
+    }
+  }
+}
+
+TEST(BitPositionTest, ThirdByteCarriesTheDriverKind) {
+  for (const Device* device : {&kXC4003, &kXC4005}) {
+    for (int row = 0; row < device->grid; ++row) {
+      for (int col = 0; col < device->grid; ++col) {
+        for (int nedge = 0; nedge < 4; ++nedge) {
+          for (int nio = 0; nio < 3; ++nio) {
+            for (int line = 1; line <= 4; ++line) {
+              RecordBits bits =
+                  ComputeRecordBits(*device, row, col, nedge, nio, line);
+              const int kind[] = {0x00, 0x80, 0x40};
+              for (const BitBytes& b : {bits.bit0, bits.bit1}) {
+                ASSERT_EQ(b.bitoffset & 0xf8, kind[nio]);
+                ASSERT_GE(b.byteoffseth, 0);
+                ASSERT_LE(b.byteoffseth, device == &kXC4003 ? 26 : 46);
+                ASSERT_GE(b.byteoffsetl, 0);
+                ASSERT_LE(b.byteoffsetl, 255);
+              }
+              // bit0 and bit1 share a frame at adjacent positions.
+              ASSERT_EQ(std::abs(TotalBit(bits.bit0) - TotalBit(bits.bit1)),
+                        1);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(BitPositionTest, MiddleOfTheArrayStepsFurther) {
+  EXPECT_EQ(base4003[4].frame - base4003[5].frame, 37);
+  EXPECT_EQ(base4005[6].frame - base4005[7].frame, 37);
+  // A top-edge record in column 6 of the XC4003 anchors at frame 185.
+  RecordBits col6 = ComputeRecordBits(kXC4003, 0, 5, 0, 2, 1);
+  EXPECT_EQ(TotalBit(col6.bit0), (185 + 6) * 126 + 114 + 4 + 40);
+}
+
+}  // namespace
+}  // namespace talven

@@ -1,0 +1,42 @@
+#include "talven/command_line.h"
+
+namespace talven {
+
+const char kUsage[] =
+    "Input argument error \n"
+    "--------------------------------------------------- \n"
+    "   This is a Program that can compute the position  \n"
+    "   of XILINX XC4003/XC4005 fast decoder bit mapped. \n"
+    "   Syntax as below :                                \n"
+    "       TALVEN file1 file2.lca [-oOutput] [-w]       \n"
+    "   file1 :  Control Input file                      \n"
+    "   file2 :  XILINX LCA file                         \n"
+    "      -o :  output file name,                       \n"
+    "            if no specific filename,default         \n"
+    "            output file is as file1.EBP             \n"
+    "      -w :  the output file allow be overwritten    \n"
+    "                                                    \n"
+    " Version :  V1.3                                    \n"
+    "   Written by the TALVEN project, free to use and   \n"
+    "   to share; rebuilt for today's systems.           \n"
+    "--------------------------------------------------- \n";
+
+void SetOutputFile(const std::string& argv, std::string* path) {
+  *path = argv.size() > 2 ? argv.substr(2) : std::string();
+}
+
+Options ScanOptions(const std::vector<std::string>& args,
+                    const std::string& default_path) {
+  Options options;
+  options.path = default_path;
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.find("-o") != std::string::npos) SetOutputFile(arg, &options.path);
+    if (arg.find("-O") != std::string::npos) SetOutputFile(arg, &options.path);
+    if (arg.find("-w") != std::string::npos) options.overwrite = true;
+    if (arg.find("-W") != std::string::npos) options.overwrite = true;
+  }
+  return options;
+}
+
+}  // namespace talven

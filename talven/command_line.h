@@ -1,0 +1,29 @@
+#ifndef TALVEN_COMMAND_LINE_H_
+#define TALVEN_COMMAND_LINE_H_
+
+#include <string>
+#include <vector>
+
+namespace talven {
+
+/// "Input argument error \n" and the usage banner, for fewer than two
+/// arguments.
+extern const char kUsage[];
+
+/// Copies |argv| from its third character on into |path|.
+void SetOutputFile(const std::string& argv, std::string* path);
+
+/// What the third and later arguments say.
+struct Options {
+  std::string path;        ///< the output name: the default unless -o/-O
+  bool overwrite = false;  ///< -w/-W: replace an existing output unasked
+};
+
+/// Searches each argument after file1 and file2 for "-o", "-O", "-w", "-W",
+/// anywhere inside it; later output options replace earlier ones.
+Options ScanOptions(const std::vector<std::string>& args,
+                    const std::string& default_path);
+
+}  // namespace talven
+
+#endif  // TALVEN_COMMAND_LINE_H_

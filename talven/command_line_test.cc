@@ -1,0 +1,51 @@
+#include "talven/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace talven {
+namespace {
+
+TEST(CommandLineTest, UsageBannerLinesAre52Characters) {
+  std::istringstream banner(kUsage);
+  std::string line;
+  std::getline(banner, line);
+  EXPECT_EQ(line, "Input argument error ");
+  int count = 0;
+  while (std::getline(banner, line)) {
+    EXPECT_EQ(line.size(), 52u) << line;
+    ++count;
+  }
+  EXPECT_EQ(count, 16);
+  EXPECT_EQ(std::string(kUsage).back(), '\n');
+}
+
+TEST(CommandLineTest, OptionsAreFoundAnywhereInLaterArguments) {
+  using Args = std::vector<std::string>;
+  struct Case {
+    Args args;
+    std::string path;
+    bool overwrite;
+  } cases[] = {
+      {{"f1", "f2"}, "def.ebp", false},
+      {{"f1", "f2", "-oout.ebp"}, "out.ebp", false},
+      {{"f1", "f2", "-Oout.ebp"}, "out.ebp", false},
+      {{"f1", "f2", "-w"}, "def.ebp", true},
+      {{"f1", "f2", "-W"}, "def.ebp", true},
+      {{"f1", "f2", "-oa", "-ob"}, "b", false},          // later wins
+      {{"f1", "f2", "x-oname"}, "oname", false},         // from the 3rd char
+      {{"f1", "f2", "-o"}, "", false},                   // empty name
+      {{"f1", "f2", "-odir-w/out"}, "dir-w/out", true},  // both at once
+      {{"f1", "f2", "plain"}, "def.ebp", false},         // ignored
+      {{"-oa", "-w"}, "def.ebp", false},                 // file names only
+  };
+  for (const Case& c : cases) {
+    Options options = ScanOptions(c.args, "def.ebp");
+    EXPECT_EQ(options.path, c.path) << c.args.back();
+    EXPECT_EQ(options.overwrite, c.overwrite) << c.args.back();
+  }
+}
+
+}  // namespace
+}  // namespace talven

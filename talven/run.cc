@@ -1,0 +1,104 @@
+#include "talven/run.h"
+
+#include "common/dos_path.h"
+#include "common/failure.h"
+#include "common/file_system.h"
+#include "common/format.h"
+#include "common/overwrite.h"
+#include "common/text_reader.h"
+#include "common/text_writer.h"
+#include "talven/command_line.h"
+#include "talven/control_loop.h"
+#include "talven/ebp_writer.h"
+#include "talven/lca_scan.h"
+
+namespace talven {
+
+namespace {
+
+std::unique_ptr<common::TextReader> OpenInput(const std::string& name) {
+  auto reader = common::TextReader::Open(name);
+  if (reader == nullptr) {
+    throw common::Failure(
+        common::Format("Can not open this %s input file ! \n \a", name.c_str()));
+  }
+  return reader;
+}
+
+void Run(const std::vector<std::string>& args, common::Console& console,
+         common::Clock& clock) {
+  if (args.size() < 2) throw common::Failure(kUsage);
+  const std::string& file1 = args[0];
+  const std::string& file2 = args[1];
+  console.Write(" Processing ......... \n");
+
+  std::string path = common::OutputName(file1, ".ebp");
+  auto fpi = OpenInput(file1);
+  Options options = ScanOptions(args, path);
+  path = options.path;
+
+  // Creating the output truncates it: it must be neither of the inputs.
+  if (common::SameFile(path, file1) || common::SameFile(path, file2)) {
+    throw common::Failure(common::Format(
+        "The output file %s is an input file ! \n \a", path.c_str()));
+  }
+  if (!options.overwrite && common::OutputExists(path) &&
+      !common::ConfirmOverwrite(console, path)) {
+    throw common::Failure("");
+  }
+  auto fpo = common::TextWriter::Create(path);
+  if (fpo == nullptr) {
+    throw common::Failure(common::Format(
+        "Can not create this %s output file ! \n \a", path.c_str()));
+  }
+
+  auto filca = OpenInput(file2);
+  const Device* device = nullptr;
+  switch (SearchDeviceType(*filca)) {
+    case 1:
+      device = &kXC4003;
+      break;
+    case 2:
+      device = &kXC4005;
+      break;
+    default:
+      throw common::Failure(common::Format(
+          "UnKnow device type in the %s input file ! \n \a", file2.c_str()));
+  }
+  console.Write(common::Format(" The device %s chip is selected in %s file. \n",
+                               device->name, file2.c_str()));
+  filca.reset();
+
+  filca = OpenInput(file2);
+  DecoderTable decodertable;
+  if (SearchDecoder(*filca, &decodertable, console) == -1) {
+    throw common::Failure(common::Format(
+        " Input  LCA file  is incorrect !!  \n Please Check this %s file. \n",
+        file2.c_str()));
+  }
+  filca.reset();
+
+  EbpHeader header{path, file1, file2, device,
+                   common::TimestampLine(clock.Now())};
+  WriteEbpHeader(*fpo, header);
+  RunControlLoop(*fpi, *fpo, decodertable, *device);
+
+  fpi.reset();
+  fpo->Close();
+  console.Write("....... Finished ....... \n");
+}
+
+}  // namespace
+
+int RunTalven(const std::vector<std::string>& args, common::Console& console,
+              common::Clock& clock) {
+  try {
+    Run(args, console, clock);
+  } catch (const common::Failure& failure) {
+    console.Write(failure.text());
+    return failure.status();
+  }
+  return 0;
+}
+
+}  // namespace talven

@@ -1,0 +1,270 @@
+#include "talven/run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/fake_console.h"
+#include "common/test_files.h"
+#include "talven/command_line.h"
+
+namespace talven {
+namespace {
+
+const char kLca4003[] =
+    "LCA design file\n"
+    "Version 2\n"
+    "Design DEMO 4003PC84\n"
+    "Addnet CORE/SEL_LO CLB_AA.X DEC.T1.O1 PAD1.I\n"
+    "Addnet IOS DEC.T3.O3 PAD2.I\n";
+
+const char kControl[] =
+    "# select decoders\n"
+    ": PATCHTAB\n"
+    "RAMSEL R1C1 LOG T SEL\n"
+    "IOSEL R1C1 IO1 T IOS\n";
+
+const char kBody[] =
+    ";  select decoders\r\n"
+    "PATCHTAB label  byte \r\n"
+    "         DB      16H,  0f6H,   46H       ; bit0 of RAMSEL Signal. \r\n"
+    "         DB      16H,  0f6H,   45H       ; bit1 \r\n"
+    "         DB      17H,   25H,   07H       ; bit0 of IOSEL Signal. \r\n"
+    "         DB      17H,   26H,   00H       ; bit1 \r\n";
+
+const char kListing[] =
+    " NetName = SEL     Line = 1 \n"
+    "  NetName = IOS     Line = 3 \n"
+    "  There are 2 fast decoder net in this LCA file. \n";
+
+std::tm FixedTime() {
+  std::tm t{};
+  t.tm_year = 96;
+  t.tm_mon = 5;
+  t.tm_mday = 12;
+  t.tm_wday = 3;
+  t.tm_hour = 9;
+  t.tm_min = 30;
+  t.tm_sec = 5;
+  return t;
+}
+
+// Each test runs inside a fresh directory, so the names are short.
+class TalvenRunTest : public ::testing::Test {
+ protected:
+  TalvenRunTest() : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir_.Path());
+  }
+  ~TalvenRunTest() override { std::filesystem::current_path(saved_); }
+
+  int Run(std::vector<std::string> args, const std::string& keys = "") {
+    common::FakeConsole console(keys);
+    common::FixedClock clock(FixedTime());
+    int status = RunTalven(args, console, clock);
+    out_ = console.out();
+    return status;
+  }
+
+  std::string Header(const std::string& output, const std::string& control,
+                     const std::string& lca) {
+    // Only lines 25 to 34 change from run to run; the rest is checked by
+    // the writer's own tests.
+    return ";    Output File    : " + output +
+           " \r\n"
+           ";                                                              \r\n"
+           ";     Input File                                               \r\n"
+           ";    ===============                                           \r\n"
+           ";    Control file   : " +
+           control +
+           " \r\n"
+           ";    Xilin LCA file : " +
+           lca +
+           " \r\n"
+           ";    Device type    : XC4003 chip \r\n"
+           ";    date/time      : Wed Jun 12 09:30:05 1996\r\n"
+           ";                                                              \r\n"
+           "; ------------------------------------------------------------ \r\n";
+  }
+
+  // The output less its first 24 header lines.
+  std::string AfterLine24(const std::string& name) {
+    std::string text = dir_.Read(name);
+    size_t at = 0;
+    for (int i = 0; i < 24 && at != std::string::npos; ++i) {
+      at = text.find("\r\n", at);
+      if (at != std::string::npos) at += 2;
+    }
+    return at == std::string::npos ? "" : text.substr(at);
+  }
+
+  common::ScratchDir dir_;
+  std::filesystem::path saved_;
+  std::string out_;
+};
+
+TEST_F(TalvenRunTest, WholeRun) {
+  dir_.Write("DEMO.CTL", kControl);
+  dir_.Write("DEMO.LCA", kLca4003);
+  EXPECT_EQ(Run({"DEMO.CTL", "DEMO.LCA"}), 0);
+  EXPECT_EQ(out_, std::string(" Processing ......... \n"
+                              " The device XC4003 chip is selected in DEMO.LCA "
+                              "file. \n") +
+                      kListing + "....... Finished ....... \n");
+  EXPECT_EQ(AfterLine24("DEMO.ebp"),
+            Header("DEMO.ebp", "DEMO.CTL", "DEMO.LCA") + kBody);
+}
+
+TEST_F(TalvenRunTest, UsageForFewerThanTwoArguments) {
+  dir_.Write("DEMO.CTL", kControl);
+  for (auto args : {std::vector<std::string>{},
+                    std::vector<std::string>{"DEMO.CTL"}}) {
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(out_, kUsage);
+  }
+  EXPECT_FALSE(dir_.Exists("DEMO.ebp"));
+}
+
+TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
+  dir_.Write("c.ctl", kControl);
+  dir_.Write("good.lca", kLca4003);
+  dir_.Write("nodev.lca", "LCA\nDesign DEMO 3042\nAddnet A DEC.x.O1 \n");
+  dir_.Write("nonet.lca", "LCA\nDesign DEMO 4005PC84\nAddnet A x.O1 \n");
+  dir_.Write("bad.ctl", "# before\nRAMSEL R1C1 LOG T SEL\nX R1C1 LOG T NONE\n");
+  std::filesystem::create_directory(dir_.Path("adir"));
+  const std::string processing = " Processing ......... \n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string console;
+    const char* output;  // nullptr: not created
+  } cases[] = {
+      {{"missing.ctl", "good.lca"},
+       processing + "Can not open this missing.ctl input file ! \n \a", nullptr},
+      {{"adir", "good.lca", "-oadir.ebp"},
+       processing + "Can not open this adir input file ! \n \a", nullptr},
+      {{"c.ctl", "missing.lca"},
+       processing + "Can not open this missing.lca input file ! \n \a", ""},
+      {{"c.ctl", "adir", "-w"},
+       processing + "Can not open this adir input file ! \n \a", ""},
+      {{"c.ctl", "nodev.lca", "-w"},
+       processing + "UnKnow device type in the nodev.lca input file ! \n \a",
+       ""},
+      {{"c.ctl", "nonet.lca", "-w"},
+       processing +
+           " The device XC4005 chip is selected in nonet.lca file. \n"
+           " There are 0 fast decoder net in this LCA file. \n"
+           " Input  LCA file  is incorrect !!  \n"
+           " Please Check this nonet.lca file. \n",
+       ""},
+      {{"-w", "good.lca"},
+       processing + "Can not open this -w input file ! \n \a", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir_.Path("c.ebp"));
+    EXPECT_EQ(Run(c.args), 1) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(out_, c.console) << c.args[0] << " " << c.args[1];
+    if (c.output == nullptr) {
+      EXPECT_FALSE(dir_.Exists("c.ebp"));
+    } else {
+      EXPECT_EQ(dir_.Read("c.ebp"), c.output);
+    }
+  }
+
+  EXPECT_EQ(Run({"bad.ctl", "good.lca"}), 1);
+  EXPECT_EQ(out_, processing +
+                      " The device XC4003 chip is selected in good.lca "
+                      "file. \n" +
+                      kListing + " Can not find this NONE net in LCA. \n");
+  EXPECT_EQ(AfterLine24("bad.ebp"),
+            Header("bad.ebp", "bad.ctl", "good.lca") +
+                ";  before\r\n"
+                "         DB      16H,  0f6H,   46H       ; bit0 of RAMSEL "
+                "Signal. \r\n"
+                "         DB      16H,  0f6H,   45H       ; bit1 \r\n");
+}
+
+TEST_F(TalvenRunTest, OverwriteQuestion) {
+  dir_.Write("c.ctl", kControl);
+  dir_.Write("good.lca", kLca4003);
+  const std::string question =
+      " Processing ......... \n"
+      " The c.ebp file has existed, Do you want to overwrite it ?(y/n) \a";
+  struct Case {
+    std::string keys;
+    int status;
+    std::string echo;
+  } cases[] = {{"n", 1, "n\n"}, {"", 1, "\n"}, {"q", 1, "q\n"},
+               {"Y", 0, "Y\n"}, {"y", 0, "y\n"}};
+  for (const Case& c : cases) {
+    dir_.Write("c.ebp", "old contents\n");
+    EXPECT_EQ(Run({"c.ctl", "good.lca"}, c.keys), c.status) << c.keys;
+    EXPECT_EQ(out_.substr(0, question.size() + c.echo.size()),
+              question + c.echo);
+    if (c.status == 1) {
+      EXPECT_EQ(out_, question + c.echo);
+      EXPECT_EQ(dir_.Read("c.ebp"), "old contents\n");
+    } else {
+      EXPECT_NE(dir_.Read("c.ebp").find(kBody), std::string::npos);
+    }
+  }
+  // An overwrite option skips the question; the file is replaced.
+  dir_.Write("c.ebp", "old contents\n");
+  EXPECT_EQ(Run({"c.ctl", "good.lca", "-W"}), 0);
+  EXPECT_EQ(out_.find("existed"), std::string::npos);
+  EXPECT_NE(dir_.Read("c.ebp").find(kBody), std::string::npos);
+}
+
+TEST_F(TalvenRunTest, OutputNamesAndTheirGuards) {
+  std::filesystem::create_directory(dir_.Path("sub"));
+  dir_.Write("sub/longcontrolname.txt", kControl);
+  dir_.Write("noext", kControl);
+  dir_.Write("good.lca", kLca4003);
+  EXPECT_EQ(Run({"sub/longcontrolname.txt", "good.lca"}), 0);
+  EXPECT_TRUE(dir_.Exists("sub/longcont.ebp"));
+  EXPECT_EQ(Run({"noext", "good.lca"}), 0);
+  EXPECT_TRUE(dir_.Exists("noext.ebp"));
+  EXPECT_EQ(Run({"noext", "good.lca", "-oout/../named.asm"}), 1);
+  EXPECT_EQ(Run({"noext", "good.lca", "-onamed.asm"}), 0);
+  EXPECT_NE(dir_.Read("named.asm").find(kBody), std::string::npos);
+
+  // An output that is one of the inputs is refused before it is touched.
+  dir_.Write("x.ebp", kControl);
+  std::filesystem::create_symlink("good.lca", dir_.Path("link.lca"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string name;
+  } refused[] = {
+      {{"x.ebp", "good.lca"}, "x.ebp"},
+      {{"noext", "good.lca", "-ogood.lca"}, "good.lca"},
+      {{"noext", "good.lca", "-w", "-o./sub/../good.lca"}, "./sub/../good.lca"},
+      {{"noext", "good.lca", "-w", "-olink.lca"}, "link.lca"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_EQ(Run(c.args), 1) << c.name;
+    EXPECT_EQ(out_, " Processing ......... \nThe output file " + c.name +
+                        " is an input file ! \n \a");
+  }
+  EXPECT_EQ(dir_.Read("x.ebp"), kControl);
+  EXPECT_EQ(dir_.Read("good.lca"), kLca4003);
+
+  // An output that cannot be created: one line naming it.
+  EXPECT_EQ(Run({"noext", "good.lca", "-osub"}), 1);
+  EXPECT_EQ(out_, " Processing ......... \n"
+                  "Can not create this sub output file ! \n \a");
+  EXPECT_EQ(Run({"noext", "good.lca", "-o"}), 1);
+  EXPECT_EQ(out_, " Processing ......... \n"
+                  "Can not create this  output file ! \n \a");
+}
+
+#if !defined(_WIN32)
+TEST_F(TalvenRunTest, FullDiskIsNoSuccess) {
+  dir_.Write("c.ctl", kControl);
+  dir_.Write("good.lca", kLca4003);
+  EXPECT_EQ(Run({"c.ctl", "good.lca", "-w", "-o/dev/full"}), 1);
+  EXPECT_EQ(out_.find("Finished"), std::string::npos);
+  EXPECT_NE(out_.find("Can not write the /dev/full output file ! \n\a"),
+            std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace talven
