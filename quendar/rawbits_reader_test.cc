@@ -1,0 +1,120 @@
+#include "quendar/rawbits_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "common/failure.h"
+
+namespace quendar {
+namespace {
+
+using common::TextReader;
+
+TEST(SearchdTest, FindsTheFirstRunOfEightOnes) {
+  struct Case {
+    const char* text;
+    int16_t found;
+    int next;  // the character behind the run
+  } cases[] = {
+      {"header\n11111111x", 0, 'x'},
+      {"text 11111111 in a line\n0", 0, ' '},
+      {"1111\n1111 11111111z", 0, 'z'},  // a line end breaks a run
+      {"111111111a", 0, '1'},            // the ninth is left
+      {"1111111", 1, TextReader::kEof},
+      {"1111\r1111a", 0, 'a'},  // carriage returns are dropped
+      {"1111\x1a" "1111a", 1, TextReader::kEof},
+      {"", 1, TextReader::kEof},
+  };
+  for (const auto& c : cases) {
+    auto fpi = TextReader::FromString(c.text);
+    EXPECT_EQ(searchd(*fpi), c.found) << c.text;
+    EXPECT_EQ(fpi->Getc(), c.next) << c.text;
+  }
+}
+
+TEST(GetbyteTest, PacksInBothOrders) {
+  struct Case {
+    const char* text;
+    char dir;
+    int value;
+    int16_t gend;
+  } cases[] = {
+      {"10000000", 'r', 1, 0},    {"10000000", 'l', 128, 0},
+      {"00000001", 'r', 128, 0},  {"00000001", 'l', 1, 0},
+      {"1 0\n0x0 0a000\n", 'r', 1, 0},
+      {"00101", 'r', 0xf4, -1},   // a partial byte is filled with ones
+      {"00101", 'l', 0x2f, -1},
+      {"0", 'r', 0xfe, -1},
+      {"\n\n", 'r', 0xff, -2},    {"", 'l', 0xff, -2},
+      {"11111111", 'r', 0xff, 0},  // no read beyond the eighth bit
+      {"0000\x1a" "0000", 'r', 0xf0, -1},
+  };
+  for (const auto& c : cases) {
+    auto fpi = TextReader::FromString(c.text);
+    int16_t gend = 99;
+    EXPECT_EQ(getbyte(*fpi, &gend, c.dir), c.value) << c.text;
+    EXPECT_EQ(gend, c.gend) << c.text;
+  }
+}
+
+std::string Bits(uint32_t value, int width) {
+  std::string bits;
+  for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';
+  return bits;
+}
+
+TEST(GetbconTest, ReadsTheLengthCountInBytes) {
+  struct Case {
+    uint32_t count;
+    int32_t bytes;
+  } cases[] = {{221, 28}, {224, 28}, {0, 0}, {225, 29}, {0xffffff, 2097152}};
+  for (const auto& c : cases) {
+    std::string text = "hdr\n11111111" "0010" + Bits(c.count, 24) + "0101\n";
+    auto fpi = TextReader::FromString(text);
+    ASSERT_EQ(searchd(*fpi), 0);
+    EXPECT_EQ(getbcon("x.rbt", *fpi), c.bytes) << c.count;
+    // It stands behind the dummy bits again.
+    EXPECT_EQ(fpi->Getc(), '0');
+    EXPECT_EQ(fpi->Getc(), '0');
+    EXPECT_EQ(fpi->Getc(), '1');
+  }
+}
+
+TEST(GetbconTest, FourDiscardedCharactersNeedNotBeBits) {
+  // A line end among the four counts as one of them.
+  // The bitstream 0010 then 221 in 24 bits, with a line end after "001":
+  // the count is read one bit early, as 221 / 2 = 110 bits, 14 bytes.
+  auto fpi = TextReader::FromString("11111111001\n0" + Bits(221, 24));
+  ASSERT_EQ(searchd(*fpi), 0);
+  EXPECT_EQ(getbcon("x.rbt", *fpi), 14);
+}
+
+TEST(GetbconTest, TooShortInputsAreFormatErrors) {
+  const std::string full = "11111111" "0010" + Bits(221, 24);
+  for (size_t cut : {8u, 10u, 12u, 19u, 20u, 28u, 35u}) {
+    auto fpi = TextReader::FromString(full.substr(0, cut) + "\n");
+    ASSERT_EQ(searchd(*fpi), 0);
+    try {
+      getbcon("demo.rbt", *fpi);
+      ADD_FAILURE() << cut;
+    } catch (const common::Failure& failure) {
+      EXPECT_EQ(failure.text(),
+                "*** Error !!  ****  this demo.rbt file format error. \a");
+      EXPECT_EQ(failure.status(), 1);
+    }
+  }
+}
+
+TEST(ChksumTest, EndAroundCarry) {
+  struct Case {
+    int32_t sum, byte, result;
+  } cases[] = {{255, 4, 259},      {65535, 0, 65535}, {65535, 1, 1},
+               {65534, 1, 65535},  {65500, 255, 220}, {1, 0, 1}};
+  for (const auto& c : cases) {
+    int32_t sum = c.sum;
+    chksum(&sum, c.byte);
+    EXPECT_EQ(sum, c.result) << c.sum << "+" << c.byte;
+  }
+}
+
+}  // namespace
+}  // namespace quendar

@@ -1,0 +1,111 @@
+#include "quendar/run.h"
+
+#include "common/dos_path.h"
+#include "common/failure.h"
+#include "common/file_system.h"
+#include "common/format.h"
+#include "common/overwrite.h"
+#include "common/text_reader.h"
+#include "common/text_writer.h"
+#include "quendar/listing_writer.h"
+#include "quendar/rawbits_reader.h"
+
+namespace quendar {
+
+const char kUsage[] =
+    " ------------------ input argument error ! -------------- \n"
+    " command syntax :  \n"
+    "                 QUENDAR  inputfile.RBT  [Option]   \n"
+    "         Option : Instruction of Assembly [default : DB ] \n"
+    " ------------------------------Please keyin again. -------\n \a ";
+
+namespace {
+
+constexpr int kCountsDiffer = 2;
+
+int Run(const std::vector<std::string>& args, common::Console& console,
+        common::Clock& clock) {
+  if (args.empty() || args.size() > 2) throw common::Failure(kUsage);
+  const std::string& input = args[0];
+  const std::string ins = args.size() == 2 ? args[1] : "DB";
+
+  common::DosPath split = common::SplitDosPath(input);
+  if (split.ext != ".rbt" && split.ext != ".RBT") {
+    throw common::Failure(" ----- input file error ! ------ \n\a");
+  }
+  const std::string path = split.drive + split.dir + split.base + ".asm";
+
+  auto fpi = common::TextReader::Open(input);
+  if (fpi == nullptr) {
+    throw common::Failure(
+        common::Format("input file %s open error \n \a", input.c_str()));
+  }
+  // Creating the listing truncates it: it must not be the input itself.
+  if (common::SameFile(path, input)) {
+    throw common::Failure(common::Format(
+        "output file %s is the input file \n \a", path.c_str()));
+  }
+  if (common::OutputExists(path) && !common::ConfirmOverwrite(console, path)) {
+    throw common::Failure("");
+  }
+  auto fpo = common::TextWriter::Create(path);
+  if (fpo == nullptr) {
+    throw common::Failure(
+        common::Format("output file %s create error \n \a", path.c_str()));
+  }
+
+  if (searchd(*fpi) != 0) {
+    throw common::Failure(common::Format(
+        "** Error **  Can not find the Dummy Bits in %s file.\n\a",
+        input.c_str()));
+  }
+  console.Write(common::Format("**  found the Dummy Bits in %s file. \n",
+                               input.c_str()));
+
+  ListingWriter listing(*fpo, ins);
+  listing.WriteHeader(input, path, common::TimestampLine(clock.Now()));
+  int32_t hcont = getbcon(input, *fpi);
+  listing.WriteByteCount(hcont);
+
+  listing.OpenFirstLine();
+  int32_t size = 1;
+  int32_t sum = 255;
+  int16_t gend = 0;
+  while (gend == 0) {
+    int byte = getbyte(*fpi, &gend, 'r');
+    if (gend == -2) break;
+    ++size;
+    chksum(&sum, byte);
+    listing.WriteValue(byte);
+  }
+  listing.WriteTrailer(path, sum);
+  fpi.reset();
+  fpo->Close();
+
+  int status = 0;
+  if (size != hcont) {
+    console.Write("**** Error ***** input file format error.\n\a");
+    status = kCountsDiffer;
+  }
+  console.Write(common::Format("---- The %s file has been made. ----- \n",
+                               path.c_str()));
+  console.Write(common::Format(
+      "     It has %xH (%d) bytes hex code.  (Chksum : %5xH) \n ",
+      static_cast<unsigned>(size), static_cast<int>(size),
+      static_cast<unsigned>(sum) & 0xffffu));
+  return status;
+}
+
+}  // namespace
+
+int RunQuendar(const std::vector<std::string>& args, common::Console& console,
+               common::Clock& clock) {
+  try {
+    return Run(args, console, clock);
+  } catch (const common::Failure& failure) {
+    console.Write(failure.text());
+    return failure.status();
+  }
+}
+
+}  // namespace quendar

@@ -1,0 +1,24 @@
+#ifndef QUENDAR_RUN_H_
+#define QUENDAR_RUN_H_
+
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/timestamp.h"
+
+namespace quendar {
+
+/// The usage text, for no argument or more than two.
+extern const char kUsage[];
+
+/// One whole run of the rawbits converter on |args| (the rawbits file and
+/// an optional data directive). Returns the exit status: 0 when the values
+/// match the byte count, 2 when the listing is complete but they differ,
+/// 1 on every failure, whose message has been written to |console|.
+int RunQuendar(const std::vector<std::string>& args, common::Console& console,
+               common::Clock& clock);
+
+}  // namespace quendar
+
+#endif  // QUENDAR_RUN_H_

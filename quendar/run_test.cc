@@ -1,0 +1,249 @@
+#include "quendar/run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/fake_console.h"
+#include "common/test_files.h"
+
+namespace quendar {
+namespace {
+
+const char kDemoRbt[] =
+    "demo bitstream text line\n"
+    "1111111100100000000000000000110111011111\n"
+    "0101100110101010011100001111000011001100\n"
+    "1010010110010110000011110111000001010101\n"
+    "0011001111001100101010100101010100010001\n"
+    "1110111001100110000100010010001001000100\n"
+    "101100111000111100101\n";
+
+const char kDemoAsm[] =
+    "; ======================================================================== \r\n"
+    ";  execution file : QUENDAR.EXE  (transfer *.rbt to *.asm)  version : 2.0  \r\n"
+    ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR project \r\n"
+    ";  input  file :  demo.rbt \r\n"
+    ";  output file :  demo.asm \r\n"
+    ";  date/time   :  Thu Mar 06 14:20:00 1997\r\n"
+    "; ======================================================================== \r\n"
+    "        DB       00H,  00H,  1cH                               ;Hex code number \r\n"
+    "        DB      0ffH,  04H,  00H, 0b0H, 0fbH,  9aH,  55H,  0eH ; offset = 0H \r\n"
+    "        DB       0fH,  33H, 0a5H,  69H, 0f0H,  0eH, 0aaH, 0ccH\r\n"
+    "        DB       33H,  55H, 0aaH,  88H,  77H,  66H,  88H,  44H ; offset = 10H \r\n"
+    "        DB       22H, 0cdH, 0f1H, 0f4H\r\n"
+    "; ======================================================================== \r\n"
+    ";                   End  of  demo.asm file       Chksum :  da6H         \r\n"
+    "; ======================================================================== \r\n";
+
+const char kDemoConsole[] =
+    "**  found the Dummy Bits in demo.rbt file. \n"
+    "---- The demo.asm file has been made. ----- \n"
+    "     It has 1cH (28) bytes hex code.  (Chksum :   da6H) \n ";
+
+std::tm FixedTime() {
+  std::tm t{};
+  t.tm_year = 97;
+  t.tm_mon = 2;
+  t.tm_mday = 6;
+  t.tm_wday = 4;
+  t.tm_hour = 14;
+  t.tm_min = 20;
+  return t;
+}
+
+std::string Bits(uint32_t value, int width) {
+  std::string bits;
+  for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';
+  return bits;
+}
+
+// A rawbits file whose length count announces |count| bits and which holds
+// |bits| bit characters from the dummy bits on, 64 to a line.
+std::string Rawbits(uint32_t count, size_t bits) {
+  std::string stream = "11111111" "0010" + Bits(count, 24);
+  for (size_t i = stream.size(); i < bits; ++i) {
+    stream += (i * 7 / 3) % 5 < 2 ? '0' : '1';
+  }
+  stream.resize(bits);
+  std::string text = "Xilinx ASCII Bitstream\nBits: " + std::to_string(bits) +
+                     "\n";
+  for (size_t i = 0; i < stream.size(); i += 64) {
+    text += stream.substr(i, 64) + "\n";
+  }
+  return text;
+}
+
+class QuendarRunTest : public ::testing::Test {
+ protected:
+  QuendarRunTest() : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir_.Path());
+  }
+  ~QuendarRunTest() override { std::filesystem::current_path(saved_); }
+
+  int Run(std::vector<std::string> args, const std::string& keys = "") {
+    common::FakeConsole console(keys);
+    common::FixedClock clock(FixedTime());
+    int status = RunQuendar(args, console, clock);
+    out_ = console.out();
+    return status;
+  }
+
+  common::ScratchDir dir_;
+  std::filesystem::path saved_;
+  std::string out_;
+};
+
+TEST_F(QuendarRunTest, WorkedExample) {
+  dir_.Write("demo.rbt", kDemoRbt);
+  EXPECT_EQ(Run({"demo.rbt"}), 0);
+  EXPECT_EQ(out_, kDemoConsole);
+  EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
+}
+
+TEST_F(QuendarRunTest, CrLfAndCtrlZInputsGiveTheSameListing) {
+  std::string crlf;
+  for (char c : std::string(kDemoRbt)) crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  dir_.Write("demo.rbt", crlf + "\x1a" "1111000011110000\r\n");
+  EXPECT_EQ(Run({"demo.rbt"}), 0);
+  EXPECT_EQ(out_, kDemoConsole);
+  EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
+}
+
+TEST_F(QuendarRunTest, UsageAndRefusedNames) {
+  dir_.Write("demo.rbt", kDemoRbt);
+  dir_.Write("demo.Rbt", kDemoRbt);
+  for (auto args : {std::vector<std::string>{},
+                    std::vector<std::string>{"demo.rbt", "DB", "x"}}) {
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(out_, kUsage);
+  }
+  for (const char* name : {"demo.Rbt", "demo.rb", "demo", "missing.txt"}) {
+    EXPECT_EQ(Run({name}), 1) << name;
+    EXPECT_EQ(out_, " ----- input file error ! ------ \n\a") << name;
+  }
+  std::filesystem::create_directory(dir_.Path("dir.rbt"));
+  for (const char* name : {"missing.rbt", "dir.rbt", "MISSING.RBT"}) {
+    EXPECT_EQ(Run({name}), 1) << name;
+    EXPECT_EQ(out_, std::string("input file ") + name + " open error \n \a");
+  }
+  EXPECT_FALSE(dir_.Exists("demo.asm"));
+  EXPECT_FALSE(dir_.Exists("missing.asm"));
+}
+
+TEST_F(QuendarRunTest, NamesOfTheListing) {
+  std::filesystem::create_directory(dir_.Path("sub"));
+  dir_.Write("sub/averylongname.RBT", kDemoRbt);
+  EXPECT_EQ(Run({"sub/averylongname.RBT"}), 0);
+  EXPECT_TRUE(dir_.Exists("sub/averylon.asm"));
+  dir_.Write("demo.rbtx", kDemoRbt);  // the extension is cut to four
+  EXPECT_EQ(Run({"demo.rbtx"}), 0);
+  EXPECT_EQ(dir_.Read("demo.asm").size(), std::string(kDemoAsm).size() + 1);
+
+  // A listing name that leads to the input is refused before it is created.
+  dir_.Write("real.rbt", kDemoRbt);
+  std::filesystem::create_symlink("real.rbt", dir_.Path("real.asm"));
+  EXPECT_EQ(Run({"real.rbt"}), 1);
+  EXPECT_EQ(out_, "output file real.asm is the input file \n \a");
+  EXPECT_EQ(dir_.Read("real.rbt"), kDemoRbt);
+
+  // A listing that cannot be created.
+  dir_.Write("blocked.rbt", kDemoRbt);
+  std::filesystem::create_directory(dir_.Path("blocked.asm"));
+  EXPECT_EQ(Run({"blocked.rbt"}), 1);
+  EXPECT_EQ(out_, "output file blocked.asm create error \n \a");
+}
+
+TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {
+  dir_.Write("none.rbt", "header\n1111111011111110\n");
+  EXPECT_EQ(Run({"none.rbt"}), 1);
+  EXPECT_EQ(out_, "** Error **  Can not find the Dummy Bits in none.rbt file.\n\a");
+  EXPECT_EQ(dir_.Read("none.asm"), "");
+
+  dir_.Write("short.rbt", "header\n11111111001000000000\n");
+  EXPECT_EQ(Run({"short.rbt"}), 1);
+  EXPECT_EQ(out_,
+            "**  found the Dummy Bits in short.rbt file. \n"
+            "*** Error !!  ****  this short.rbt file format error. \a");
+  std::string listing = dir_.Read("short.asm");
+  int lines = 0;
+  for (char c : listing) lines += c == '\n';
+  EXPECT_EQ(lines, 7);
+  EXPECT_NE(listing.find(";  input  file :  short.rbt \r\n"), std::string::npos);
+  EXPECT_EQ(listing.substr(listing.size() - 77),
+            "; ======================================================================== \r\n");
+}
+
+TEST_F(QuendarRunTest, OverwriteIsAlwaysAsked) {
+  dir_.Write("demo.rbt", kDemoRbt);
+  const std::string question =
+      " The demo.asm file has existed, Do you want to overwrite it ?(y/n) \a";
+  for (const char* keys : {"n", "", "\n"}) {
+    dir_.Write("demo.asm", "old listing\n");
+    EXPECT_EQ(Run({"demo.rbt"}, keys), 1);
+    EXPECT_EQ(out_, question + keys + "\n");
+    EXPECT_EQ(dir_.Read("demo.asm"), "old listing\n");
+  }
+  dir_.Write("demo.asm", "old listing\n");
+  EXPECT_EQ(Run({"demo.rbt"}, "y"), 0);
+  EXPECT_EQ(out_, question + "y\n" + kDemoConsole);
+  EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
+}
+
+TEST_F(QuendarRunTest, CountsThatDifferAreReportedWithStatus2) {
+  // 40 bits more than the count announces.
+  dir_.Write("long.rbt", Rawbits(221, 261));
+  EXPECT_EQ(Run({"long.rbt"}), 2);
+  const std::string expected =
+      "**  found the Dummy Bits in long.rbt file. \n"
+      "**** Error ***** input file format error.\n\a"
+      "---- The long.asm file has been made. ----- \n"
+      "     It has 21H (33) bytes hex code.  (Chksum : ";
+  EXPECT_EQ(out_.substr(0, expected.size()), expected);
+  std::string listing = dir_.Read("long.asm");
+  EXPECT_NE(listing.find("Chksum :"), std::string::npos);
+  // Three extra bits still fit the last partial value: no message.
+  dir_.Write("fits.rbt", Rawbits(221, 224));
+  EXPECT_EQ(Run({"fits.rbt"}), 0);
+  // Fewer bits than announced.
+  dir_.Write("cut.rbt", Rawbits(221, 200));
+  EXPECT_EQ(Run({"cut.rbt"}), 2);
+}
+
+TEST_F(QuendarRunTest, ListingsBeyond32767Values) {
+  const uint32_t bits = 40000 * 8;
+  dir_.Write("big.rbt", Rawbits(bits, bits));
+  EXPECT_EQ(Run({"big.rbt"}), 0);
+  EXPECT_NE(out_.find("     It has 9c40H (40000) bytes hex code."),
+            std::string::npos);
+  std::string listing = dir_.Read("big.asm");
+  EXPECT_NE(listing.find(" ; offset = 7ff0H \r\n"), std::string::npos);
+  EXPECT_NE(listing.find(" ; offset = 8000H \r\n"), std::string::npos);
+  EXPECT_NE(listing.find(" ; offset = 9c30H \r\n"), std::string::npos);
+}
+
+TEST_F(QuendarRunTest, DirectiveIsTakenAsTyped) {
+  dir_.Write("demo.rbt", kDemoRbt);
+  EXPECT_EQ(Run({"demo.rbt", "dcb"}), 0);
+  std::string listing = dir_.Read("demo.asm");
+  EXPECT_NE(listing.find("        dcb       00H,  00H,  1cH        "),
+            std::string::npos);
+  EXPECT_NE(listing.find("        dcb      0ffH,  04H,  00H, 0b0H"),
+            std::string::npos);
+  EXPECT_NE(listing.find("        dcb       22H, 0cdH, 0f1H, 0f4H\r\n"),
+            std::string::npos);
+}
+
+#if !defined(_WIN32)
+TEST_F(QuendarRunTest, FullDiskIsNoSuccess) {
+  dir_.Write("full.rbt", Rawbits(80000, 80000));
+  std::filesystem::create_symlink("/dev/full", dir_.Path("full.asm"));
+  EXPECT_EQ(Run({"full.rbt"}, "y"), 1);
+  EXPECT_NE(out_.find("Can not write the full.asm output file ! \n\a"),
+            std::string::npos);
+  EXPECT_EQ(out_.find("has been made"), std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace quendar
