@@ -1,0 +1,144 @@
+// Runs the built programs on the fixture folders of tests/e2e/ and compares
+// the console transcript, the exit status and every file the run leaves.
+//
+// Each folder holds:
+//   command          the program (talven or quendar), then one argument a line
+//   stdin            optional: what standard input carries (the key)
+//   in/              files copied into the working directory first
+//   expected/console the transcript, byte for byte
+//   expected/status  the exit status
+//   expected/out/    every file that the run creates or replaces; the
+//                    timestamp of the date/time line is masked on both sides
+// Files of in/ that expected/out/ does not name must be left unchanged, and
+// no other file may appear.
+//
+// E2E_TALVEN and E2E_QUENDAR replace the programs' commands, for instance
+// with "wine /path/talven.exe".
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "common/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string MaskTimestamp(const std::string& text) {
+  static const std::regex stamp(
+      "(date/time[ :]*)[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} "
+      "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
+  return std::regex_replace(text, stamp, "$1<timestamp>");
+}
+
+std::string Quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string ProgramCommand(const std::string& program) {
+  const char* override_name =
+      program == "talven" ? "E2E_TALVEN" : "E2E_QUENDAR";
+  if (const char* command = std::getenv(override_name)) return command;
+  return Quote(program == "talven" ? TALVEN_EXE : QUENDAR_EXE);
+}
+
+std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), dir).generic_string()] =
+          ReadFile(entry.path());
+    }
+  }
+  return files;
+}
+
+class FixtureTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FixtureTest, MatchesExpectedRun) {
+  const fs::path fixture = fs::path(FIXTURES_DIR) / GetParam();
+  std::istringstream command_file(ReadFile(fixture / "command"));
+  std::string program;
+  std::getline(command_file, program);
+  std::string command = ProgramCommand(program);
+  for (std::string arg; std::getline(command_file, arg);) {
+    command += " " + Quote(arg);
+  }
+
+  common::ScratchDir work;
+  const fs::path dir = work.Path("run");
+  fs::create_directories(dir);
+  if (fs::exists(fixture / "in")) {
+    fs::copy(fixture / "in", dir, fs::copy_options::recursive);
+  }
+  const std::map<std::string, std::string> inputs = FilesBelow(fixture / "in");
+  const std::string stdin_path = fs::exists(fixture / "stdin")
+                                     ? (fixture / "stdin").string()
+                                     : "/dev/null";
+  const std::string console_path = work.Path("console");
+  const std::string shell = "cd " + Quote(dir.string()) + " && " + command +
+                            " < " + Quote(stdin_path) + " > " +
+                            Quote(console_path) + " 2>&1";
+  int raw = std::system(shell.c_str());
+  ASSERT_NE(raw, -1);
+  int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+
+  EXPECT_EQ(status, std::stoi(ReadFile(fixture / "expected" / "status")));
+  EXPECT_EQ(ReadFile(console_path),
+            ReadFile(fixture / "expected" / "console"));
+
+  const auto expected = FilesBelow(fixture / "expected" / "out");
+  const auto actual = FilesBelow(dir);
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : actual) names.insert(name);
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_TRUE(actual.count(name)) << name << " was not written";
+    EXPECT_EQ(MaskTimestamp(actual.at(name)), MaskTimestamp(bytes)) << name;
+    names.erase(name);
+  }
+  for (const auto& [name, bytes] : inputs) {
+    if (expected.count(name)) continue;
+    ASSERT_TRUE(actual.count(name)) << name << " is gone";
+    EXPECT_EQ(actual.at(name), bytes) << name << " was changed";
+    names.erase(name);
+  }
+  for (const std::string& name : names) ADD_FAILURE() << "unexpected " << name;
+}
+
+std::vector<std::string> Fixtures() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(FIXTURES_DIR)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest,
+                         ::testing::ValuesIn(Fixtures()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds and runs every test of both programs. With stage names as arguments
+# it runs only those stages; without, all of them in this order:
+#   unit      Release build: unit, end-to-end and assembler (NASM) tests
+#   sanitize  the same suite built with AddressSanitizer and UBSan
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize)
+
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+
+# Installs Debian packages a stage needs when they are missing and this
+# shell may install them; otherwise the stage says what it lacks.
+ensure() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "== installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "== missing packages: ${missing[*]} (apt-get install them)" >&2
+    return 1
+  fi
+}
+
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+}
+
+for stage in "${stages[@]}"; do
+  echo "== stage: $stage"
+  case $stage in
+    unit)
+      ensure nasm || true
+      build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release
+      ;;
+    sanitize)
+      ensure nasm || true
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+      ;;
+    *)
+      echo "unknown stage: $stage" >&2
+      exit 2
+      ;;
+  esac
+done
+echo "== all stages passed: ${stages[*]}"
