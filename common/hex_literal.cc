@@ -1,6 +1,5 @@
 #include "common/hex_literal.h"
 
-#include <array>
 #include <cstdio>
 
 namespace common {
@@ -21,19 +20,33 @@ std::string Compute(int32_t value) {
   return text;
 }
 
-using Table = std::array<std::array<char, 4>, 256>;
+constexpr char kDigits[] = "0123456789abcdef";
 
-const Table& ByteTable() {
-  static const Table table = [] {
-    Table t{};
+// The same rule as Compute, worked out by the compiler for the 256 bytes.
+struct ByteTableData {
+  char text[256][4];
+  constexpr ByteTableData() : text() {
     for (int v = 0; v < 256; ++v) {
-      std::string text = Compute(v);
-      for (int i = 0; i < 4; ++i) t[v][i] = text[i];
+      char* t = text[v];
+      if (v < 0x10) {
+        t[0] = ' ';
+        t[1] = '0';
+        t[2] = kDigits[v];
+      } else if (v < 0xa0) {
+        t[0] = ' ';
+        t[1] = kDigits[v >> 4];
+        t[2] = kDigits[v & 15];
+      } else {
+        t[0] = '0';
+        t[1] = kDigits[v >> 4];
+        t[2] = kDigits[v & 15];
+      }
+      t[3] = 'H';
     }
-    return t;
-  }();
-  return table;
-}
+  }
+};
+
+constexpr ByteTableData kByteTable;
 
 }  // namespace
 
@@ -43,9 +56,11 @@ std::string HexLiteral(int32_t value) {
   return text;
 }
 
+const char* ByteLiteral(uint8_t value) { return kByteTable.text[value]; }
+
 void AppendHexLiteral(int32_t value, std::string* out) {
   if (value >= 0 && value < 256) {
-    out->append(ByteTable()[value].data(), 4);
+    out->append(ByteLiteral(static_cast<uint8_t>(value)), 4);
   } else {
     out->append(Compute(value));
   }

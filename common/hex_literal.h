@@ -15,6 +15,10 @@ std::string HexLiteral(int32_t value);
 /// Appends HexLiteral(value) to |out|; values 0 to 255 come from a table.
 void AppendHexLiteral(int32_t value, std::string* out);
 
+/// The four characters of HexLiteral(value) for a byte value (0 to 255),
+/// from the table: no formatting on the hot paths.
+const char* ByteLiteral(uint8_t value);
+
 }  // namespace common
 
 #endif  // COMMON_HEX_LITERAL_H_

@@ -16,13 +16,19 @@ std::unique_ptr<TextReader> TextReader::Open(const std::string& path) {
 std::unique_ptr<TextReader> TextReader::FromString(std::string_view text) {
   std::unique_ptr<TextReader> reader(new TextReader(nullptr, "(text)"));
   reader->buffer_.assign(text.begin(), text.end());
+  reader->data_size_ = text.size();
+  reader->buffer_.push_back(kCtrlZ);
   reader->Rewind();
   return reader;
 }
 
 TextReader::TextReader(std::FILE* file, std::string name)
     : file_(file), name_(std::move(name)) {
-  if (file_ != nullptr) buffer_.resize(kBlockSize);
+  if (file_ != nullptr) {
+    buffer_.resize(kBlockSize + 1);
+    buffer_[0] = kCtrlZ;
+    pos_ = end_ = buffer_.data();
+  }
 }
 
 TextReader::~TextReader() {
@@ -31,7 +37,7 @@ TextReader::~TextReader() {
 
 bool TextReader::Refill() {
   if (file_ == nullptr || stopped_) return false;
-  size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  size_t got = std::fread(buffer_.data(), 1, kBlockSize, file_);
   if (got == 0) {
     if (std::ferror(file_)) {
       throw Failure(Format("Can not read the %s file ! \n\a", name_.c_str()));
@@ -40,6 +46,7 @@ bool TextReader::Refill() {
   }
   pos_ = buffer_.data();
   end_ = pos_ + got;
+  buffer_[got] = kCtrlZ;  // the sentinel
   return true;
 }
 
@@ -49,34 +56,118 @@ void TextReader::Stop() {
   pos_ = end_;
 }
 
+namespace {
+
+// How the token and line reads see each byte.
+enum ByteClass : unsigned char { kPlain, kSpace, kReturn, kEnd, kNewline };
+
+struct ClassTable {
+  ByteClass token[256];
+  ByteClass line[256];
+  ClassTable() {
+    for (int c = 0; c < 256; ++c) token[c] = line[c] = kPlain;
+    for (int c : {' ', '\t', '\n', '\v', '\f'}) token[c] = kSpace;
+    token['\r'] = line['\r'] = kReturn;
+    token[0x1a] = line[0x1a] = kEnd;
+    line['\n'] = kNewline;
+  }
+};
+
+const ClassTable kClasses;
+
+}  // namespace
+
 bool TextReader::ReadLine(std::string* line, size_t limit) {
   line->clear();
-  while (line->size() + 1 < limit) {
-    int c = Getc();
-    if (c == kEof) break;
-    line->push_back(static_cast<char>(c));
-    if (c == '\n') break;
+  const size_t room = limit > 0 ? limit - 1 : 0;
+  while (line->size() < room) {
+    if (pos_ == end_ && !Refill()) {
+      eof_ = true;
+      break;
+    }
+    const unsigned char* start = pos_;
+    const size_t want = room - line->size();
+    const unsigned char* stop =
+        raw_size() < want ? end_ : pos_ + want;
+    while (pos_ != stop && kClasses.line[*pos_] == kPlain) ++pos_;
+    line->append(reinterpret_cast<const char*>(start), pos_ - start);
+    if (pos_ == stop) continue;
+    switch (kClasses.line[*pos_++]) {
+      case kNewline:
+        line->push_back('\n');
+        return true;
+      case kReturn:
+        continue;
+      default:  // Ctrl-Z
+        Stop();
+        return !line->empty();
+    }
   }
   return !line->empty();
 }
 
 bool TextReader::ReadToken(std::string* token) {
-  int c;
-  do {
-    c = Getc();
-  } while (c != kEof && IsTokenSpace(c));
-  if (c == kEof) return false;
-  token->clear();
   for (;;) {
-    token->push_back(static_cast<char>(c));
-    c = Getc();
-    if (c == kEof) break;
-    if (IsTokenSpace(c)) {
-      --pos_;  // the character Getc just took is still in the block
-      break;
+    if (pos_ == end_ && !Refill()) {
+      eof_ = true;
+      return false;
+    }
+    ByteClass c = kClasses.token[*pos_];
+    if (c == kPlain) break;
+    if (c == kEnd) {
+      Stop();
+      return false;
+    }
+    ++pos_;  // whitespace, or a carriage return, which is dropped
+  }
+  const unsigned char* start = pos_;
+  while (kClasses.token[*pos_] == kPlain) ++pos_;
+  token->assign(reinterpret_cast<const char*>(start), pos_ - start);
+  for (;;) {
+    if (kClasses.token[*pos_] == kPlain) {
+      start = pos_;
+      while (kClasses.token[*pos_] == kPlain) ++pos_;
+      token->append(reinterpret_cast<const char*>(start), pos_ - start);
+    }
+    if (pos_ == end_) {
+      if (!Refill()) {
+        eof_ = true;  // the token ran up to the very end
+        return true;
+      }
+      continue;
+    }
+    switch (kClasses.token[*pos_]) {
+      case kReturn:
+        ++pos_;
+        continue;
+      case kEnd:
+        Stop();
+        return true;
+      default:  // the whitespace behind the token stays unread
+        return true;
     }
   }
-  return true;
+}
+
+const unsigned char* TextReader::PeekTokens(std::string_view* tokens,
+                                            int count) const {
+  const unsigned char* p = pos_;
+  for (int i = 0; i < count; ++i) {
+    // Carriage returns are dropped, so between tokens they are whitespace.
+    while (kClasses.token[*p] == kSpace || kClasses.token[*p] == kReturn) ++p;
+    const unsigned char* start = p;
+    while (kClasses.token[*p] == kPlain) ++p;
+    if (p == start) return nullptr;
+    tokens[i] = std::string_view(reinterpret_cast<const char*>(start),
+                                 static_cast<size_t>(p - start));
+    // Whitespace must follow, after any carriage returns; a token that goes
+    // on behind one, or meets a Ctrl-Z or the block's end, is left to
+    // ReadToken().
+    const unsigned char* q = p;
+    while (kClasses.token[*q] == kReturn) ++q;
+    if (q == end_ || kClasses.token[*q] != kSpace) return nullptr;
+  }
+  return p;
 }
 
 void TextReader::Rewind() {
@@ -86,9 +177,10 @@ void TextReader::Rewind() {
     std::clearerr(file_);
     std::fseek(file_, 0, SEEK_SET);
     pos_ = end_ = buffer_.data();
+    buffer_[0] = kCtrlZ;
   } else {
     pos_ = buffer_.data();
-    end_ = pos_ + buffer_.size();
+    end_ = pos_ + data_size_;
   }
 }
 

@@ -61,6 +61,22 @@ class TextReader {
 
   const std::string& name() const { return name_; }
 
+  /// The bytes still in the current block, raw: carriage returns and Ctrl-Z
+  /// not yet looked at. For readers that take runs of plain characters at
+  /// once; SkipRaw(n) then consumes n of them.
+  const unsigned char* raw() const { return pos_; }
+  size_t raw_size() const { return static_cast<size_t>(end_ - pos_); }
+  void SkipRaw(size_t n) { pos_ += n; }
+
+  /// The next |count| tokens as views into the block, when they lie there
+  /// plainly: no carriage return or Ctrl-Z inside them and whitespace behind
+  /// each, so that nothing beyond the block decides them. Nothing is
+  /// consumed; returns the position behind the last token for SkipTo(), or
+  /// nullptr when ReadToken() must be used. The views live until the next
+  /// read.
+  const unsigned char* PeekTokens(std::string_view* tokens, int count) const;
+  void SkipTo(const unsigned char* position) { pos_ = position; }
+
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;
   static constexpr size_t kBlockSize = 1 << 16;
@@ -71,7 +87,10 @@ class TextReader {
 
   std::FILE* file_;
   std::string name_;
+  // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
+  // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;
+  size_t data_size_ = 0;  // of a reader over a string
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool eof_ = false;

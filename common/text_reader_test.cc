@@ -48,6 +48,43 @@ TEST(TextReaderTest, TokenLeavesTheFollowingBlankForALineRead) {
   EXPECT_TRUE(reader->eof());
 }
 
+TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
+  struct Case {
+    const char* text;
+    bool plain;
+  } cases[] = {
+      {"a b c\n", true},
+      {"a\r\nb\r\n\r\nc\r\n", true},  // carriage returns between tokens
+      {" \r a b c ", true},
+      {"a b c", false},        // the last token runs to the end
+      {"a b", false},
+      {"a b\rc d\n", false},  // "bc" goes on behind a carriage return
+      {"a b c\r", false},
+      {"a b\x1a c\n", false},
+  };
+  for (const Case& c : cases) {
+    auto reader = TextReader::FromString(c.text);
+    std::string_view views[3];
+    const unsigned char* behind = reader->PeekTokens(views, 3);
+    EXPECT_EQ(behind != nullptr, c.plain) << c.text;
+    if (behind == nullptr) continue;
+    // The views agree with what the token reads give, and so does what
+    // follows them.
+    auto again = TextReader::FromString(c.text);
+    for (const std::string_view& view : views) {
+      std::string token;
+      ASSERT_TRUE(again->ReadToken(&token));
+      EXPECT_EQ(token, view);
+    }
+    reader->SkipTo(behind);
+    std::string rest, rest_again;
+    reader->ReadLine(&rest);
+    again->ReadLine(&rest_again);
+    EXPECT_EQ(rest, rest_again) << c.text;
+    EXPECT_EQ(reader->eof(), again->eof()) << c.text;
+  }
+}
+
 TEST(TextReaderTest, TokensOfAnyLengthAreKeptWhole) {
   std::string big(1 << 20, 'x');
   auto reader = TextReader::FromString(big + " y");
@@ -127,6 +164,24 @@ TEST_F(TextReaderFileTest, ReadsAFileAcrossBlocksAndRewinds) {
   reader->Rewind();
   ASSERT_TRUE(reader->ReadToken(&token));
   EXPECT_EQ(token, "tok");
+}
+
+TEST_F(TextReaderFileTest, LongLinesAcrossBlocks) {
+  std::string line(300, 'x');
+  line[100] = '\r';  // dropped, so the line holds 299 characters
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += line + "\r\n";
+  auto reader = TextReader::Open(Write("long-lines.txt", bytes));
+  ASSERT_NE(reader, nullptr);
+  std::string got;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(reader->ReadLine(&got));
+    ASSERT_EQ(got, std::string(249, 'x'));
+    ASSERT_TRUE(reader->ReadLine(&got));
+    ASSERT_EQ(got, std::string(50, 'x') + "\n");
+  }
+  EXPECT_FALSE(reader->ReadLine(&got));
+  EXPECT_TRUE(reader->eof());
 }
 
 TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectories) {

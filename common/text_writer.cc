@@ -1,5 +1,6 @@
 #include "common/text_writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/failure.h"
@@ -23,13 +24,14 @@ std::unique_ptr<TextWriter> TextWriter::ToString(std::string* sink) {
 }
 
 TextWriter::TextWriter(std::FILE* file, std::string* sink, std::string name)
-    : file_(file), sink_(sink), name_(std::move(name)) {
-  block_.reserve(kBlockSize + 256);
-}
+    : file_(file),
+      sink_(sink),
+      name_(std::move(name)),
+      block_(new char[kBlockSize]) {}
 
 TextWriter::~TextWriter() {
   if (file_ == nullptr) return;
-  if (!block_.empty()) std::fwrite(block_.data(), 1, block_.size(), file_);
+  if (used_ > 0) std::fwrite(block_.get(), 1, used_, file_);
   std::fclose(file_);
 }
 
@@ -49,22 +51,27 @@ void TextWriter::Write(std::string_view text) {
   }
 }
 
-void TextWriter::Append(const char* data, size_t size) {
-  block_.append(data, size);
-  if (block_.size() >= kBlockSize) Flush();
+void TextWriter::AppendLarge(const char* data, size_t size) {
+  while (size > 0) {
+    if (used_ == kBlockSize) Flush();
+    size_t part = std::min(size, kBlockSize - used_);
+    std::memcpy(block_.get() + used_, data, part);
+    used_ += part;
+    data += part;
+    size -= part;
+  }
 }
 
 void TextWriter::Flush() {
-  if (block_.empty()) return;
+  if (used_ == 0) return;
+  size_t size = used_;
+  used_ = 0;
   if (sink_ != nullptr) {
-    sink_->append(block_);
+    sink_->append(block_.get(), size);
   } else if (file_ == nullptr ||
-             std::fwrite(block_.data(), 1, block_.size(), file_) !=
-                 block_.size()) {
-    block_.clear();
+             std::fwrite(block_.get(), 1, size, file_) != size) {
     Fail();
   }
-  block_.clear();
 }
 
 void TextWriter::Close() {

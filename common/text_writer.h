@@ -2,6 +2,7 @@
 #define COMMON_TEXT_WRITER_H_
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class TextWriter {
   TextWriter& operator=(const TextWriter&) = delete;
 
   void Write(std::string_view text);
+  /// Text that holds no newline, for the hot paths that build a line from
+  /// parts; EndLine() then ends the line with CR LF.
+  void WritePart(std::string_view text) { Append(text.data(), text.size()); }
+  void EndLine() { Append("\r\n", 2); }
   /// Flushes and closes; throws Failure when the data did not all reach it.
   void Close();
 
@@ -33,14 +38,23 @@ class TextWriter {
   static constexpr size_t kBlockSize = 1 << 16;
 
   TextWriter(std::FILE* file, std::string* sink, std::string name);
-  void Append(const char* data, size_t size);
+  void Append(const char* data, size_t size) {
+    if (size <= kBlockSize - used_) {
+      std::memcpy(block_.get() + used_, data, size);
+      used_ += size;
+    } else {
+      AppendLarge(data, size);
+    }
+  }
+  void AppendLarge(const char* data, size_t size);
   void Flush();
   [[noreturn]] void Fail();
 
   std::FILE* file_;
   std::string* sink_;
   std::string name_;
-  std::string block_;
+  std::unique_ptr<char[]> block_;
+  size_t used_ = 0;
 };
 
 }  // namespace common

@@ -15,8 +15,34 @@ int16_t searchd(common::TextReader& fpi) {
   return count == 8 ? 0 : 1;
 }
 
+namespace {
+
+// Eight bit characters in a row, as most of a rawbits file is: their low
+// bits gathered into one byte with a multiply, first character into bit 0
+// ('r') or bit 7.
+bool TakeEightBits(common::TextReader& fpi, bool lsb_first, int* byte) {
+  if (fpi.raw_size() < 8) return false;
+  const unsigned char* p = fpi.raw();
+  uint64_t chars = 0;
+  for (int i = 0; i < 8; ++i) chars |= static_cast<uint64_t>(p[i]) << (8 * i);
+  if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) return false;
+  uint64_t ones = chars & 0x0101010101010101ull;
+  *byte = static_cast<int>(
+      (ones * (lsb_first ? 0x0102040810204080ull : 0x8040201008040201ull)) >>
+      56);
+  fpi.SkipRaw(8);
+  return true;
+}
+
+}  // namespace
+
 int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
   const bool lsb_first = dir == 'r';
+  int fast;
+  if (TakeEightBits(fpi, lsb_first, &fast)) {
+    *gend = 0;
+    return fast;
+  }
   int count = 0;
   int bitvalue = lsb_first ? 1 : 128;
   int byte = 255;

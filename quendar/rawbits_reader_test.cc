@@ -56,6 +56,27 @@ TEST(GetbyteTest, PacksInBothOrders) {
   }
 }
 
+TEST(GetbyteTest, RunsOfEightAgreeWithSingleCharacters) {
+  for (int value = 0; value < 256; ++value) {
+    for (char dir : {'r', 'l'}) {
+      std::string run, spaced;
+      for (int i = 0; i < 8; ++i) {
+        int bit = dir == 'r' ? (value >> i) & 1 : (value >> (7 - i)) & 1;
+        run += bit ? '1' : '0';
+        spaced += bit ? "1 " : "0 ";
+      }
+      int16_t gend;
+      auto fast = TextReader::FromString(run + run + "\n");
+      EXPECT_EQ(getbyte(*fast, &gend, dir), value);
+      EXPECT_EQ(getbyte(*fast, &gend, dir), value);
+      EXPECT_EQ(gend, 0);
+      auto slow = TextReader::FromString(spaced);
+      EXPECT_EQ(getbyte(*slow, &gend, dir), value);
+      EXPECT_EQ(gend, 0);
+    }
+  }
+}
+
 std::string Bits(uint32_t value, int width) {
   std::string bits;
   for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';

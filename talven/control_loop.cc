@@ -2,46 +2,78 @@
 
 #include "common/failure.h"
 #include "common/format.h"
-#include "talven/ebp_writer.h"
 #include "talven/record_fields.h"
 
 namespace talven {
 
-void RunControlLoop(common::TextReader& fpi, common::TextWriter& fpo,
+namespace {
+
+bool Is(std::string_view token, char mark) {
+  return token.size() == 1 && token[0] == mark;
+}
+
+bool IsMark(std::string_view token) {
+  return Is(token, '#') || Is(token, ':') || Is(token, '$');
+}
+
+// Checks one data record in the order row, column, edge, driver, net, and
+// writes its record block.
+void HandleRecord(std::string_view signal, std::string_view clb,
+                  std::string_view io, std::string_view edge,
+                  std::string_view cline, const DecoderTable& decodertable,
+                  const Device& device, EbpWriter& fpo) {
+  int nrow = row(clb, device.grid) - 1;
+  int ncol = col(clb, device.grid) - 1;
+  int nedge = GetEdge(edge);
+  int nio = GetIo(io);
+  int line = Getline(cline, decodertable);
+  if (line == 0) {
+    throw common::Failure(" Can not find this " + std::string(cline) +
+                          " net in LCA. \n");
+  }
+  fpo.WriteRecordBlock(signal,
+                       ComputeRecordBits(device, nrow, ncol, nedge, nio, line));
+}
+
+}  // namespace
+
+void RunControlLoop(common::TextReader& fpi, EbpWriter& fpo,
                     const DecoderTable& decodertable, const Device& device) {
   std::string leading, clb, io, edge, cline, byteLabel, ch;
-  fpi.ReadToken(&leading);
-  // The end of the file is tested only here, at the head of an item: a
-  // leading token that runs into the end is dropped, while the last field
-  // of a record or a label may run into it and is still handled.
-  while (!fpi.eof()) {
-    if (leading == "#") {
+  std::string_view tokens[5];
+  for (;;) {
+    // Most records lie whole in the read block, with whitespace behind:
+    // then they are handled in place, and no read of theirs can meet the
+    // end of the file.
+    if (const unsigned char* behind = fpi.PeekTokens(tokens, 5)) {
+      if (!IsMark(tokens[0])) {
+        HandleRecord(tokens[0], tokens[1], tokens[2], tokens[3], tokens[4],
+                     decodertable, device, fpo);
+        fpi.SkipTo(behind);
+        continue;
+      }
+    }
+    // The end of the file is tested only here, at the head of an item: a
+    // leading token that runs into the end is dropped, while the last field
+    // of a record or a label may run into it and is still handled.
+    fpi.ReadToken(&leading);
+    if (fpi.eof()) break;
+    if (Is(leading, '#')) {
       fpi.ReadLine(&ch);
-      WriteComment(fpo, ch);
-    } else if (leading == ":") {
+      fpo.WriteComment(ch);
+    } else if (Is(leading, ':')) {
       if (!fpi.ReadToken(&byteLabel)) throw common::Failure(kFormatError);
-      WriteLabel(fpo, byteLabel);
+      fpo.WriteLabel(byteLabel);
       fpi.ReadLine(&ch);
-    } else if (leading == "$") {
+    } else if (Is(leading, '$')) {
       fpi.ReadLine(&ch);
     } else {
       if (!fpi.ReadToken(&clb) || !fpi.ReadToken(&io) ||
           !fpi.ReadToken(&edge) || !fpi.ReadToken(&cline)) {
         throw common::Failure(kFormatError);
       }
-      int nrow = row(clb, device.grid) - 1;
-      int ncol = col(clb, device.grid) - 1;
-      int nedge = GetEdge(edge);
-      int nio = GetIo(io);
-      int line = Getline(cline, decodertable);
-      if (line == 0) {
-        throw common::Failure(" Can not find this " + cline +
-                              " net in LCA. \n");
-      }
-      WriteRecordBlock(fpo, leading,
-                       ComputeRecordBits(device, nrow, ncol, nedge, nio, line));
+      HandleRecord(leading, clb, io, edge, cline, decodertable, device, fpo);
     }
-    fpi.ReadToken(&leading);
   }
 }
 

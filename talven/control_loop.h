@@ -2,8 +2,8 @@
 #define TALVEN_CONTROL_LOOP_H_
 
 #include "common/text_reader.h"
-#include "common/text_writer.h"
 #include "talven/bit_position.h"
+#include "talven/ebp_writer.h"
 #include "talven/lca_scan.h"
 
 namespace talven {
@@ -12,7 +12,7 @@ namespace talven {
 /// labels are carried into |fpo|, "$" lines skipped, and every data record
 /// is checked, placed and written as its record block. A bad record ends the
 /// run with a Failure; what was written before it stays.
-void RunControlLoop(common::TextReader& fpi, common::TextWriter& fpo,
+void RunControlLoop(common::TextReader& fpi, EbpWriter& fpo,
                     const DecoderTable& decodertable, const Device& device);
 
 }  // namespace talven

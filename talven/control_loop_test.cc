@@ -20,7 +20,8 @@ Result RunLoop(const std::string& control, const Device& device = kXC4003) {
   Result result;
   auto fpo = common::TextWriter::ToString(&result.body);
   try {
-    RunControlLoop(*fpi, *fpo, kNets, device);
+    EbpWriter writer(*fpo);
+    RunControlLoop(*fpi, writer, kNets, device);
   } catch (const common::Failure& failure) {
     result.failure = failure.text();
   }

@@ -1,5 +1,8 @@
 #include "talven/ebp_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/hex_literal.h"
 
 namespace talven {
@@ -44,9 +47,9 @@ const char kHeaderEnd[] =
     "; ------------------------------------------------------------ \n"
     ;
 
-// One DB line of a record block; the literals fill four columns each, so
-// the fields line up whatever their values.
-void AppendBitLine(const BitBytes& bytes, const char* bit, std::string* line) {
+// One DB line of a record block up to the word bit0 or bit1; the literals
+// fill four columns each, so the fields line up whatever their values.
+void AppendBitFields(const BitBytes& bytes, std::string* line) {
   line->append("         DB     ");
   common::AppendHexLiteral(bytes.byteoffseth, line);
   line->append(",  ");
@@ -54,12 +57,27 @@ void AppendBitLine(const BitBytes& bytes, const char* bit, std::string* line) {
   line->append(",  ");
   common::AppendHexLiteral(bytes.bitoffset, line);
   line->append("       ; ");
-  line->append(bit);
+}
+
+constexpr size_t kShortSignal = 64;
+
+bool IsByte(int32_t value) { return value >= 0 && value < 256; }
+
+// The same for byte values, straight into a buffer of kBitFieldsSize.
+constexpr size_t kBitFieldsSize = 43;
+void PutBitFields(const BitBytes& bytes, char* out) {
+  std::memcpy(out, "         DB     ", 16);
+  std::memcpy(out + 16, common::ByteLiteral(bytes.byteoffseth), 4);
+  std::memcpy(out + 20, ",  ", 3);
+  std::memcpy(out + 23, common::ByteLiteral(bytes.byteoffsetl), 4);
+  std::memcpy(out + 27, ",  ", 3);
+  std::memcpy(out + 30, common::ByteLiteral(bytes.bitoffset), 4);
+  std::memcpy(out + 34, "       ; ", 9);
 }
 
 }  // namespace
 
-void WriteEbpHeader(common::TextWriter& out, const EbpHeader& header) {
+void EbpWriter::WriteHeader(const EbpHeader& header) {
   std::string text = kHeaderTop;
   text += ";    Output File    : " + header.output + " \n";
   text += kHeaderInputs;
@@ -70,29 +88,57 @@ void WriteEbpHeader(common::TextWriter& out, const EbpHeader& header) {
   text += " chip \n";
   text += ";    date/time      : " + header.timestamp;
   text += kHeaderEnd;
-  out.Write(text);
+  out_.Write(text);
 }
 
-void WriteComment(common::TextWriter& out, const std::string& text) {
-  out.Write("; ");
-  out.Write(text);
+void EbpWriter::WriteComment(const std::string& text) {
+  out_.Write("; ");
+  out_.Write(text);
 }
 
-void WriteLabel(common::TextWriter& out, const std::string& label) {
-  out.Write(label);
-  out.Write(" label  byte \n");
+void EbpWriter::WriteLabel(const std::string& label) {
+  out_.Write(label);
+  out_.Write(" label  byte \n");
 }
 
-void WriteRecordBlock(common::TextWriter& out, const std::string& signal,
-                      const RecordBits& bits) {
-  std::string block;
-  block.reserve(128 + signal.size());
-  AppendBitLine(bits.bit0, "bit0 ", &block);
-  block.append("of ");
-  block.append(signal);
-  block.append(" Signal. \n");
-  AppendBitLine(bits.bit1, "bit1 \n", &block);
-  out.Write(block);
+void EbpWriter::WriteRecordBlock(std::string_view signal,
+                                 const RecordBits& bits) {
+  const BitBytes* lines[] = {&bits.bit0, &bits.bit1};
+  bool bytes = true;
+  for (const BitBytes* b : lines) {
+    bytes = bytes && IsByte(b->byteoffseth) && IsByte(b->byteoffsetl) &&
+            IsByte(b->bitoffset);
+  }
+  if (bytes) {
+    // The whole block in one piece; a token holds no whitespace, so the
+    // only line ends are the two written here.
+    static constexpr std::string_view kBit0 = "bit0 of ";
+    static constexpr std::string_view kSignal = " Signal. \r\n";
+    static constexpr std::string_view kBit1 = "bit1 \r\n";
+    char block[2 * kBitFieldsSize + kBit0.size() + kSignal.size() +
+               kBit1.size() + kShortSignal];
+    if (signal.size() <= kShortSignal) {
+      char* p = block;
+      PutBitFields(bits.bit0, p);
+      p += kBitFieldsSize;
+      p = std::copy(kBit0.begin(), kBit0.end(), p);
+      p = std::copy(signal.begin(), signal.end(), p);
+      p = std::copy(kSignal.begin(), kSignal.end(), p);
+      PutBitFields(bits.bit1, p);
+      p += kBitFieldsSize;
+      p = std::copy(kBit1.begin(), kBit1.end(), p);
+      out_.WritePart(std::string_view(block, p - block));
+      return;
+    }
+  }
+  line_.clear();
+  AppendBitFields(bits.bit0, &line_);
+  line_.append("bit0 of ");
+  line_.append(signal);
+  line_.append(" Signal. \n");
+  AppendBitFields(bits.bit1, &line_);
+  line_.append("bit1 \n");
+  out_.Write(line_);
 }
 
 }  // namespace talven

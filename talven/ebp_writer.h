@@ -2,6 +2,7 @@
 #define TALVEN_EBP_WRITER_H_
 
 #include <string>
+#include <string_view>
 
 #include "common/text_writer.h"
 #include "talven/bit_position.h"
@@ -17,17 +18,23 @@ struct EbpHeader {
   std::string timestamp;  ///< with its own newline
 };
 
-void WriteEbpHeader(common::TextWriter& out, const EbpHeader& header);
+/// Writes the EBP file: the header, then one entry per control-file item.
+class EbpWriter {
+ public:
+  explicit EbpWriter(common::TextWriter& out) : out_(out) {}
 
-/// "; " and the rest of a "#" control line, which keeps its own line end.
-void WriteComment(common::TextWriter& out, const std::string& text);
+  void WriteHeader(const EbpHeader& header);
+  /// "; " and the rest of a "#" control line, which keeps its own line end.
+  void WriteComment(const std::string& text);
+  /// "%s label  byte \n".
+  void WriteLabel(const std::string& label);
+  /// The bit0 line, naming |signal|, and the bit1 line of one record.
+  void WriteRecordBlock(std::string_view signal, const RecordBits& bits);
 
-/// "%s label  byte \n".
-void WriteLabel(common::TextWriter& out, const std::string& label);
-
-/// The bit0 line, naming |signal|, and the bit1 line of one record.
-void WriteRecordBlock(common::TextWriter& out, const std::string& signal,
-                      const RecordBits& bits);
+ private:
+  common::TextWriter& out_;
+  std::string line_;  // kept between records, so it is allocated once
+};
 
 }  // namespace talven
 

@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(EbpWriterTest, HeaderHas34LinesOfFixedWidth) {
   std::string text;
   auto out = common::TextWriter::ToString(&text);
-  WriteEbpHeader(*out, {"DEMO.ebp", "DEMO.CTL", "DEMO.LCA", &kXC4003,
+  EbpWriter(*out).WriteHeader({"DEMO.ebp", "DEMO.CTL", "DEMO.LCA", &kXC4003,
                         "Wed Jun 12 09:30:05 1996\n"});
   out->Close();
   std::vector<std::string> lines = Lines(text);
@@ -61,7 +61,7 @@ TEST(EbpWriterTest, FieldsKeepTheirWidthAtTheBounds) {
     std::string text;
     auto out = common::TextWriter::ToString(&text);
     BitBytes b{values[i], values[i], values[i]};
-    WriteRecordBlock(*out, "S", {b, b});
+    EbpWriter(*out).WriteRecordBlock("S", {b, b});
     out->Close();
     std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 2u);

@@ -1,5 +1,7 @@
 #include "talven/lca_scan.h"
 
+#include <algorithm>
+
 #include "common/format.h"
 
 namespace talven {
@@ -84,9 +86,13 @@ int SearchDecoder(common::TextReader& flca, DecoderTable* decodertable,
   return decodertable->empty() ? -1 : 0;
 }
 
-int Getline(const std::string& cline, const DecoderTable& decodertable) {
+int Getline(std::string_view cline, const DecoderTable& decodertable) {
   for (auto row = decodertable.rbegin(); row != decodertable.rend(); ++row) {
-    if (row->decodername == cline) return row->decline;
+    const std::string& name = row->decodername;
+    if (name.size() == cline.size() &&
+        std::equal(cline.begin(), cline.end(), name.begin())) {
+      return row->decline;
+    }
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/console.h"
@@ -31,7 +32,7 @@ int SearchDecoder(common::TextReader& flca, DecoderTable* decodertable,
 
 /// Decoder line of the net named |cline| (the last matching row wins), or 0
 /// when no row holds that name.
-int Getline(const std::string& cline, const DecoderTable& decodertable);
+int Getline(std::string_view cline, const DecoderTable& decodertable);
 
 }  // namespace talven
 

@@ -1,6 +1,6 @@
 #include "talven/record_fields.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "common/failure.h"
 
@@ -11,12 +11,21 @@ const char kFormatError[] = " Input file format error !  \n ";
 namespace {
 
 // The number behind |letter|, read as strtol reads it from at most eight
-// characters: a sign, then digits; no digit at all gives 0.
-int32_t NumberAfter(const std::string& clb, char letter, int grid) {
-  size_t at = clb.find(letter);
-  if (at == std::string::npos) throw common::Failure(kFormatError);
-  std::string digits = clb.substr(at + 1, 8);
-  long number = std::strtol(digits.c_str(), nullptr, 10);
+// characters: a sign, then digits; no digit at all gives 0. (A token holds
+// no whitespace, so strtol's leading blanks never occur.)
+int32_t NumberAfter(std::string_view clb, char letter, int grid) {
+  size_t at = 0;
+  while (at < clb.size() && clb[at] != letter) ++at;  // short: no memchr
+  if (at == clb.size()) throw common::Failure(kFormatError);
+  size_t i = at + 1;
+  const size_t end = std::min(clb.size(), i + 8);
+  bool negative = false;
+  if (i < end && (clb[i] == '+' || clb[i] == '-')) negative = clb[i++] == '-';
+  long number = 0;
+  for (; i < end && clb[i] >= '0' && clb[i] <= '9'; ++i) {
+    number = number * 10 + (clb[i] - '0');
+  }
+  if (negative) number = -number;
   // Checked as read: R65537C1 is no row 1, and R-1C2 no row at all.
   if (number < 1 || number > grid) throw common::Failure(kFormatError);
   return static_cast<int32_t>(number);
@@ -24,26 +33,27 @@ int32_t NumberAfter(const std::string& clb, char letter, int grid) {
 
 }  // namespace
 
-int32_t row(const std::string& clb, int grid) {
+int32_t row(std::string_view clb, int grid) {
   return NumberAfter(clb, 'R', grid);
 }
 
-int32_t col(const std::string& clb, int grid) {
+int32_t col(std::string_view clb, int grid) {
   return NumberAfter(clb, 'C', grid);
 }
 
-int GetEdge(const std::string& edge) {
-  static const char* const kEdges[] = {"T", "R", "B", "L"};
-  for (int code = 0; code < 4; ++code) {
-    if (edge == kEdges[code]) return code;
+int GetEdge(std::string_view edge) {
+  static const char kEdges[] = "TRBL";
+  for (int code = 0; code < 4 && edge.size() == 1; ++code) {
+    if (edge[0] == kEdges[code]) return code;
   }
   throw common::Failure(" Input file format error ![CLB Edge code incorrect]");
 }
 
-int GetIo(const std::string& io) {
-  static const char* const kDrivers[] = {"IO1", "IO2", "LOG"};
-  for (int code = 0; code < 3; ++code) {
-    if (io == kDrivers[code]) return code;
+int GetIo(std::string_view io) {
+  if (io.size() == 3) {
+    if (io[0] == 'I' && io[1] == 'O' && io[2] == '1') return 0;
+    if (io[0] == 'I' && io[1] == 'O' && io[2] == '2') return 1;
+    if (io[0] == 'L' && io[1] == 'O' && io[2] == 'G') return 2;
   }
   throw common::Failure(" Input file format error ![IO1/IO2 code incorrect]");
 }

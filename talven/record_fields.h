@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace talven {
 
@@ -12,16 +13,16 @@ extern const char kFormatError[];
 /// Row number of a CLB word such as R3C12 or C12R3: the number behind the
 /// first 'R'. Throws the format error for a missing 'R', a row of 0 or one
 /// outside 1..|grid|, judged on the number as read.
-int32_t row(const std::string& clb, int grid);
+int32_t row(std::string_view clb, int grid);
 
 /// Column number, behind the first 'C'; as row().
-int32_t col(const std::string& clb, int grid);
+int32_t col(std::string_view clb, int grid);
 
 /// Edge code of "T", "R", "B", "L": 0 to 3. Throws for any other word.
-int GetEdge(const std::string& edge);
+int GetEdge(std::string_view edge);
 
 /// Driver code of "IO1", "IO2", "LOG": 0 to 2. Throws for any other word.
-int GetIo(const std::string& io);
+int GetIo(std::string_view io);
 
 }  // namespace talven
 

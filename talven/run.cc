@@ -80,8 +80,9 @@ void Run(const std::vector<std::string>& args, common::Console& console,
 
   EbpHeader header{path, file1, file2, device,
                    common::TimestampLine(clock.Now())};
-  WriteEbpHeader(*fpo, header);
-  RunControlLoop(*fpi, *fpo, decodertable, *device);
+  EbpWriter ebp(*fpo);
+  ebp.WriteHeader(header);
+  RunControlLoop(*fpi, ebp, decodertable, *device);
 
   fpi.reset();
   fpo->Close();
