@@ -10,6 +10,8 @@ std::unique_ptr<TextReader> TextReader::Open(const std::string& path) {
   if (path.empty() || IsDirectory(path)) return nullptr;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
+  // Our own blocks are read straight into place.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   return std::unique_ptr<TextReader>(new TextReader(file, path));
 }
 

@@ -29,6 +29,17 @@ class TextWriter {
   /// parts; EndLine() then ends the line with CR LF.
   void WritePart(std::string_view text) { Append(text.data(), text.size()); }
   void EndLine() { Append("\r\n", 2); }
+
+  /// Room for |size| bytes (at most kMaxReserve) straight in the block, for
+  /// a writer that builds its lines in place; Commit() then keeps the first
+  /// |used| of them. What is put there goes out unchanged: text without a
+  /// newline, and CR LF where a line ends.
+  static constexpr size_t kMaxReserve = 4096;
+  char* Reserve(size_t size) {
+    if (size > kBlockSize - used_) Flush();
+    return block_.get() + used_;
+  }
+  void Commit(size_t used) { used_ += used; }
   /// Flushes and closes; throws Failure when the data did not all reach it.
   void Close();
 

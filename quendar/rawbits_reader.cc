@@ -1,5 +1,7 @@
 #include "quendar/rawbits_reader.h"
 
+#include <cstring>
+
 #include "common/failure.h"
 #include "common/format.h"
 
@@ -15,34 +17,7 @@ int16_t searchd(common::TextReader& fpi) {
   return count == 8 ? 0 : 1;
 }
 
-namespace {
-
-// Eight bit characters in a row, as most of a rawbits file is: their low
-// bits gathered into one byte with a multiply, first character into bit 0
-// ('r') or bit 7.
-bool TakeEightBits(common::TextReader& fpi, bool lsb_first, int* byte) {
-  if (fpi.raw_size() < 8) return false;
-  const unsigned char* p = fpi.raw();
-  uint64_t chars = 0;
-  for (int i = 0; i < 8; ++i) chars |= static_cast<uint64_t>(p[i]) << (8 * i);
-  if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) return false;
-  uint64_t ones = chars & 0x0101010101010101ull;
-  *byte = static_cast<int>(
-      (ones * (lsb_first ? 0x0102040810204080ull : 0x8040201008040201ull)) >>
-      56);
-  fpi.SkipRaw(8);
-  return true;
-}
-
-}  // namespace
-
-int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
-  const bool lsb_first = dir == 'r';
-  int fast;
-  if (TakeEightBits(fpi, lsb_first, &fast)) {
-    *gend = 0;
-    return fast;
-  }
+int GetbyteSlow(common::TextReader& fpi, int16_t* gend, bool lsb_first) {
   int count = 0;
   int bitvalue = lsb_first ? 1 : 128;
   int byte = 255;
@@ -61,6 +36,40 @@ int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
     *gend = 0;
   }
   return byte;
+}
+
+namespace {
+
+// Eight characters as one number, the first in the low byte.
+uint64_t LoadEight(const unsigned char* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  uint64_t chars;
+  std::memcpy(&chars, p, 8);
+  return chars;
+#else
+  uint64_t chars = 0;
+  for (int i = 0; i < 8; ++i) chars |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return chars;
+#endif
+}
+
+}  // namespace
+
+size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max) {
+  const unsigned char* p = fpi.raw();
+  const unsigned char* const end = p + fpi.raw_size();
+  size_t n = 0;
+  while (n < max) {
+    while (p != end && (*p == '\n' || *p == '\r')) ++p;
+    if (end - p < 8) break;
+    uint64_t chars = LoadEight(p);
+    if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
+    values[n++] = static_cast<int32_t>(
+        ((chars & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+    p += 8;
+  }
+  fpi.SkipRaw(static_cast<size_t>(p - fpi.raw()));
+  return n;
 }
 
 int32_t getbcon(const std::string& argv, common::TextReader& fpi) {
@@ -82,11 +91,6 @@ int32_t getbcon(const std::string& argv, common::TextReader& fpi) {
   fpi.Rewind();
   searchd(fpi);
   return ihcont;
-}
-
-void chksum(int32_t* sum, int32_t byte) {
-  *sum += byte;
-  if (*sum > 0xffff) *sum -= 0xffff;
 }
 
 }  // namespace quendar

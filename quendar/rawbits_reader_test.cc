@@ -137,5 +137,21 @@ TEST(ChksumTest, EndAroundCarry) {
   }
 }
 
+TEST(ChksumTest, BatchesAgreeWithSingleValues) {
+  uint32_t seed = 7;
+  for (int round = 0; round < 2000; ++round) {
+    int32_t values[256];
+    size_t n = round % 257;
+    for (size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      values[i] = round % 3 == 0 ? 255 : (seed >> 16) & 0xff;
+    }
+    int32_t start = round % 5 == 0 ? 65535 : 1 + (seed >> 8) % 65535;
+    int32_t one_by_one = start;
+    for (size_t i = 0; i < n; ++i) chksum(&one_by_one, values[i]);
+    EXPECT_EQ(AddBytesWithCarry(start, values, n), one_by_one) << round;
+  }
+}
+
 }  // namespace
 }  // namespace quendar

@@ -23,6 +23,37 @@ namespace {
 
 constexpr int kCountsDiffer = 2;
 
+struct DataCounts {
+  int32_t size;  // values in the data lines, the dummy-bit value included
+  int32_t sum;   // their end-around-carry checksum
+};
+
+// Every value behind the length count, counted, summed and written, until
+// the input is exhausted. |counts| holds the dummy-bit value already.
+DataCounts ConvertData(common::TextReader& fpi, ListingWriter& listing,
+                       DataCounts counts) {
+  int32_t size = counts.size;
+  int32_t sum = counts.sum;
+  int16_t gend = 0;
+  // Values go to the listing in batches of int (which, unlike bytes, the
+  // compiler knows cannot alias the reader's state), so that the loop keeps
+  // its work in registers.
+  int32_t batch[256];
+  while (gend == 0) {
+    size_t n = GetPlainBytes(fpi, batch, 256);
+    if (n == 0) {
+      // What the plain runs cannot settle: one value the long way.
+      int byte = getbyte(fpi, &gend, 'r');
+      if (gend == -2) break;  // nothing was left: no value
+      batch[n++] = byte;
+    }
+    sum = AddBytesWithCarry(sum, batch, n);  // chksum() on each value
+    size += static_cast<int32_t>(n);
+    listing.WriteValues(batch, n);
+  }
+  return {size, sum};
+}
+
 int Run(const std::vector<std::string>& args, common::Console& console,
         common::Clock& clock) {
   if (args.empty() || args.size() > 2) throw common::Failure(kUsage);
@@ -68,16 +99,9 @@ int Run(const std::vector<std::string>& args, common::Console& console,
   listing.WriteByteCount(hcont);
 
   listing.OpenFirstLine();
-  int32_t size = 1;
-  int32_t sum = 255;
-  int16_t gend = 0;
-  while (gend == 0) {
-    int byte = getbyte(*fpi, &gend, 'r');
-    if (gend == -2) break;
-    ++size;
-    chksum(&sum, byte);
-    listing.WriteValue(byte);
-  }
+  const DataCounts counts = ConvertData(*fpi, listing, {1, 255});
+  const int32_t size = counts.size;
+  const int32_t sum = counts.sum;
   listing.WriteTrailer(path, sum);
   fpi.reset();
   fpo->Close();

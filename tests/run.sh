@@ -3,12 +3,14 @@
 # it runs only those stages; without, all of them in this order:
 #   unit      Release build: unit, end-to-end and assembler (NASM) tests
 #   sanitize  the same suite built with AddressSanitizer and UBSan
+#   bench     the benchmark once on small inputs, to keep it working (no
+#             time limit is asserted; run bench/run.sh for the real figures)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize)
+[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize bench)
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
@@ -51,6 +53,10 @@ for stage in "${stages[@]}"; do
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+      ;;
+    bench)
+      ensure xxd time
+      bash "$root/bench/run.sh" 1 2000 200000
       ;;
     *)
       echo "unknown stage: $stage" >&2

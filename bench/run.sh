@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Benchmarks both programs against reference commands on generated inputs:
+#   QUENDAR on a rawbits file of the largest length count, against `xxd -i`
+#   on 2 MiB of bytes and `cat` copying the rawbits file;
+#   TALVEN on a control file of a million records, against `wc -w` on it.
+# Each program and its reference run alternately; the medians, their ratios
+# and the programs' peak memory are printed.
+#
+#   bash bench/run.sh [RUNS [RECORDS [LENGTH_COUNT]]]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-7}
+records=${2:-1000000}
+length=${3:-16777215}
+build=$root/build-bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for tool in xxd /usr/bin/time; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "bench: $tool is missing (Debian packages xxd and time)" >&2
+    exit 1
+  fi
+done
+
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" >/dev/null
+g++ -O2 -std=c++17 -o "$work/make_inputs" "$root/bench/make_inputs.cc"
+"$work/make_inputs" "$work" "$records" "$length"
+talven=$build/talven/talven
+quendar=$build/quendar/quendar
+cd "$work"
+
+# Microseconds one run of "$@" takes, its standard output going to $out.
+out=/dev/null
+elapsed_us() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >"$out"
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The outputs of the previous run are removed first (and not timed): the
+# converter always asks before it replaces its listing.
+run_quendar() { rm -f big.asm; out=/dev/null elapsed_us "$quendar" big.rbt; }
+run_xxd() { rm -f big.c; out=big.c elapsed_us xxd -i big.bin; }
+run_cat() { rm -f copy.rbt; out=copy.rbt elapsed_us cat big.rbt; }
+run_talven() { rm -f big.ebp; out=/dev/null elapsed_us "$talven" big.ctl board.lca -w; }
+run_wc() { out=/dev/null elapsed_us wc -w big.ctl; }
+
+: >q.t; : >x.t; : >c.t; : >t.t; : >w.t
+for ((i = 0; i < runs; i++)); do
+  run_quendar >>q.t
+  run_xxd >>x.t
+  run_cat >>c.t
+  run_talven >>t.t
+  run_wc >>w.t
+done
+
+peak_kb() {
+  /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
+}
+rm -f big.asm big.ebp
+q_peak=$(peak_kb "$quendar" big.rbt)
+t_peak=$(peak_kb "$talven" big.ctl board.lca -w)
+
+# Memory stays the same for inputs ten times as large (the rawbits file then
+# holds more bits than its length count can announce).
+mkdir -p "$work/x10"
+"$work/make_inputs" "$work/x10" $((records * 10)) $((length * 10))
+(cd "$work/x10" && rm -f big.asm big.ebp)
+q_peak10=$(cd "$work/x10" && peak_kb "$quendar" big.rbt)
+t_peak10=$(cd "$work/x10" && peak_kb "$talven" big.ctl board.lca -w)
+rm -rf "$work/x10"
+
+q=$(median <q.t); x=$(median <x.t); c=$(median <c.t)
+t=$(median <t.t); w=$(median <w.t)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
+verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'; }
+
+echo "inputs: $(wc -c <big.rbt) bytes of rawbits, $(wc -c <big.ctl) bytes of control file ($records records); $runs runs each"
+printf '%-34s %10s\n' "median (microseconds)" ""
+printf '%-34s %10s\n' "quendar big.rbt" "$q" "xxd -i (2 MiB)" "$x" "cat big.rbt" "$c" \
+  "talven big.ctl board.lca -w" "$t" "wc -w big.ctl" "$w"
+r1=$(ratio "$q" "$x"); r2=$(ratio "$q" "$c"); r3=$(ratio "$t" "$w")
+echo "quendar / xxd -i : $r1 (goal <= 0.2: $(verdict "$r1" 0.2))"
+echo "quendar / cat    : $r2 (goal <= 3.0: $(verdict "$r2" 3.0))"
+echo "talven / wc -w   : $r3 (goal <= 1.0: $(verdict "$r3" 1.0))"
+echo "peak memory: quendar $q_peak KiB, talven $t_peak KiB (goal <= 8192 KiB)"
+echo "peak memory, inputs ten times as large: quendar $q_peak10 KiB, talven $t_peak10 KiB"
