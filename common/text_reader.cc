@@ -1,5 +1,8 @@
 #include "common/text_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/failure.h"
 #include "common/file_system.h"
 #include "common/format.h"
@@ -15,22 +18,19 @@ std::unique_ptr<TextReader> TextReader::Open(const std::string& path) {
   return std::unique_ptr<TextReader>(new TextReader(file, path));
 }
 
-std::unique_ptr<TextReader> TextReader::FromString(std::string_view text) {
-  std::unique_ptr<TextReader> reader(new TextReader(nullptr, "(text)"));
-  reader->buffer_.assign(text.begin(), text.end());
-  reader->data_size_ = text.size();
-  reader->buffer_.push_back(kCtrlZ);
-  reader->Rewind();
+std::unique_ptr<TextReader> TextReader::FromString(std::string_view text,
+                                                   size_t block) {
+  std::unique_ptr<TextReader> reader(
+      new TextReader(nullptr, "(text)", block == 0 ? kBlockSize : block));
+  reader->text_.assign(text.begin(), text.end());
   return reader;
 }
 
-TextReader::TextReader(std::FILE* file, std::string name)
-    : file_(file), name_(std::move(name)) {
-  if (file_ != nullptr) {
-    buffer_.resize(kBlockSize + 1);
-    buffer_[0] = kCtrlZ;
-    pos_ = end_ = buffer_.data();
-  }
+TextReader::TextReader(std::FILE* file, std::string name, size_t block)
+    : file_(file), name_(std::move(name)), block_size_(block) {
+  buffer_.resize(block_size_ + 1);
+  buffer_[0] = kCtrlZ;
+  pos_ = end_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -38,10 +38,17 @@ TextReader::~TextReader() {
 }
 
 bool TextReader::Refill() {
-  if (file_ == nullptr || stopped_) return false;
-  size_t got = std::fread(buffer_.data(), 1, kBlockSize, file_);
+  if (stopped_) return false;
+  size_t got;
+  if (file_ == nullptr) {
+    got = std::min(block_size_, text_.size() - text_read_);
+    std::memcpy(buffer_.data(), text_.data() + text_read_, got);
+    text_read_ += got;
+  } else {
+    got = std::fread(buffer_.data(), 1, block_size_, file_);
+  }
   if (got == 0) {
-    if (std::ferror(file_)) {
+    if (file_ != nullptr && std::ferror(file_)) {
       throw Failure(Format("Can not read the %s file ! \n\a", name_.c_str()));
     }
     return false;
@@ -152,7 +159,8 @@ bool TextReader::ReadToken(std::string* token) {
 }
 
 const unsigned char* TextReader::PeekTokens(std::string_view* tokens,
-                                            int count) const {
+                                            int count) {
+  if (pos_ == end_ && !Refill()) return nullptr;
   const unsigned char* p = pos_;
   for (int i = 0; i < count; ++i) {
     // Carriage returns are dropped, so between tokens they are whitespace.
@@ -178,12 +186,10 @@ void TextReader::Rewind() {
   if (file_ != nullptr) {
     std::clearerr(file_);
     std::fseek(file_, 0, SEEK_SET);
-    pos_ = end_ = buffer_.data();
-    buffer_[0] = kCtrlZ;
-  } else {
-    pos_ = buffer_.data();
-    end_ = pos_ + data_size_;
   }
+  text_read_ = 0;
+  pos_ = end_ = buffer_.data();
+  buffer_[0] = kCtrlZ;
 }
 
 }  // namespace common

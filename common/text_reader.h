@@ -21,8 +21,10 @@ class TextReader {
   /// Opens |path| for reading only; nullptr when it cannot be opened or is
   /// a directory.
   static std::unique_ptr<TextReader> Open(const std::string& path);
-  /// A stream over |text|, for tests.
-  static std::unique_ptr<TextReader> FromString(std::string_view text);
+  /// A stream over |text|, for tests; |block| bytes a read (0: as a file is
+  /// read), so that a test can put block ends anywhere.
+  static std::unique_ptr<TextReader> FromString(std::string_view text,
+                                                size_t block = 0);
 
   ~TextReader();
   TextReader(const TextReader&) = delete;
@@ -73,15 +75,15 @@ class TextReader {
   /// each, so that nothing beyond the block decides them. Nothing is
   /// consumed; returns the position behind the last token for SkipTo(), or
   /// nullptr when ReadToken() must be used. The views live until the next
-  /// read.
-  const unsigned char* PeekTokens(std::string_view* tokens, int count) const;
+  /// read. An empty block is filled first.
+  const unsigned char* PeekTokens(std::string_view* tokens, int count);
   void SkipTo(const unsigned char* position) { pos_ = position; }
 
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;
   static constexpr size_t kBlockSize = 1 << 16;
 
-  TextReader(std::FILE* file, std::string name);
+  TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
   bool Refill();
   void Stop();
 
@@ -90,7 +92,9 @@ class TextReader {
   // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
   // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;
-  size_t data_size_ = 0;  // of a reader over a string
+  size_t block_size_;
+  std::string text_;      // what a reader over a string reads
+  size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool eof_ = false;

@@ -7,6 +7,7 @@
 #include "common/overwrite.h"
 #include "common/text_reader.h"
 #include "common/text_writer.h"
+#include "quendar/data_loop.h"
 #include "quendar/listing_writer.h"
 #include "quendar/rawbits_reader.h"
 
@@ -22,37 +23,6 @@ const char kUsage[] =
 namespace {
 
 constexpr int kCountsDiffer = 2;
-
-struct DataCounts {
-  int32_t size;  // values in the data lines, the dummy-bit value included
-  int32_t sum;   // their end-around-carry checksum
-};
-
-// Every value behind the length count, counted, summed and written, until
-// the input is exhausted. |counts| holds the dummy-bit value already.
-DataCounts ConvertData(common::TextReader& fpi, ListingWriter& listing,
-                       DataCounts counts) {
-  int32_t size = counts.size;
-  int32_t sum = counts.sum;
-  int16_t gend = 0;
-  // Values go to the listing in batches of int (which, unlike bytes, the
-  // compiler knows cannot alias the reader's state), so that the loop keeps
-  // its work in registers.
-  int32_t batch[256];
-  while (gend == 0) {
-    size_t n = GetPlainBytes(fpi, batch, 256);
-    if (n == 0) {
-      // What the plain runs cannot settle: one value the long way.
-      int byte = getbyte(fpi, &gend, 'r');
-      if (gend == -2) break;  // nothing was left: no value
-      batch[n++] = byte;
-    }
-    sum = AddBytesWithCarry(sum, batch, n);  // chksum() on each value
-    size += static_cast<int32_t>(n);
-    listing.WriteValues(batch, n);
-  }
-  return {size, sum};
-}
 
 int Run(const std::vector<std::string>& args, common::Console& console,
         common::Clock& clock) {

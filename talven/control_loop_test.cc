@@ -15,8 +15,9 @@ struct Result {
   std::string failure;  // empty when the loop ran to the end
 };
 
-Result RunLoop(const std::string& control, const Device& device = kXC4003) {
-  auto fpi = common::TextReader::FromString(control);
+Result RunLoop(const std::string& control, const Device& device = kXC4003,
+               size_t block = 0) {
+  auto fpi = common::TextReader::FromString(control, block);
   Result result;
   auto fpo = common::TextWriter::ToString(&result.body);
   try {
@@ -82,6 +83,21 @@ TEST(ControlLoopTest, ItemRules) {
     Result r = RunLoop(c.control);
     EXPECT_EQ(r.failure, "") << c.name;
     EXPECT_EQ(r.body, c.body) << c.name;
+  }
+}
+
+TEST(ControlLoopTest, BlockEndsChangeNothing) {
+  const std::string control =
+      "# comment\r\n: LBL words\r\nRAMSEL R1C1 LOG T SEL\r\n"
+      "$ skipped\r\nIOSEL\tR1C1\vIO1  T\fIOS # remark\n"
+      "A R2C3 IO2 B MI\rD\nB C4R5 LOG L HI\r\n#\r\n:\r\nNEXT\r\n"
+      "C R1C1 LOG T SEL";
+  Result whole = RunLoop(control);
+  EXPECT_EQ(whole.failure, "");
+  for (size_t block = 1; block < 40; ++block) {
+    Result r = RunLoop(control, kXC4003, block);
+    EXPECT_EQ(r.body, whole.body) << block;
+    EXPECT_EQ(r.failure, whole.failure) << block;
   }
 }
 
