@@ -76,9 +76,9 @@ struct ClassTable {
   ClassTable() {
     for (int c = 0; c < 256; ++c) token[c] = line[c] = kPlain;
     for (int c : {' ', '\t', '\n', '\v', '\f'}) token[c] = kSpace;
-    token['\r'] = line['\r'] = kReturn;
+    token[int{'\r'}] = line[int{'\r'}] = kReturn;
     token[0x1a] = line[0x1a] = kEnd;
-    line['\n'] = kNewline;
+    line[int{'\n'}] = kNewline;
   }
 };
 

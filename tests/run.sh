@@ -3,6 +3,7 @@
 # it runs only those stages; without, all of them in this order:
 #   unit      Release build: unit, end-to-end and assembler (NASM) tests
 #   sanitize  the same suite built with AddressSanitizer and UBSan
+#   fuzz      each libFuzzer target for FUZZ_SECONDS (60) seconds
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
 set -euo pipefail
@@ -10,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize bench)
+[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize fuzz bench)
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
@@ -53,6 +54,29 @@ for stage in "${stages[@]}"; do
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+      ;;
+    fuzz)
+      ensure clang
+      CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" "${generator[@]}" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTQ_FUZZERS=ON \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
+      cmake --build "$root/build-fuzz" -j "$jobs"
+      fuzz_work=$(mktemp -d)
+      for target in lca_scan control_loop rawbits; do
+        echo "== fuzzing $target for ${FUZZ_SECONDS:-60} s"
+        mkdir -p "$fuzz_work/$target"
+        (cd "$fuzz_work" && "$root/build-fuzz/fuzz/${target}_fuzz" \
+          -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+          -print_final_stats=1 "$fuzz_work/$target" "$root/fuzz/corpus/$target" \
+          2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|artifact)" || true)
+        if ls "$fuzz_work"/crash-* "$fuzz_work"/leak-* "$fuzz_work"/timeout-* \
+          "$fuzz_work"/oom-* >/dev/null 2>&1; then
+          echo "== $target found a fault:" >&2
+          ls "$fuzz_work" >&2
+          exit 1
+        fi
+      done
+      rm -rf "$fuzz_work"
       ;;
     bench)
       ensure xxd time

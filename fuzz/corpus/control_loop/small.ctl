@@ -1,0 +1,6 @@
+# c
+: L
+A R1C1 LOG T SEL
+B R14C14 IO2 R HI
+$ x
+C C2R3 IO1 B MID # r
