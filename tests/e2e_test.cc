@@ -11,9 +11,6 @@
 //                    timestamp of the date/time line is masked on both sides
 // Files of in/ that expected/out/ does not name must be left unchanged, and
 // no other file may appear.
-//
-// E2E_TALVEN and E2E_QUENDAR replace the programs' commands, for instance
-// with "wine /path/talven.exe".
 
 #include <gtest/gtest.h>
 
@@ -26,42 +23,19 @@
 #include <sstream>
 
 #include "common/test_files.h"
+#include "tests/program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_support::ReadFile;
+using testing_support::RunProgram;
 
 std::string MaskTimestamp(const std::string& text) {
   static const std::regex stamp(
       "(date/time[ :]*)[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} "
       "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
   return std::regex_replace(text, stamp, "$1<timestamp>");
-}
-
-std::string Quote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
-std::string ProgramCommand(const std::string& program) {
-  const char* override_name =
-      program == "talven" ? "E2E_TALVEN" : "E2E_QUENDAR";
-  if (const char* command = std::getenv(override_name)) return command;
-  return Quote(program == "talven" ? TALVEN_EXE : QUENDAR_EXE);
 }
 
 std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
@@ -83,10 +57,8 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   std::istringstream command_file(ReadFile(fixture / "command"));
   std::string program;
   std::getline(command_file, program);
-  std::string command = ProgramCommand(program);
-  for (std::string arg; std::getline(command_file, arg);) {
-    command += " " + Quote(arg);
-  }
+  std::vector<std::string> args;
+  for (std::string arg; std::getline(command_file, arg);) args.push_back(arg);
 
   common::ScratchDir work;
   const fs::path dir = work.Path("run");
@@ -98,17 +70,11 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   const std::string stdin_path = fs::exists(fixture / "stdin")
                                      ? (fixture / "stdin").string()
                                      : "/dev/null";
-  const std::string console_path = work.Path("console");
-  const std::string shell = "cd " + Quote(dir.string()) + " && " + command +
-                            " < " + Quote(stdin_path) + " > " +
-                            Quote(console_path) + " 2>&1";
-  int raw = std::system(shell.c_str());
-  ASSERT_NE(raw, -1);
-  int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  testing_support::ProgramRun run = RunProgram(dir, program, args, stdin_path);
+  const int status = run.status;
 
   EXPECT_EQ(status, std::stoi(ReadFile(fixture / "expected" / "status")));
-  EXPECT_EQ(ReadFile(console_path),
-            ReadFile(fixture / "expected" / "console"));
+  EXPECT_EQ(run.console, ReadFile(fixture / "expected" / "console"));
 
   const auto expected = FilesBelow(fixture / "expected" / "out");
   const auto actual = FilesBelow(dir);
