@@ -95,7 +95,7 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
   Write("random.ctl", RandomBytes(100000, 1, false));
   Write("stopped.ctl", RandomBytes(100000, 1));
   Write("random.lca", RandomBytes(100000, 2));
-  Write("nul.ctl", std::string(1000, '\0') + " R1C1 LOG T SEL\r\n");
+  Write("zeros.ctl", std::string(1000, '\0') + " R1C1 LOG T SEL\r\n");
 
   ProgramRun run = Run("talven", {"random.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 1);
@@ -107,16 +107,16 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Body("stopped.ebp"), "");
 
-  run = Run("talven", {"nul.ctl", "random.lca", "-w"});
+  run = Run("talven", {"zeros.ctl", "random.lca", "-w"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, " Processing ......... \n"
                          "UnKnow device type in the random.lca input file ! \n \a");
-  EXPECT_EQ(Read("nul.ebp"), "");
+  EXPECT_EQ(Read("zeros.ebp"), "");
 
   // A signal name of NUL bytes is a name like any other.
-  run = Run("talven", {"nul.ctl", "in.lca", "-w"});
+  run = Run("talven", {"zeros.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(Body("nul.ebp").find("; bit0 of " + std::string(1000, '\0') +
+  EXPECT_NE(Body("zeros.ebp").find("; bit0 of " + std::string(1000, '\0') +
                                  " Signal. \r\n"),
             std::string::npos);
 }
@@ -301,10 +301,14 @@ TEST_F(BadInputTest, FullDiskIsAFailure) {
   fs::create_symlink("/dev/full", Dir() / "full.asm");
   run = Run("quendar", {"full.rbt"}, "y");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console,
-            " The full.asm file has existed, Do you want to overwrite it ?(y/n) \ay\n"
-            "**  found the Dummy Bits in full.rbt file. \n"
-            "Can not write the full.asm output file ! \n\a");
+  // (Under Wine a link to a device is no existing file, so the question
+  // may not come.)
+  const std::string tail =
+      "**  found the Dummy Bits in full.rbt file. \n"
+      "Can not write the full.asm output file ! \n\a";
+  ASSERT_GE(run.console.size(), tail.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - tail.size()), tail);
+  EXPECT_EQ(run.console.find("has been made"), std::string::npos);
 }
 #endif
 

@@ -74,7 +74,8 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   const int status = run.status;
 
   EXPECT_EQ(status, std::stoi(ReadFile(fixture / "expected" / "status")));
-  EXPECT_EQ(run.console, ReadFile(fixture / "expected" / "console"));
+  EXPECT_EQ(run.console, ReadFile(fixture / "expected" / "console"))
+      << run.errors;
 
   const auto expected = FilesBelow(fixture / "expected" / "out");
   const auto actual = FilesBelow(dir);

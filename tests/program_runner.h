@@ -44,7 +44,8 @@ inline std::string ProgramCommand(const std::string& program) {
 
 struct ProgramRun {
   int status = -1;  ///< -1 when the program did not exit by itself
-  std::string console;
+  std::string console;  ///< standard output, where the programs write
+  std::string errors;   ///< standard error: only a runner's own noise
 };
 
 /// Runs |program| ("talven" or "quendar") with |args| inside |dir|, its
@@ -56,14 +57,18 @@ inline ProgramRun RunProgram(const std::filesystem::path& dir,
   std::string command = ProgramCommand(program);
   for (const std::string& arg : args) command += " " + Quote(arg);
   const std::filesystem::path console = dir.parent_path() / "console.out";
+  const std::filesystem::path errors = dir.parent_path() / "errors.out";
   const std::string shell = "cd " + Quote(dir.string()) + " && " + command +
                             " < " + Quote(stdin_path) + " > " +
-                            Quote(console.string()) + " 2>&1";
+                            Quote(console.string()) + " 2> " +
+                            Quote(errors.string());
   ProgramRun run;
   int raw = std::system(shell.c_str());
   if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
   run.console = ReadFile(console);
+  run.errors = ReadFile(errors);
   std::filesystem::remove(console);
+  std::filesystem::remove(errors);
   return run;
 }
 

@@ -3,6 +3,8 @@
 # it runs only those stages; without, all of them in this order:
 #   unit      Release build: unit, end-to-end and assembler (NASM) tests
 #   sanitize  the same suite built with AddressSanitizer and UBSan
+#   wine      the Windows programs cross-built with MinGW-w64, and the
+#             end-to-end tests run against them under Wine
 #   fuzz      each libFuzzer target for FUZZ_SECONDS (60) seconds
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
@@ -11,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize fuzz bench)
+[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine fuzz bench)
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
@@ -54,6 +56,25 @@ for stage in "${stages[@]}"; do
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+      ;;
+    wine)
+      ensure g++-mingw-w64-x86-64-posix wine wine64
+      cmake -S "$root" -B "$root/build-windows" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+      cmake --build "$root/build-windows" -j "$jobs"
+      # The tests themselves are native programs that start the .exe files.
+      cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build "$root/build" -j "$jobs" --target e2e_test bad_input_test windows_path_test
+      wine=$(command -v wine || echo /usr/lib/wine/wine64)
+      export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-windows/wine"
+      "$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the Wine prefix once
+      for test in e2e_test bad_input_test windows_path_test; do
+        echo "== $test against talven.exe and quendar.exe"
+        E2E_WINDOWS=1 \
+          E2E_TALVEN="'$wine' '$root/build-windows/talven/talven.exe'" \
+          E2E_QUENDAR="'$wine' '$root/build-windows/quendar/quendar.exe'" \
+          "$root/build/tests/$test" --gtest_brief=1
+      done
       ;;
     fuzz)
       ensure clang
