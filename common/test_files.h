@@ -49,6 +49,19 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+/// A ScratchDir that is the working directory while it lives, so that a
+/// test of a whole run can use short names; for tests only.
+class ScratchWorkDir : public ScratchDir {
+ public:
+  ScratchWorkDir() : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(Path());
+  }
+  ~ScratchWorkDir() { std::filesystem::current_path(saved_); }
+
+ private:
+  std::filesystem::path saved_;
+};
+
 }  // namespace common
 
 #endif  // COMMON_TEST_FILES_H_

@@ -30,11 +30,10 @@ class TextWriter {
   void WritePart(std::string_view text) { Append(text.data(), text.size()); }
   void EndLine() { Append("\r\n", 2); }
 
-  /// Room for |size| bytes (at most kMaxReserve) straight in the block, for
-  /// a writer that builds its lines in place; Commit() then keeps the first
-  /// |used| of them. What is put there goes out unchanged: text without a
-  /// newline, and CR LF where a line ends.
-  static constexpr size_t kMaxReserve = 4096;
+  /// Room for |size| bytes (a line's worth, far below the block's size)
+  /// straight in the block, for a writer that builds its lines in place;
+  /// Commit() then keeps the first |used| of them. What is put there goes
+  /// out unchanged: text without a newline, and CR LF where a line ends.
   char* Reserve(size_t size) {
     if (size > kBlockSize - used_) Flush();
     return block_.get() + used_;

@@ -11,6 +11,23 @@ const char kRule[] =
     "; ======================================================================="
     "= \n";
 
+// " ; offset = %xH " at |p|, the offset in hex of no fixed width; returns
+// the end of what it put there.
+char* PutOffsetComment(char* p, int32_t offset) {
+  std::memcpy(p, " ; offset = ", 12);
+  p += 12;
+  char digits[8];
+  int n = 0;
+  uint32_t rest = static_cast<uint32_t>(offset);
+  do {
+    digits[n++] = "0123456789abcdef"[rest & 15];
+    rest >>= 4;
+  } while (rest != 0);
+  while (n > 0) *p++ = digits[--n];
+  std::memcpy(p, "H ", 2);
+  return p + 2;
+}
+
 }  // namespace
 
 ListingWriter::ListingWriter(common::TextWriter& fpo, std::string ins)
@@ -106,21 +123,8 @@ void ListingWriter::WriteValueAtLineEdge(int32_t value) {
     Append(common::HexLiteral(value));
   }
   if (count_ < 8) return;
-  if (offset_ % 16 == 0) {
-    // " ; offset = %xH \n", the offset in hex of no fixed width.
-    char digits[8];
-    int n = 0;
-    uint32_t offset = static_cast<uint32_t>(offset_);
-    do {
-      digits[n++] = "0123456789abcdef"[offset & 15];
-      offset >>= 4;
-    } while (offset != 0);
-    Append(" ; offset = ");
-    while (n > 0) *end_++ = digits[--n];
-    Append("H \n");
-  } else {
-    Append("\n");
-  }
+  if (offset_ % 16 == 0) end_ = PutOffsetComment(end_, offset_);
+  Append("\n");
   FlushLine();
   offset_ += 8;
   count_ = 0;
@@ -143,23 +147,9 @@ size_t ListingWriter::WriteWholeLine(const int32_t* values) {
     std::memcpy(p, continuations_[values[i]], 8);
     p += 6;
   }
-  if (offset_ % 16 == 0) {
-    std::memcpy(p, " ; offset = ", 12);
-    p += 12;
-    char digits[8];
-    int n = 0;
-    uint32_t offset = static_cast<uint32_t>(offset_);
-    do {
-      digits[n++] = "0123456789abcdef"[offset & 15];
-      offset >>= 4;
-    } while (offset != 0);
-    while (n > 0) *p++ = digits[--n];
-    std::memcpy(p, "H \r\n", 4);
-    p += 4;
-  } else {
-    std::memcpy(p, "\r\n", 2);
-    p += 2;
-  }
+  if (offset_ % 16 == 0) p = PutOffsetComment(p, offset_);
+  std::memcpy(p, "\r\n", 2);
+  p += 2;
   fpo_.Commit(p - start);
   offset_ += 8;
   return 8;

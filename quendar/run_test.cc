@@ -76,11 +76,6 @@ std::string Rawbits(uint32_t count, size_t bits) {
 
 class QuendarRunTest : public ::testing::Test {
  protected:
-  QuendarRunTest() : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.Path());
-  }
-  ~QuendarRunTest() override { std::filesystem::current_path(saved_); }
-
   int Run(std::vector<std::string> args, const std::string& keys = "") {
     common::FakeConsole console(keys);
     common::FixedClock clock(FixedTime());
@@ -89,8 +84,7 @@ class QuendarRunTest : public ::testing::Test {
     return status;
   }
 
-  common::ScratchDir dir_;
-  std::filesystem::path saved_;
+  common::ScratchWorkDir dir_;
   std::string out_;
 };
 

@@ -52,11 +52,6 @@ std::tm FixedTime() {
 // Each test runs inside a fresh directory, so the names are short.
 class TalvenRunTest : public ::testing::Test {
  protected:
-  TalvenRunTest() : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.Path());
-  }
-  ~TalvenRunTest() override { std::filesystem::current_path(saved_); }
-
   int Run(std::vector<std::string> args, const std::string& keys = "") {
     common::FakeConsole console(keys);
     common::FixedClock clock(FixedTime());
@@ -97,8 +92,7 @@ class TalvenRunTest : public ::testing::Test {
     return at == std::string::npos ? "" : text.substr(at);
   }
 
-  common::ScratchDir dir_;
-  std::filesystem::path saved_;
+  common::ScratchWorkDir dir_;
   std::string out_;
 };
 
