@@ -1,6 +1,7 @@
 #include "talven/ebp_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "common/hex_literal.h"
@@ -47,25 +48,17 @@ const char kHeaderEnd[] =
     "; ------------------------------------------------------------ \n"
     ;
 
-// One DB line of a record block up to the word bit0 or bit1; the literals
-// fill four columns each, so the fields line up whatever their values.
-void AppendBitFields(const BitBytes& bytes, std::string* line) {
-  line->append("         DB     ");
-  common::AppendHexLiteral(bytes.byteoffseth, line);
-  line->append(",  ");
-  common::AppendHexLiteral(bytes.byteoffsetl, line);
-  line->append(",  ");
-  common::AppendHexLiteral(bytes.bitoffset, line);
-  line->append("       ; ");
-}
-
-constexpr size_t kShortSignal = 64;
-
-bool IsByte(int32_t value) { return value >= 0 && value < 256; }
-
-// The same for byte values, straight into a buffer of kBitFieldsSize.
+// One DB line of a record block up to the word bit0 or bit1. Every literal
+// fills four columns, so the fields line up whatever their values; the
+// values are bytes (the bit positions give no others), so the literals come
+// from the table.
 constexpr size_t kBitFieldsSize = 43;
+// A block with a longer name goes out in parts rather than in one piece.
+constexpr size_t kShortSignal = 64;
 void PutBitFields(const BitBytes& bytes, char* out) {
+  assert(bytes.byteoffseth >= 0 && bytes.byteoffseth < 256);
+  assert(bytes.byteoffsetl >= 0 && bytes.byteoffsetl < 256);
+  assert(bytes.bitoffset >= 0 && bytes.bitoffset < 256);
   std::memcpy(out, "         DB     ", 16);
   std::memcpy(out + 16, common::ByteLiteral(bytes.byteoffseth), 4);
   std::memcpy(out + 20, ",  ", 3);
@@ -103,42 +96,27 @@ void EbpWriter::WriteLabel(const std::string& label) {
 
 void EbpWriter::WriteRecordBlock(std::string_view signal,
                                  const RecordBits& bits) {
-  const BitBytes* lines[] = {&bits.bit0, &bits.bit1};
-  bool bytes = true;
-  for (const BitBytes* b : lines) {
-    bytes = bytes && IsByte(b->byteoffseth) && IsByte(b->byteoffsetl) &&
-            IsByte(b->bitoffset);
+  // The signal name is a token, which holds no whitespace: the only line
+  // ends of the block are the two put here.
+  static constexpr std::string_view kBit0 = "bit0 of ";
+  static constexpr std::string_view kSignal = " Signal. \r\n";
+  static constexpr std::string_view kBit1 = "bit1 \r\n";
+  char block[kBitFieldsSize + kBit0.size() + kShortSignal + kSignal.size() +
+             kBitFieldsSize + kBit1.size()];
+  char* p = block;
+  PutBitFields(bits.bit0, p);
+  p = std::copy(kBit0.begin(), kBit0.end(), p + kBitFieldsSize);
+  if (signal.size() <= kShortSignal) {
+    p = std::copy(signal.begin(), signal.end(), p);
+  } else {
+    out_.WritePart(std::string_view(block, p - block));
+    out_.WritePart(signal);
+    p = block;
   }
-  if (bytes) {
-    // The whole block in one piece; a token holds no whitespace, so the
-    // only line ends are the two written here.
-    static constexpr std::string_view kBit0 = "bit0 of ";
-    static constexpr std::string_view kSignal = " Signal. \r\n";
-    static constexpr std::string_view kBit1 = "bit1 \r\n";
-    char block[2 * kBitFieldsSize + kBit0.size() + kSignal.size() +
-               kBit1.size() + kShortSignal];
-    if (signal.size() <= kShortSignal) {
-      char* p = block;
-      PutBitFields(bits.bit0, p);
-      p += kBitFieldsSize;
-      p = std::copy(kBit0.begin(), kBit0.end(), p);
-      p = std::copy(signal.begin(), signal.end(), p);
-      p = std::copy(kSignal.begin(), kSignal.end(), p);
-      PutBitFields(bits.bit1, p);
-      p += kBitFieldsSize;
-      p = std::copy(kBit1.begin(), kBit1.end(), p);
-      out_.WritePart(std::string_view(block, p - block));
-      return;
-    }
-  }
-  line_.clear();
-  AppendBitFields(bits.bit0, &line_);
-  line_.append("bit0 of ");
-  line_.append(signal);
-  line_.append(" Signal. \n");
-  AppendBitFields(bits.bit1, &line_);
-  line_.append("bit1 \n");
-  out_.Write(line_);
+  p = std::copy(kSignal.begin(), kSignal.end(), p);
+  PutBitFields(bits.bit1, p);
+  p = std::copy(kBit1.begin(), kBit1.end(), p + kBitFieldsSize);
+  out_.WritePart(std::string_view(block, p - block));
 }
 
 }  // namespace talven

@@ -28,12 +28,12 @@ class EbpWriter {
   void WriteComment(const std::string& text);
   /// "%s label  byte \n".
   void WriteLabel(const std::string& label);
-  /// The bit0 line, naming |signal|, and the bit1 line of one record.
+  /// The bit0 line, naming |signal| (a token: no whitespace in it), and the
+  /// bit1 line of one record.
   void WriteRecordBlock(std::string_view signal, const RecordBits& bits);
 
  private:
   common::TextWriter& out_;
-  std::string line_;  // kept between records, so it is allocated once
 };
 
 }  // namespace talven
