@@ -66,8 +66,11 @@ for ((i = 0; i < runs; i++)); do
   run_wc >>w.t
 done
 
+# Peak resident memory of one run, in KiB. (The larger rawbits file holds
+# more bits than its count announces, so the converter ends with status 2.)
 peak_kb() {
-  /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
+  /usr/bin/time -o "$work/peak" -f %M "$@" >/dev/null 2>&1 || true
+  tail -n 1 "$work/peak"
 }
 rm -f big.asm big.ebp
 q_peak=$(peak_kb "$quendar" big.rbt)

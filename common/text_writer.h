@@ -45,7 +45,8 @@ class TextWriter {
   const std::string& name() const { return name_; }
 
  private:
-  static constexpr size_t kBlockSize = 1 << 16;
+  // Larger than the reader's: fewer, larger writes cost the system less.
+  static constexpr size_t kBlockSize = 1 << 19;
 
   TextWriter(std::FILE* file, std::string* sink, std::string name);
   void Append(const char* data, size_t size) {
