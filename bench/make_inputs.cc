@@ -28,14 +28,17 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string Rawbits(uint32_t length) {
-  std::string stream = "11111111" "0010";
+  std::string stream =
+      "11111111"
+      "0010";
   for (int i = 23; i >= 0; --i) stream += (length >> i) & 1 ? '1' : '0';
   stream.reserve(length);
   while (stream.size() < length) stream += Next() % 7 == 0 ? '0' : '1';
   std::string text =
       "Xilinx ASCII Bitstream\r\nCreated by the TALVEN/QUENDAR benchmark\r\n"
       "Design name:\tboard.lca\r\nArchitecture:\t4000\r\nPart:\t4005PC84\r\n"
-      "Bits:\t" + std::to_string(length) + "\r\n";
+      "Bits:\t" +
+      std::to_string(length) + "\r\n";
   text.reserve(text.size() + length + length / 64 * 2 + 2);
   for (size_t i = 0; i < stream.size(); i += 64) {
     text.append(stream, i, 64);

@@ -4,7 +4,8 @@ namespace common {
 
 DosPath SplitDosPath(std::string_view name) {
   size_t start = name.find_first_not_of(' ');
-  name = start == std::string_view::npos ? std::string_view() : name.substr(start);
+  name =
+      start == std::string_view::npos ? std::string_view() : name.substr(start);
 
   DosPath path;
   if (name.size() >= 2 && name[1] == ':') {

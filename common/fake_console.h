@@ -27,6 +27,20 @@ class FakeConsole : public Console {
   std::string out_;
 };
 
+/// A local time from its parts (month 1 to 12, weekday 0 Sunday to 6).
+inline std::tm LocalTime(int year, int month, int day, int weekday, int hour,
+                         int minute, int second) {
+  std::tm time{};
+  time.tm_year = year - 1900;
+  time.tm_mon = month - 1;
+  time.tm_mday = day;
+  time.tm_wday = weekday;
+  time.tm_hour = hour;
+  time.tm_min = minute;
+  time.tm_sec = second;
+  return time;
+}
+
 /// A clock that always says the same time.
 class FixedClock : public Clock {
  public:

@@ -5,9 +5,9 @@
 namespace common {
 
 bool ConfirmOverwrite(Console& console, const std::string& path) {
-  console.Write(Format(
-      " The %s file has existed, Do you want to overwrite it ?(y/n) \a",
-      path.c_str()));
+  console.Write(
+      Format(" The %s file has existed, Do you want to overwrite it ?(y/n) \a",
+             path.c_str()));
   int key = console.ReadKey();
   // The key is echoed here rather than by the terminal, so that a piped
   // answer gives the same transcript as a typed one.

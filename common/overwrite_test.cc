@@ -17,7 +17,7 @@ TEST(ConfirmOverwriteTest, GoesOnOnlyForYes) {
     bool go_on;
     std::string echoed;
   } cases[] = {
-      {"y", true, "y\n"},  {"Y", true, "Y\n"},   {"n", false, "n\n"},
+      {"y", true, "y\n"},  {"Y", true, "Y\n"},    {"n", false, "n\n"},
       {"N", false, "N\n"}, {"\n", false, "\n\n"}, {"x", false, "x\n"},
       {"", false, "\n"},   {"yes", true, "y\n"},
   };

@@ -96,8 +96,7 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
     }
     const unsigned char* start = pos_;
     const size_t want = room - line->size();
-    const unsigned char* stop =
-        raw_size() < want ? end_ : pos_ + want;
+    const unsigned char* stop = raw_size() < want ? end_ : pos_ + want;
     while (pos_ != stop && kClasses.line[*pos_] == kPlain) ++pos_;
     line->append(reinterpret_cast<const char*>(start), pos_ - start);
     if (pos_ == stop) continue;

@@ -56,7 +56,7 @@ TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
       {"a b c\n", true},
       {"a\r\nb\r\n\r\nc\r\n", true},  // carriage returns between tokens
       {" \r a b c ", true},
-      {"a b c", false},        // the last token runs to the end
+      {"a b c", false},  // the last token runs to the end
       {"a b", false},
       {"a b\rc d\n", false},  // "bc" goes on behind a carriage return
       {"a b c\r", false},
@@ -129,7 +129,9 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
 }
 
 TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
-  auto reader = TextReader::FromString("ab\x1a" "c");
+  auto reader = TextReader::FromString(
+      "ab\x1a"
+      "c");
   EXPECT_EQ(reader->Getc(), 'a');
   EXPECT_EQ(reader->Getc(), 'b');
   EXPECT_EQ(reader->Getc(), TextReader::kEof);

@@ -21,8 +21,8 @@ std::string TimestampLine(const std::tm& time) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr",
                                         "May", "Jun", "Jul", "Aug",
                                         "Sep", "Oct", "Nov", "Dec"};
-  const char* day = time.tm_wday >= 0 && time.tm_wday < 7 ? kDays[time.tm_wday]
-                                                           : "???";
+  const char* day =
+      time.tm_wday >= 0 && time.tm_wday < 7 ? kDays[time.tm_wday] : "???";
   const char* month =
       time.tm_mon >= 0 && time.tm_mon < 12 ? kMonths[time.tm_mon] : "???";
   return Format("%s %s %02d %02d:%02d:%02d %4d\n", day, month, time.tm_mday,

@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fake_console.h"
+
 namespace common {
 namespace {
 
-std::tm At(int year, int month, int day, int wday, int h, int m, int s) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_wday = wday;
-  t.tm_hour = h;
-  t.tm_min = m;
-  t.tm_sec = s;
-  return t;
-}
-
 TEST(TimestampTest, FormatsTheDosStyleLine) {
-  EXPECT_EQ(TimestampLine(At(1996, 6, 1, 6, 9, 5, 0)),
+  EXPECT_EQ(TimestampLine(LocalTime(1996, 6, 1, 6, 9, 5, 0)),
             "Sat Jun 01 09:05:00 1996\n");
-  EXPECT_EQ(TimestampLine(At(1997, 3, 6, 4, 14, 20, 0)),
+  EXPECT_EQ(TimestampLine(LocalTime(1997, 3, 6, 4, 14, 20, 0)),
             "Thu Mar 06 14:20:00 1997\n");
-  EXPECT_EQ(TimestampLine(At(2026, 12, 31, 4, 23, 59, 59)),
+  EXPECT_EQ(TimestampLine(LocalTime(2026, 12, 31, 4, 23, 59, 59)),
             "Thu Dec 31 23:59:59 2026\n");
 }
 

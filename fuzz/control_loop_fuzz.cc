@@ -14,8 +14,8 @@
 
 namespace {
 
-const talven::DecoderTable kNets = {
-    {"SEL", 1}, {"IOS", 3}, {"MID", 2}, {"HI", 4}, {"", 1}, {"SEL", 2}};
+const talven::DecoderTable kNets = {{"SEL", 1}, {"IOS", 3}, {"MID", 2},
+                                    {"HI", 4},  {"", 1},    {"SEL", 2}};
 
 struct Outcome {
   std::string body;
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every line of a record block (the only lines that begin with blanks)
   // names a byte of the device's bitstream.
   size_t at = 0;
-  while ((at = whole.body.find("\n         DB     ", at)) != std::string::npos) {
+  while ((at = whole.body.find("\n         DB     ", at)) !=
+         std::string::npos) {
     unsigned high = std::strtoul(whole.body.c_str() + at + 17, nullptr, 16);
     if (high > 46) std::abort();
     at += 17;

@@ -51,10 +51,12 @@ TEST(DataLoopTest, AgreesWithTheValueByValueLoop) {
   std::vector<std::string> inputs = {
       "",
       "\n",
-      "0010" "000000000000000011011101",
+      "0010"
+      "000000000000000011011101",
       "01011001101010100111000011110000\r\n11001100\r\n101",
       "0 1 x 0\n1\r\n0110 2 1\n",
-      "00000000111111110000\x1a" "1111",
+      "00000000111111110000\x1a"
+      "1111",
   };
   uint32_t seed = 1;
   for (int n = 0; n < 40; ++n) {
@@ -62,7 +64,11 @@ TEST(DataLoopTest, AgreesWithTheValueByValueLoop) {
     for (int i = 0; i < 3000; ++i) {
       seed = seed * 1103515245u + 12345u;
       int pick = (seed >> 16) % 100;
-      text += pick < 45 ? '0' : pick < 90 ? '1' : pick < 95 ? '\n' : pick < 98 ? '\r' : ' ';
+      text += pick < 45   ? '0'
+              : pick < 90 ? '1'
+              : pick < 95 ? '\n'
+              : pick < 98 ? '\r'
+                          : ' ';
     }
     inputs.push_back(text);
   }

@@ -72,8 +72,9 @@ void ListingWriter::WriteHeader(const std::string& input,
   text +=
       ";  execution file : QUENDAR.EXE  (transfer *.rbt to *.asm)  version : "
       "2.0  \n";
-  text += ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR "
-          "project \n";
+  text +=
+      ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR "
+      "project \n";
   text += ";  input  file :  " + input + " \n";
   text += ";  output file :  " + path + " \n";
   text += ";  date/time   :  " + timestamp;
@@ -84,7 +85,8 @@ void ListingWriter::WriteHeader(const std::string& input,
 void ListingWriter::AppendOpening(int32_t value) {
   Append(opening_);
   if (value >= 0 && value < 256) {
-    Append(std::string_view(common::ByteLiteral(static_cast<uint8_t>(value)), 4));
+    Append(
+        std::string_view(common::ByteLiteral(static_cast<uint8_t>(value)), 4));
   } else {
     Append(common::HexLiteral(value));
   }

@@ -79,11 +79,11 @@ class ListingWriter {
   // the texts of all 256 values prepared once.
   char continuations_[256][8];
   std::string ins_;
-  std::string opening_;  // what stands before a line's first literal
+  std::string opening_;           // what stands before a line's first literal
   std::unique_ptr<char[]> line_;  // room for one line with its end
   char* end_;
-  bool plain_ins_;   // the directive holds no newline of its own
-  bool fast_lines_;  // and is short enough for WriteWholeLine()
+  bool plain_ins_;      // the directive holds no newline of its own
+  bool fast_lines_;     // and is short enough for WriteWholeLine()
   int32_t count_ = 0;   // values on the current line
   int32_t offset_ = 0;  // of the current line's first value
 };

@@ -42,9 +42,13 @@ std::string Data(int values, const std::string& ins = "DB") {
 }
 
 const char kTrailer[] =
-    "; ======================================================================== \r\n"
+    "; "
+    "======================================================================== "
+    "\r\n"
     ";                   End  of  x.asm file       Chksum :  da6H         \r\n"
-    "; ======================================================================== \r\n";
+    "; "
+    "======================================================================== "
+    "\r\n";
 
 TEST(ListingWriterTest, LineEndsAndTrailer) {
   // Eight values: a complete line, then an empty line before the trailer.

@@ -39,8 +39,7 @@ inline int32_t AddWithCarry(int32_t sum, int32_t byte) {
 /// The same as AddWithCarry() on each of |n| byte values (n <= 256) in turn.
 /// The end-around-carry sum is addition modulo 65535 kept within 1..65535,
 /// so the values may be added first and the carries folded in once.
-inline int32_t AddBytesWithCarry(int32_t sum, const int32_t* values,
-                                 size_t n) {
+inline int32_t AddBytesWithCarry(int32_t sum, const int32_t* values, size_t n) {
   int32_t total = 0;
   for (size_t i = 0; i < n; ++i) total += values[i];
   sum += total;
@@ -49,7 +48,9 @@ inline int32_t AddBytesWithCarry(int32_t sum, const int32_t* values,
 }
 
 /// Adds |byte| to the end-around-carry sum in place.
-inline void chksum(int32_t* sum, int32_t byte) { *sum = AddWithCarry(*sum, byte); }
+inline void chksum(int32_t* sum, int32_t byte) {
+  *sum = AddWithCarry(*sum, byte);
+}
 
 /// getbyte() one character at a time, for what is not a plain run of eight.
 int GetbyteSlow(common::TextReader& fpi, int16_t* gend, bool lsb_first);
@@ -72,9 +73,9 @@ inline int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
       uint64_t ones = chars & 0x0101010101010101ull;
       fpi.SkipRaw(8);
       *gend = 0;
-      return static_cast<int>(
-          (ones * (lsb_first ? 0x0102040810204080ull : 0x8040201008040201ull)) >>
-          56);
+      return static_cast<int>((ones * (lsb_first ? 0x0102040810204080ull
+                                                 : 0x8040201008040201ull)) >>
+                              56);
     }
   }
   return GetbyteSlow(fpi, gend, lsb_first);

@@ -21,7 +21,9 @@ TEST(SearchdTest, FindsTheFirstRunOfEightOnes) {
       {"111111111a", 0, '1'},            // the ninth is left
       {"1111111", 1, TextReader::kEof},
       {"1111\r1111a", 0, 'a'},  // carriage returns are dropped
-      {"1111\x1a" "1111a", 1, TextReader::kEof},
+      {"1111\x1a"
+       "1111a",
+       1, TextReader::kEof},
       {"", 1, TextReader::kEof},
   };
   for (const auto& c : cases) {
@@ -38,15 +40,20 @@ TEST(GetbyteTest, PacksInBothOrders) {
     int value;
     int16_t gend;
   } cases[] = {
-      {"10000000", 'r', 1, 0},    {"10000000", 'l', 128, 0},
-      {"00000001", 'r', 128, 0},  {"00000001", 'l', 1, 0},
+      {"10000000", 'r', 1, 0},
+      {"10000000", 'l', 128, 0},
+      {"00000001", 'r', 128, 0},
+      {"00000001", 'l', 1, 0},
       {"1 0\n0x0 0a000\n", 'r', 1, 0},
-      {"00101", 'r', 0xf4, -1},   // a partial byte is filled with ones
+      {"00101", 'r', 0xf4, -1},  // a partial byte is filled with ones
       {"00101", 'l', 0x2f, -1},
       {"0", 'r', 0xfe, -1},
-      {"\n\n", 'r', 0xff, -2},    {"", 'l', 0xff, -2},
+      {"\n\n", 'r', 0xff, -2},
+      {"", 'l', 0xff, -2},
       {"11111111", 'r', 0xff, 0},  // no read beyond the eighth bit
-      {"0000\x1a" "0000", 'r', 0xf0, -1},
+      {"0000\x1a"
+       "0000",
+       'r', 0xf0, -1},
   };
   for (const auto& c : cases) {
     auto fpi = TextReader::FromString(c.text);
@@ -89,7 +96,10 @@ TEST(GetbconTest, ReadsTheLengthCountInBytes) {
     int32_t bytes;
   } cases[] = {{221, 28}, {224, 28}, {0, 0}, {225, 29}, {0xffffff, 2097152}};
   for (const auto& c : cases) {
-    std::string text = "hdr\n11111111" "0010" + Bits(c.count, 24) + "0101\n";
+    std::string text =
+        "hdr\n11111111"
+        "0010" +
+        Bits(c.count, 24) + "0101\n";
     auto fpi = TextReader::FromString(text);
     ASSERT_EQ(searchd(*fpi), 0);
     EXPECT_EQ(getbcon("x.rbt", *fpi), c.bytes) << c.count;
@@ -110,7 +120,10 @@ TEST(GetbconTest, FourDiscardedCharactersNeedNotBeBits) {
 }
 
 TEST(GetbconTest, TooShortInputsAreFormatErrors) {
-  const std::string full = "11111111" "0010" + Bits(221, 24);
+  const std::string full =
+      "11111111"
+      "0010" +
+      Bits(221, 24);
   for (size_t cut : {8u, 10u, 12u, 19u, 20u, 28u, 35u}) {
     auto fpi = TextReader::FromString(full.substr(0, cut) + "\n");
     ASSERT_EQ(searchd(*fpi), 0);
@@ -128,8 +141,8 @@ TEST(GetbconTest, TooShortInputsAreFormatErrors) {
 TEST(ChksumTest, EndAroundCarry) {
   struct Case {
     int32_t sum, byte, result;
-  } cases[] = {{255, 4, 259},      {65535, 0, 65535}, {65535, 1, 1},
-               {65534, 1, 65535},  {65500, 255, 220}, {1, 0, 1}};
+  } cases[] = {{255, 4, 259},     {65535, 0, 65535}, {65535, 1, 1},
+               {65534, 1, 65535}, {65500, 255, 220}, {1, 0, 1}};
   for (const auto& c : cases) {
     int32_t sum = c.sum;
     chksum(&sum, c.byte);

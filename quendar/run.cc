@@ -43,8 +43,8 @@ int Run(const std::vector<std::string>& args, common::Console& console,
   }
   // Creating the listing truncates it: it must not be the input itself.
   if (common::SameFile(path, input)) {
-    throw common::Failure(common::Format(
-        "output file %s is the input file \n \a", path.c_str()));
+    throw common::Failure(
+        common::Format("output file %s is the input file \n \a", path.c_str()));
   }
   if (common::OutputExists(path) && !common::ConfirmOverwrite(console, path)) {
     throw common::Failure("");
@@ -60,8 +60,8 @@ int Run(const std::vector<std::string>& args, common::Console& console,
         "** Error **  Can not find the Dummy Bits in %s file.\n\a",
         input.c_str()));
   }
-  console.Write(common::Format("**  found the Dummy Bits in %s file. \n",
-                               input.c_str()));
+  console.Write(
+      common::Format("**  found the Dummy Bits in %s file. \n", input.c_str()));
 
   ListingWriter listing(*fpo, ins);
   listing.WriteHeader(input, path, common::TimestampLine(clock.Now()));
@@ -81,8 +81,8 @@ int Run(const std::vector<std::string>& args, common::Console& console,
     console.Write("**** Error ***** input file format error.\n\a");
     status = kCountsDiffer;
   }
-  console.Write(common::Format("---- The %s file has been made. ----- \n",
-                               path.c_str()));
+  console.Write(
+      common::Format("---- The %s file has been made. ----- \n", path.c_str()));
   console.Write(common::Format(
       "     It has %xH (%d) bytes hex code.  (Chksum : %5xH) \n ",
       static_cast<unsigned>(size), static_cast<int>(size),

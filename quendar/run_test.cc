@@ -20,37 +20,42 @@ const char kDemoRbt[] =
     "101100111000111100101\n";
 
 const char kDemoAsm[] =
-    "; ======================================================================== \r\n"
-    ";  execution file : QUENDAR.EXE  (transfer *.rbt to *.asm)  version : 2.0  \r\n"
-    ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR project \r\n"
+    "; "
+    "======================================================================== "
+    "\r\n"
+    ";  execution file : QUENDAR.EXE  (transfer *.rbt to *.asm)  version : 2.0 "
+    " \r\n"
+    ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR project "
+    "\r\n"
     ";  input  file :  demo.rbt \r\n"
     ";  output file :  demo.asm \r\n"
     ";  date/time   :  Thu Mar 06 14:20:00 1997\r\n"
-    "; ======================================================================== \r\n"
-    "        DB       00H,  00H,  1cH                               ;Hex code number \r\n"
-    "        DB      0ffH,  04H,  00H, 0b0H, 0fbH,  9aH,  55H,  0eH ; offset = 0H \r\n"
+    "; "
+    "======================================================================== "
+    "\r\n"
+    "        DB       00H,  00H,  1cH                               ;Hex code "
+    "number \r\n"
+    "        DB      0ffH,  04H,  00H, 0b0H, 0fbH,  9aH,  55H,  0eH ; offset = "
+    "0H \r\n"
     "        DB       0fH,  33H, 0a5H,  69H, 0f0H,  0eH, 0aaH, 0ccH\r\n"
-    "        DB       33H,  55H, 0aaH,  88H,  77H,  66H,  88H,  44H ; offset = 10H \r\n"
+    "        DB       33H,  55H, 0aaH,  88H,  77H,  66H,  88H,  44H ; offset = "
+    "10H \r\n"
     "        DB       22H, 0cdH, 0f1H, 0f4H\r\n"
-    "; ======================================================================== \r\n"
-    ";                   End  of  demo.asm file       Chksum :  da6H         \r\n"
-    "; ======================================================================== \r\n";
+    "; "
+    "======================================================================== "
+    "\r\n"
+    ";                   End  of  demo.asm file       Chksum :  da6H         "
+    "\r\n"
+    "; "
+    "======================================================================== "
+    "\r\n";
 
 const char kDemoConsole[] =
     "**  found the Dummy Bits in demo.rbt file. \n"
     "---- The demo.asm file has been made. ----- \n"
     "     It has 1cH (28) bytes hex code.  (Chksum :   da6H) \n ";
 
-std::tm FixedTime() {
-  std::tm t{};
-  t.tm_year = 97;
-  t.tm_mon = 2;
-  t.tm_mday = 6;
-  t.tm_wday = 4;
-  t.tm_hour = 14;
-  t.tm_min = 20;
-  return t;
-}
+std::tm FixedTime() { return common::LocalTime(1997, 3, 6, 4, 14, 20, 0); }
 
 std::string Bits(uint32_t value, int width) {
   std::string bits;
@@ -61,13 +66,16 @@ std::string Bits(uint32_t value, int width) {
 // A rawbits file whose length count announces |count| bits and which holds
 // |bits| bit characters from the dummy bits on, 64 to a line.
 std::string Rawbits(uint32_t count, size_t bits) {
-  std::string stream = "11111111" "0010" + Bits(count, 24);
+  std::string stream =
+      "11111111"
+      "0010" +
+      Bits(count, 24);
   for (size_t i = stream.size(); i < bits; ++i) {
     stream += (i * 7 / 3) % 5 < 2 ? '0' : '1';
   }
   stream.resize(bits);
-  std::string text = "Xilinx ASCII Bitstream\nBits: " + std::to_string(bits) +
-                     "\n";
+  std::string text =
+      "Xilinx ASCII Bitstream\nBits: " + std::to_string(bits) + "\n";
   for (size_t i = 0; i < stream.size(); i += 64) {
     text += stream.substr(i, 64) + "\n";
   }
@@ -97,8 +105,11 @@ TEST_F(QuendarRunTest, WorkedExample) {
 
 TEST_F(QuendarRunTest, CrLfAndCtrlZInputsGiveTheSameListing) {
   std::string crlf;
-  for (char c : std::string(kDemoRbt)) crlf += c == '\n' ? "\r\n" : std::string(1, c);
-  dir_.Write("demo.rbt", crlf + "\x1a" "1111000011110000\r\n");
+  for (char c : std::string(kDemoRbt))
+    crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  dir_.Write("demo.rbt", crlf +
+                             "\x1a"
+                             "1111000011110000\r\n");
   EXPECT_EQ(Run({"demo.rbt"}), 0);
   EXPECT_EQ(out_, kDemoConsole);
   EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
@@ -151,7 +162,8 @@ TEST_F(QuendarRunTest, NamesOfTheListing) {
 TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {
   dir_.Write("none.rbt", "header\n1111111011111110\n");
   EXPECT_EQ(Run({"none.rbt"}), 1);
-  EXPECT_EQ(out_, "** Error **  Can not find the Dummy Bits in none.rbt file.\n\a");
+  EXPECT_EQ(out_,
+            "** Error **  Can not find the Dummy Bits in none.rbt file.\n\a");
   EXPECT_EQ(dir_.Read("none.asm"), "");
 
   dir_.Write("short.rbt", "header\n11111111001000000000\n");
@@ -163,9 +175,12 @@ TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {
   int lines = 0;
   for (char c : listing) lines += c == '\n';
   EXPECT_EQ(lines, 7);
-  EXPECT_NE(listing.find(";  input  file :  short.rbt \r\n"), std::string::npos);
+  EXPECT_NE(listing.find(";  input  file :  short.rbt \r\n"),
+            std::string::npos);
   EXPECT_EQ(listing.substr(listing.size() - 77),
-            "; ======================================================================== \r\n");
+            "; "
+            "=================================================================="
+            "====== \r\n");
 }
 
 TEST_F(QuendarRunTest, OverwriteIsAlwaysAsked) {

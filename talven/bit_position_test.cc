@@ -49,30 +49,31 @@ TEST(BitPositionTest, AnchorsFollowTheEdge) {
         // Top and bottom ignore the row, right and left ignore the column.
         for (int nedge : {0, 2}) {
           RecordBits a = ComputeRecordBits(*device, 0, 3, nedge, nio, line);
-          RecordBits b = ComputeRecordBits(*device, device->grid - 1, 3,
-                                           nedge, nio, line);
+          RecordBits b =
+              ComputeRecordBits(*device, device->grid - 1, 3, nedge, nio, line);
           EXPECT_TRUE(a.bit0 == b.bit0 && a.bit1 == b.bit1);
         }
         for (int nedge : {1, 3}) {
           RecordBits a = ComputeRecordBits(*device, 4, 0, nedge, nio, line);
-          RecordBits b = ComputeRecordBits(*device, 4, device->grid - 1,
-                                           nedge, nio, line);
+          RecordBits b =
+              ComputeRecordBits(*device, 4, device->grid - 1, nedge, nio, line);
           EXPECT_TRUE(a.bit0 == b.bit0 && a.bit1 == b.bit1);
         }
         // Right edge anchors at frame 4, left edge at column 1's frame + 36.
-        const XBIT(*table)[4][2] =
-            nio == 0 ? io1Offset : nio == 1 ? io2Offset : logicOffset;
+        const XBIT(*table)[4][2] = nio == 0   ? io1Offset
+                                   : nio == 1 ? io2Offset
+                                              : logicOffset;
         RecordBits right = ComputeRecordBits(*device, 0, 0, 1, nio, line);
         const XBIT& r0 = table[line - 1][1][0];
         EXPECT_EQ(TotalBit(right.bit0), (4 + r0.frame) * frame_bits +
-                                            device->base[0].offset +
-                                            r0.offset + 40);
+                                            device->base[0].offset + r0.offset +
+                                            40);
         RecordBits left = ComputeRecordBits(*device, 0, 0, 3, nio, line);
         const XBIT& l0 = table[line - 1][3][0];
         int32_t left_anchor = device == &kXC4003 ? 402 : 546;
         EXPECT_EQ(TotalBit(left.bit0), (left_anchor + l0.frame) * frame_bits +
-                                           device->base[0].offset +
-                                           l0.offset + 40);
+                                           device->base[0].offset + l0.offset +
+                                           40);
       }
     }
   }
@@ -96,8 +97,7 @@ TEST(BitPositionTest, ThirdByteCarriesTheDriverKind) {
                 ASSERT_LE(b.byteoffsetl, 255);
               }
               // bit0 and bit1 share a frame at adjacent positions.
-              ASSERT_EQ(std::abs(TotalBit(bits.bit0) - TotalBit(bits.bit1)),
-                        1);
+              ASSERT_EQ(std::abs(TotalBit(bits.bit0) - TotalBit(bits.bit1)), 1);
             }
           }
         }

@@ -34,19 +34,16 @@ const char kHeaderTop[] =
     ";                   True        =    1  ,  1                   \n"
     ";                   Complement  =    0  ,  0                   \n"
     ";                   Don't care  =    0  ,  1                   \n"
-    ";                                                              \n"
-    ;
+    ";                                                              \n";
 
 const char kHeaderInputs[] =
     ";                                                              \n"
     ";     Input File                                               \n"
-    ";    ===============                                           \n"
-    ;
+    ";    ===============                                           \n";
 
 const char kHeaderEnd[] =
     ";                                                              \n"
-    "; ------------------------------------------------------------ \n"
-    ;
+    "; ------------------------------------------------------------ \n";
 
 // One DB line of a record block up to the word bit0 or bit1. Every literal
 // fills four columns, so the fields line up whatever their values; the

@@ -11,9 +11,9 @@ namespace talven {
 
 /// What the 34-line EBP header names.
 struct EbpHeader {
-  std::string output;     ///< the output file's name, as opened
-  std::string control;    ///< file1 as typed
-  std::string lca;        ///< file2 as typed
+  std::string output;   ///< the output file's name, as opened
+  std::string control;  ///< file1 as typed
+  std::string lca;      ///< file2 as typed
   const Device* device;
   std::string timestamp;  ///< with its own newline
 };

@@ -24,7 +24,7 @@ TEST(EbpWriterTest, HeaderHas34LinesOfFixedWidth) {
   std::string text;
   auto out = common::TextWriter::ToString(&text);
   EbpWriter(*out).WriteHeader({"DEMO.ebp", "DEMO.CTL", "DEMO.LCA", &kXC4003,
-                        "Wed Jun 12 09:30:05 1996\n"});
+                               "Wed Jun 12 09:30:05 1996\n"});
   out->Close();
   std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), 34u);

@@ -80,8 +80,9 @@ int SearchDecoder(common::TextReader& flca, DecoderTable* decodertable,
     listing += " ";
     listing += common::Format("    Line = %d \n ", row.decline);
   }
-  listing += common::Format(" There are %d fast decoder net in this LCA file. \n",
-                            static_cast<int>(decodertable->size()));
+  listing +=
+      common::Format(" There are %d fast decoder net in this LCA file. \n",
+                     static_cast<int>(decodertable->size()));
   console.Write(listing);
   return decodertable->empty() ? -1 : 0;
 }

@@ -20,15 +20,15 @@ TEST(SearchDeviceTypeTest, LooksAtLines2To7Only) {
       {"LCA\nDesign x 4003\n", 1},
       {"LCA\nDesign x 4005\n", 2},
       {"LCA\r\nDesign 4005PC84\r\n", 2},
-      {"Design 4003\nnothing\n", 0},                     // line 1 only
-      {"1\n2\n3\n4\n5\n6\n7\nDesign 4003\n", 0},         // line 8
-      {"1\n2\n3\n4\n5\n6\nDesign 4003\n", 1},            // line 7
-      {"1\n2\nDesign\n4\nDesign 4005\n", 2},             // no number goes on
-      {"1\nDesign 4003 4005\n", 2},                      // 4005 tested second
+      {"Design 4003\nnothing\n", 0},              // line 1 only
+      {"1\n2\n3\n4\n5\n6\n7\nDesign 4003\n", 0},  // line 8
+      {"1\n2\n3\n4\n5\n6\nDesign 4003\n", 1},     // line 7
+      {"1\n2\nDesign\n4\nDesign 4005\n", 2},      // no number goes on
+      {"1\nDesign 4003 4005\n", 2},               // 4005 tested second
       {"1\nDesign 4005 4003\n", 2},
-      {"1\nDesign\n4003\n", 0},                          // split over lines
-      {"1\ndesign 4003\n", 0},                           // case-sensitive
-      {"1\nDesign 4003", 1},                             // no line end
+      {"1\nDesign\n4003\n", 0},  // split over lines
+      {"1\ndesign 4003\n", 0},   // case-sensitive
+      {"1\nDesign 4003", 1},     // no line end
       {"", 0},
       {"1\nDesign 4002\nDesign 4003\n", 1},
   };
@@ -36,8 +36,7 @@ TEST(SearchDeviceTypeTest, LooksAtLines2To7Only) {
 }
 
 TEST(SearchDeviceTypeTest, StopsAtTheFirstDeviceLine) {
-  auto reader =
-      common::TextReader::FromString("1\nDesign 4003\nnext line\n");
+  auto reader = common::TextReader::FromString("1\nDesign 4003\nnext line\n");
   EXPECT_EQ(SearchDeviceType(*reader), 1);
   std::string line;
   reader->ReadLine(&line);
@@ -49,19 +48,18 @@ std::string Net(const std::string& name, const std::string& rest) {
 }
 
 TEST(SearchDecoderTest, SelectsFastDecoderNetLines) {
-  std::string lca =
-      "header\n" +
-      Net("CORE/SEL_LO", "CLB_A1.X DEC.T3.O3 PAD1.I") +     // SEL 3
-      Net("TOP/MID/ABC", "DEC.B1.O1 x DEC.B1.O1 y") +       // ABC 1
-      Net("DATA_7", "P DEC.L2.O2 ") +                        // DATA 2
-      Net("A/B_C/D", "q DEC.x.O4 DEC.y.O1 ") +               // B 4
-      Net("ENDMARK", "q DEC.x.O1") +                         // mark ends line
-      Net("NODEC", "q DEX.x.O1 ") +                          // no " DEC."
-      "addnet low q DEC.x.O1 \n" +                           // lower case
-      "Addnet\ttab q DEC.x.O1 \n" +                          // tab
-      "Addnet  two q DEC.x.O1 \n" +                          // empty name
-      Net("SEL", "q DEC.R4.O4 end") +                        // repeat, 4
-      Net("LAST", "q DEC.x.O2 ").substr(0, 23);              // no line end
+  std::string lca = "header\n" +
+                    Net("CORE/SEL_LO", "CLB_A1.X DEC.T3.O3 PAD1.I") +  // SEL 3
+                    Net("TOP/MID/ABC", "DEC.B1.O1 x DEC.B1.O1 y") +    // ABC 1
+                    Net("DATA_7", "P DEC.L2.O2 ") +                    // DATA 2
+                    Net("A/B_C/D", "q DEC.x.O4 DEC.y.O1 ") +           // B 4
+                    Net("ENDMARK", "q DEC.x.O1") +             // mark ends line
+                    Net("NODEC", "q DEX.x.O1 ") +              // no " DEC."
+                    "addnet low q DEC.x.O1 \n" +               // lower case
+                    "Addnet\ttab q DEC.x.O1 \n" +              // tab
+                    "Addnet  two q DEC.x.O1 \n" +              // empty name
+                    Net("SEL", "q DEC.R4.O4 end") +            // repeat, 4
+                    Net("LAST", "q DEC.x.O2 ").substr(0, 23);  // no line end
   auto reader = common::TextReader::FromString(lca);
   DecoderTable table;
   common::FakeConsole console;
@@ -95,7 +93,8 @@ TEST(SearchDecoderTest, NoNetsGiveTheCountLineAlone) {
   DecoderTable table;
   common::FakeConsole console;
   EXPECT_EQ(SearchDecoder(*reader, &table, console), -1);
-  EXPECT_EQ(console.out(), " There are 0 fast decoder net in this LCA file. \n");
+  EXPECT_EQ(console.out(),
+            " There are 0 fast decoder net in this LCA file. \n");
 }
 
 TEST(SearchDecoderTest, LongNamesAndManyNetsAreKeptWhole) {

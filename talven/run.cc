@@ -19,8 +19,8 @@ namespace {
 std::unique_ptr<common::TextReader> OpenInput(const std::string& name) {
   auto reader = common::TextReader::Open(name);
   if (reader == nullptr) {
-    throw common::Failure(
-        common::Format("Can not open this %s input file ! \n \a", name.c_str()));
+    throw common::Failure(common::Format(
+        "Can not open this %s input file ! \n \a", name.c_str()));
   }
   return reader;
 }

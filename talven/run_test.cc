@@ -37,17 +37,7 @@ const char kListing[] =
     "  NetName = IOS     Line = 3 \n"
     "  There are 2 fast decoder net in this LCA file. \n";
 
-std::tm FixedTime() {
-  std::tm t{};
-  t.tm_year = 96;
-  t.tm_mon = 5;
-  t.tm_mday = 12;
-  t.tm_wday = 3;
-  t.tm_hour = 9;
-  t.tm_min = 30;
-  t.tm_sec = 5;
-  return t;
-}
+std::tm FixedTime() { return common::LocalTime(1996, 6, 12, 3, 9, 30, 5); }
 
 // Each test runs inside a fresh directory, so the names are short.
 class TalvenRunTest : public ::testing::Test {
@@ -78,7 +68,8 @@ class TalvenRunTest : public ::testing::Test {
            ";    Device type    : XC4003 chip \r\n"
            ";    date/time      : Wed Jun 12 09:30:05 1996\r\n"
            ";                                                              \r\n"
-           "; ------------------------------------------------------------ \r\n";
+           "; ------------------------------------------------------------ "
+           "\r\n";
   }
 
   // The output less its first 24 header lines.
@@ -110,8 +101,8 @@ TEST_F(TalvenRunTest, WholeRun) {
 
 TEST_F(TalvenRunTest, UsageForFewerThanTwoArguments) {
   dir_.Write("DEMO.CTL", kControl);
-  for (auto args : {std::vector<std::string>{},
-                    std::vector<std::string>{"DEMO.CTL"}}) {
+  for (auto args :
+       {std::vector<std::string>{}, std::vector<std::string>{"DEMO.CTL"}}) {
     EXPECT_EQ(Run(args), 1);
     EXPECT_EQ(out_, kUsage);
   }
@@ -132,25 +123,29 @@ TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
     const char* output;  // nullptr: not created
   } cases[] = {
       {{"missing.ctl", "good.lca"},
-       processing + "Can not open this missing.ctl input file ! \n \a", nullptr},
+       processing + "Can not open this missing.ctl input file ! \n \a",
+       nullptr},
       {{"adir", "good.lca", "-oadir.ebp"},
-       processing + "Can not open this adir input file ! \n \a", nullptr},
+       processing + "Can not open this adir input file ! \n \a",
+       nullptr},
       {{"c.ctl", "missing.lca"},
-       processing + "Can not open this missing.lca input file ! \n \a", ""},
+       processing + "Can not open this missing.lca input file ! \n \a",
+       ""},
       {{"c.ctl", "adir", "-w"},
-       processing + "Can not open this adir input file ! \n \a", ""},
+       processing + "Can not open this adir input file ! \n \a",
+       ""},
       {{"c.ctl", "nodev.lca", "-w"},
        processing + "UnKnow device type in the nodev.lca input file ! \n \a",
        ""},
       {{"c.ctl", "nonet.lca", "-w"},
-       processing +
-           " The device XC4005 chip is selected in nonet.lca file. \n"
-           " There are 0 fast decoder net in this LCA file. \n"
-           " Input  LCA file  is incorrect !!  \n"
-           " Please Check this nonet.lca file. \n",
+       processing + " The device XC4005 chip is selected in nonet.lca file. \n"
+                    " There are 0 fast decoder net in this LCA file. \n"
+                    " Input  LCA file  is incorrect !!  \n"
+                    " Please Check this nonet.lca file. \n",
        ""},
       {{"-w", "good.lca"},
-       processing + "Can not open this -w input file ! \n \a", nullptr},
+       processing + "Can not open this -w input file ! \n \a",
+       nullptr},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir_.Path("c.ebp"));
@@ -186,8 +181,11 @@ TEST_F(TalvenRunTest, OverwriteQuestion) {
     std::string keys;
     int status;
     std::string echo;
-  } cases[] = {{"n", 1, "n\n"}, {"", 1, "\n"}, {"q", 1, "q\n"},
-               {"Y", 0, "Y\n"}, {"y", 0, "y\n"}};
+  } cases[] = {{"n", 1, "n\n"},
+               {"", 1, "\n"},
+               {"q", 1, "q\n"},
+               {"Y", 0, "Y\n"},
+               {"y", 0, "y\n"}};
   for (const Case& c : cases) {
     dir_.Write("c.ebp", "old contents\n");
     EXPECT_EQ(Run({"c.ctl", "good.lca"}, c.keys), c.status) << c.keys;
@@ -242,11 +240,13 @@ TEST_F(TalvenRunTest, OutputNamesAndTheirGuards) {
 
   // An output that cannot be created: one line naming it.
   EXPECT_EQ(Run({"noext", "good.lca", "-osub"}), 1);
-  EXPECT_EQ(out_, " Processing ......... \n"
-                  "Can not create this sub output file ! \n \a");
+  EXPECT_EQ(out_,
+            " Processing ......... \n"
+            "Can not create this sub output file ! \n \a");
   EXPECT_EQ(Run({"noext", "good.lca", "-o"}), 1);
-  EXPECT_EQ(out_, " Processing ......... \n"
-                  "Can not create this  output file ! \n \a");
+  EXPECT_EQ(out_,
+            " Processing ......... \n"
+            "Can not create this  output file ! \n \a");
 }
 
 #if !defined(_WIN32)

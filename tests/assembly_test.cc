@@ -16,16 +16,14 @@
 
 namespace {
 
-bool HaveNasm() {
-  return std::system("command -v nasm >/dev/null 2>&1") == 0;
-}
+bool HaveNasm() { return std::system("command -v nasm >/dev/null 2>&1") == 0; }
 
-#define REQUIRE_NASM()                                              \
-  do {                                                              \
-    if (!HaveNasm()) {                                              \
+#define REQUIRE_NASM()                                               \
+  do {                                                               \
+    if (!HaveNasm()) {                                               \
       if (std::getenv("CI") != nullptr) FAIL() << "nasm is missing"; \
-      GTEST_SKIP() << "nasm is not installed";                      \
-    }                                                               \
+      GTEST_SKIP() << "nasm is not installed";                       \
+    }                                                                \
   } while (0)
 
 // "label" is TALVEN's way of naming a byte label; to NASM the name before
@@ -42,12 +40,7 @@ std::string Assemble(const common::ScratchDir& dir, const std::string& source,
   return dir.Read("out.bin");
 }
 
-std::tm SomeTime() {
-  std::tm t{};
-  t.tm_year = 126;
-  t.tm_mday = 1;
-  return t;
-}
+std::tm SomeTime() { return common::LocalTime(2026, 1, 1, 4, 0, 0, 0); }
 
 struct Record {
   int row, col;
@@ -74,8 +67,8 @@ std::vector<Record> AllKinds() {
   for (int line = 0; line < 4; ++line) {
     for (int edge = 0; edge < 4; ++edge) {
       for (int io = 0; io < 3; ++io, ++n) {
-        records.push_back({n % 14 + 1, (n * 5) % 14 + 1, ios[io], edges[edge],
-                           nets[line]});
+        records.push_back(
+            {n % 14 + 1, (n * 5) % 14 + 1, ios[io], edges[edge], nets[line]});
       }
     }
   }
@@ -115,7 +108,9 @@ TEST(AssemblyTest, EbpEntriesAssembleToTheBitPositions) {
   std::string expected;
   for (const Record& r : records) {
     int nedge = std::string("TRBL").find(r.edge);
-    int nio = std::string(r.io) == "IO1" ? 0 : std::string(r.io) == "IO2" ? 1 : 2;
+    int nio = std::string(r.io) == "IO1"   ? 0
+              : std::string(r.io) == "IO2" ? 1
+                                           : 2;
     int line = r.net[3] - 'A' + 1;
     talven::RecordBits bits = talven::ComputeRecordBits(
         talven::kXC4005, r.row - 1, r.col - 1, nedge, nio, line);
@@ -171,7 +166,10 @@ TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
   REQUIRE_NASM();
   for (uint32_t length : {221u, 224u, 95008u}) {
     common::ScratchDir dir;
-    std::string stream = "11111111" "0010" + Bits(length, 24);
+    std::string stream =
+        "11111111"
+        "0010" +
+        Bits(length, 24);
     for (uint32_t i = stream.size(); i < length; ++i) {
       stream += (i * 2654435761u) >> 31 ? '1' : '0';
     }
@@ -195,7 +193,10 @@ TEST(AssemblyTest, BothProgramsNumberTheBitstreamAlike) {
 
   // Every bit the EBP names is 0, every other bit after the header is 1.
   const uint32_t length = 95008;
-  std::string stream = "11111111" "0010" + Bits(length, 24) + "1111";
+  std::string stream =
+      "11111111"
+      "0010" +
+      Bits(length, 24) + "1111";
   stream.resize(length, '1');
   std::set<uint32_t> named;
   for (size_t i = 0; i < entries.size(); i += 3) {

@@ -99,7 +99,8 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
 
   ProgramRun run = Run("talven", {"random.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, Processing() + kListing + " Input file format error !  \n ");
+  EXPECT_EQ(run.console,
+            Processing() + kListing + " Input file format error !  \n ");
   EXPECT_EQ(Body("random.ebp"), "");
 
   // Its first Ctrl-Z stands inside the first word, which so ends the data.
@@ -109,15 +110,16 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
 
   run = Run("talven", {"zeros.ctl", "random.lca", "-w"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, " Processing ......... \n"
-                         "UnKnow device type in the random.lca input file ! \n \a");
+  EXPECT_EQ(run.console,
+            " Processing ......... \n"
+            "UnKnow device type in the random.lca input file ! \n \a");
   EXPECT_EQ(Read("zeros.ebp"), "");
 
   // A signal name of NUL bytes is a name like any other.
   run = Run("talven", {"zeros.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(Body("zeros.ebp").find("; bit0 of " + std::string(1000, '\0') +
-                                 " Signal. \r\n"),
+  EXPECT_NE(Body("zeros.ebp")
+                .find("; bit0 of " + std::string(1000, '\0') + " Signal. \r\n"),
             std::string::npos);
 }
 
@@ -126,8 +128,8 @@ TEST_F(BadInputTest, TalvenOnHugeLinesAndTokens) {
   const std::string mega(1 << 20, 'x');
   Write("line.ctl", "#" + std::string(1 << 20, ' ') + "\r\n" + kRecord);
   Write("token.ctl", mega + " R1C1 LOG T SEL\r\n: " + mega + "\r\n");
-  Write("long.lca", "LCA\r\n" + mega + "\r\nDesign 4003\r\n" +
-                        "Addnet SEL DEC.x.O2 \r\n");
+  Write("long.lca",
+        "LCA\r\n" + mega + "\r\nDesign 4003\r\n" + "Addnet SEL DEC.x.O2 \r\n");
 
   // The comment takes 249 characters; the rest of the line is blanks.
   ProgramRun run = Run("talven", {"line.ctl", "in.lca", "-w"});
@@ -137,15 +139,17 @@ TEST_F(BadInputTest, TalvenOnHugeLinesAndTokens) {
   run = Run("talven", {"token.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 0);
   std::string body = Body("token.ebp");
-  EXPECT_NE(body.find("; bit0 of " + mega + " Signal. \r\n"), std::string::npos);
+  EXPECT_NE(body.find("; bit0 of " + mega + " Signal. \r\n"),
+            std::string::npos);
   EXPECT_NE(body.find("\r\n" + mega + " label  byte \r\n"), std::string::npos);
 
   // A line of a megabyte is read 249 characters at a time: the device line
   // stands too far down.
   run = Run("talven", {"line.ctl", "long.lca", "-w"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, " Processing ......... \n"
-                         "UnKnow device type in the long.lca input file ! \n \a");
+  EXPECT_EQ(run.console,
+            " Processing ......... \n"
+            "UnKnow device type in the long.lca input file ! \n \a");
 }
 
 TEST_F(BadInputTest, TalvenOnManyAndDeepNets) {
@@ -161,7 +165,8 @@ TEST_F(BadInputTest, TalvenOnManyAndDeepNets) {
   Write("c.ctl", "A R1C1 IO1 T N9999\r\nB R1C1 IO1 T N0\r\n");
   ProgramRun run = Run("talven", {"c.ctl", "many.lca"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.console.find("  There are 10000 fast decoder net in this LCA file. \n"),
+  EXPECT_NE(run.console.find(
+                "  There are 10000 fast decoder net in this LCA file. \n"),
             std::string::npos);
 
   // Within the 249 characters a line read takes, a name of many
@@ -174,23 +179,25 @@ TEST_F(BadInputTest, TalvenOnManyAndDeepNets) {
   Write("d.ctl", "A R1C1 IO2 T END\r\n");
   run = Run("talven", {"d.ctl", "deep.lca"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.console, Processing("XC4003", "deep.lca") +
-                             " NetName = END     Line = 2 \n"
-                             "  There are 1 fast decoder net in this LCA file. \n"
-                             "....... Finished ....... \n");
+  EXPECT_EQ(run.console,
+            Processing("XC4003", "deep.lca") +
+                " NetName = END     Line = 2 \n"
+                "  There are 1 fast decoder net in this LCA file. \n"
+                "....... Finished ....... \n");
 }
 
 TEST_F(BadInputTest, TalvenOnBadClbWords) {
   Write("in.lca", kLca);
   const std::string hundred(100, '7');
-  for (const std::string& clb : std::vector<std::string>{
-           "R0C1", "R-1C2", "R99999999C1", "R65537C1", "R1C1" + hundred,
-           "R11C1", "RC1", "C1", "R1"}) {
-    Write("c.ctl", "# kept\r\n" + std::string(kRecord) + "B " + clb +
-                       " LOG T SEL\r\n");
+  for (const std::string& clb :
+       std::vector<std::string>{"R0C1", "R-1C2", "R99999999C1", "R65537C1",
+                                "R1C1" + hundred, "R11C1", "RC1", "C1", "R1"}) {
+    Write("c.ctl",
+          "# kept\r\n" + std::string(kRecord) + "B " + clb + " LOG T SEL\r\n");
     ProgramRun run = Run("talven", {"c.ctl", "in.lca", "-w"});
     EXPECT_EQ(run.status, 1) << clb;
-    EXPECT_EQ(run.console, Processing() + kListing + " Input file format error !  \n ")
+    EXPECT_EQ(run.console,
+              Processing() + kListing + " Input file format error !  \n ")
         << clb;
     std::string body = Body("c.ebp");
     EXPECT_EQ(body.substr(0, 10), ";  kept\r\n ") << clb;
@@ -212,17 +219,20 @@ TEST_F(BadInputTest, EmptyFilesAndDirectories) {
   EXPECT_EQ(Body("empty.ebp"), "");
   run = Run("talven", {"empty.ctl", "empty.lca", "-w"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, " Processing ......... \n"
-                         "UnKnow device type in the empty.lca input file ! \n \a");
+  EXPECT_EQ(run.console,
+            " Processing ......... \n"
+            "UnKnow device type in the empty.lca input file ! \n \a");
   run = Run("talven", {"dir.ctl", "in.lca", "-oout.ebp"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, " Processing ......... \n"
-                         "Can not open this dir.ctl input file ! \n \a");
+  EXPECT_EQ(run.console,
+            " Processing ......... \n"
+            "Can not open this dir.ctl input file ! \n \a");
   EXPECT_FALSE(Exists("out.ebp"));
   run = Run("talven", {"empty.ctl", "in.lca", "-ooutdir"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, " Processing ......... \n"
-                         "Can not create this outdir output file ! \n \a");
+  EXPECT_EQ(run.console,
+            " Processing ......... \n"
+            "Can not create this outdir output file ! \n \a");
 
   run = Run("quendar", {"empty.rbt"});
   EXPECT_EQ(run.status, 1);
@@ -257,8 +267,9 @@ TEST_F(BadInputTest, QuendarOnRandomBytesAndNoDummyBits) {
   Write("nodummy.rbt", bits);
   ProgramRun run = Run("quendar", {"nodummy.rbt"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console,
-            "** Error **  Can not find the Dummy Bits in nodummy.rbt file.\n\a");
+  EXPECT_EQ(
+      run.console,
+      "** Error **  Can not find the Dummy Bits in nodummy.rbt file.\n\a");
   EXPECT_EQ(Read("nodummy.asm"), "");
 
   // Random bytes hold a run of eight ones nowhere: none of their bytes is a
@@ -275,10 +286,14 @@ TEST_F(BadInputTest, QuendarOnRandomBytesAndNoDummyBits) {
             std::string::npos);
   std::string listing = Read("noise.asm");
   EXPECT_EQ(listing.substr(listing.size() - 77),
-            "; ======================================================================== \r\n");
+            "; "
+            "=================================================================="
+            "====== \r\n");
 
   // A megabyte line of text before the bits.
-  Write("longline.rbt", std::string(1 << 20, 'x') + "\r\n11111111" "0010" +
+  Write("longline.rbt", std::string(1 << 20, 'x') +
+                            "\r\n11111111"
+                            "0010" +
                             std::string(24, '0') + "\r\n");
   run = Run("quendar", {"longline.rbt"});
   EXPECT_EQ(run.status, 2);  // a count of 0 bytes, but two values

@@ -104,8 +104,7 @@ std::vector<std::string> Fixtures() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest,
-                         ::testing::ValuesIn(Fixtures()),
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, ::testing::ValuesIn(Fixtures()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -43,7 +43,7 @@ inline std::string ProgramCommand(const std::string& program) {
 }
 
 struct ProgramRun {
-  int status = -1;  ///< -1 when the program did not exit by itself
+  int status = -1;      ///< -1 when the program did not exit by itself
   std::string console;  ///< standard output, where the programs write
   std::string errors;   ///< standard error: only a runner's own noise
 };

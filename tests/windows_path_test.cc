@@ -27,7 +27,10 @@ class WindowsPathTest : public ::testing::Test {
     fs::create_directories(fs::path(dir_.Path("run")) / "sub");
     dir_.Write("run/sub/c.ctl", "A R1C1 LOG T SEL\r\n");
     dir_.Write("run/sub/in.lca", kLca);
-    dir_.Write("run/sub/demo.rbt", "11111111" "0010" "000000000000000000100100\r\n");
+    dir_.Write("run/sub/demo.rbt",
+               "11111111"
+               "0010"
+               "000000000000000000100100\r\n");
   }
   fs::path Run() const { return dir_.Path("run"); }
 
@@ -38,8 +41,9 @@ TEST_F(WindowsPathTest, BackslashAndSlashSeparateDirectories) {
   auto run = RunProgram(Run(), "talven", {"sub\\c.ctl", "sub/in.lca"});
   EXPECT_EQ(run.status, 0) << run.console;
   EXPECT_TRUE(fs::exists(Run() / "sub" / "c.ebp"));
-  EXPECT_NE(dir_.Read("run/sub/c.ebp").find(";    Output File    : sub\\c.ebp \r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      dir_.Read("run/sub/c.ebp").find(";    Output File    : sub\\c.ebp \r\n"),
+      std::string::npos);
 
   run = RunProgram(Run(), "quendar", {"sub\\demo.rbt"});
   EXPECT_EQ(run.status, 0) << run.console;
