@@ -1,7 +1,6 @@
 #include "talven/control_loop.h"
 
 #include "common/failure.h"
-#include "common/format.h"
 #include "talven/record_fields.h"
 
 namespace talven {
