@@ -30,15 +30,14 @@ char* PutOffsetComment(char* p, int32_t offset) {
 
 }  // namespace
 
-ListingWriter::ListingWriter(common::TextWriter& fpo, std::string ins)
+ListingWriter::ListingWriter(common::TextWriter& fpo, const std::string& ins)
     : fpo_(fpo),
-      ins_(std::move(ins)),
-      opening_("        " + ins_ + "      "),
+      opening_("        " + ins + "      "),
       // An opening field, seven continuations, the offset comment.
-      line_(new char[ins_.size() + 128]),
+      line_(new char[opening_.size() + 128]),
       end_(line_.get()),
-      plain_ins_(ins_.find('\n') == std::string::npos),
-      fast_lines_(plain_ins_ && ins_.size() < 1024) {
+      plain_ins_(ins.find('\n') == std::string::npos),
+      fast_lines_(plain_ins_ && ins.size() < 1024) {
   for (int v = 0; v < 256; ++v) {
     std::memcpy(continuations_[v], ", ", 2);
     std::memcpy(continuations_[v] + 2,

@@ -17,7 +17,7 @@ class ListingWriter {
  public:
   /// |ins| opens the byte-count line and every data line ("DB" or the
   /// directive given on the command line).
-  ListingWriter(common::TextWriter& fpo, std::string ins);
+  ListingWriter(common::TextWriter& fpo, const std::string& ins);
 
   /// The seven header lines; |timestamp| carries its own newline.
   void WriteHeader(const std::string& input, const std::string& path,
@@ -27,18 +27,9 @@ class ListingWriter {
   /// Opens the first data line with the dummy-bit value 0ffH.
   void OpenFirstLine();
   /// One value read from the bitstream.
-  void WriteValue(int32_t value) {
-    // Within a line a byte value only adds its six columns.
-    if (count_ >= 1 && count_ < 7 && value >= 0 && value < 256) {
-      std::memcpy(end_, continuations_[value], 8);
-      end_ += 6;
-      ++count_;
-      return;
-    }
-    WriteValueAtLineEdge(value);
-  }
-  /// Several values in a row; the same as WriteValue() on each, with the
-  /// line kept in registers.
+  void WriteValue(int32_t value) { WriteValues(&value, 1); }
+  /// Several values in a row, with the line kept in registers; a complete
+  /// line of eight is built straight in the writer's block.
   void WriteValues(const int32_t* values, size_t n) {
     char* end = end_;
     int32_t count = count_;
@@ -78,7 +69,6 @@ class ListingWriter {
   // ", " and the literal of each byte value, padded to eight for the copy:
   // the texts of all 256 values prepared once.
   char continuations_[256][8];
-  std::string ins_;
   std::string opening_;           // what stands before a line's first literal
   std::unique_ptr<char[]> line_;  // room for one line with its end
   char* end_;

@@ -17,7 +17,8 @@ int16_t searchd(common::TextReader& fpi) {
   return count == 8 ? 0 : 1;
 }
 
-int GetbyteSlow(common::TextReader& fpi, int16_t* gend, bool lsb_first) {
+int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
+  const bool lsb_first = dir == 'r';
   int count = 0;
   int bitvalue = lsb_first ? 1 : 128;
   int byte = 255;

@@ -16,7 +16,7 @@ int16_t searchd(common::TextReader& fpi);
 /// a byte: 'r' puts the first into bit 0, any other |dir| into bit 7. Bits
 /// no character reached stay set. |gend|: 0 a full byte, -1 a partial byte
 /// at the end, -2 the end came before any bit (the value is then no data).
-inline int getbyte(common::TextReader& fpi, int16_t* gend, char dir);
+int getbyte(common::TextReader& fpi, int16_t* gend, char dir);
 
 /// The number of bytes the 24-bit length count announces, rounded up. Skips
 /// the four characters behind the dummy bits, reads the count high byte
@@ -29,14 +29,7 @@ int32_t getbcon(const std::string& argv, common::TextReader& fpi);
 /// ends between them); returns how many, fewer where getbyte() must decide.
 size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max);
 
-/// |sum| plus |byte| with the carry out of 16 bits added back in: a sum
-/// that starts within 1..65535 stays there.
-inline int32_t AddWithCarry(int32_t sum, int32_t byte) {
-  sum += byte;
-  return sum > 0xffff ? sum - 0xffff : sum;
-}
-
-/// The same as AddWithCarry() on each of |n| byte values (n <= 256) in turn.
+/// The same as chksum() on each of |n| byte values (n <= 256) in turn.
 /// The end-around-carry sum is addition modulo 65535 kept within 1..65535,
 /// so the values may be added first and the carries folded in once.
 inline int32_t AddBytesWithCarry(int32_t sum, const int32_t* values, size_t n) {
@@ -47,38 +40,11 @@ inline int32_t AddBytesWithCarry(int32_t sum, const int32_t* values, size_t n) {
   return sum;
 }
 
-/// Adds |byte| to the end-around-carry sum in place.
+/// Adds |byte| to the end-around-carry sum in place: the carry out of 16
+/// bits is added back in, so a sum within 1..65535 stays there.
 inline void chksum(int32_t* sum, int32_t byte) {
-  *sum = AddWithCarry(*sum, byte);
-}
-
-/// getbyte() one character at a time, for what is not a plain run of eight.
-int GetbyteSlow(common::TextReader& fpi, int16_t* gend, bool lsb_first);
-
-inline int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
-  const bool lsb_first = dir == 'r';
-  // Line ends count for nothing; passing over them here keeps the next run
-  // of bits on the fast path.
-  while (fpi.raw_size() > 0 && (*fpi.raw() == '\n' || *fpi.raw() == '\r')) {
-    fpi.SkipRaw(1);
-  }
-  // Eight bit characters in a row, as most of a rawbits file is: their low
-  // bits gathered into one byte with a multiply, the first character into
-  // bit 0 ('r') or bit 7.
-  if (fpi.raw_size() >= 8) {
-    const unsigned char* p = fpi.raw();
-    uint64_t chars = 0;
-    for (int i = 0; i < 8; ++i) chars |= static_cast<uint64_t>(p[i]) << (8 * i);
-    if ((chars & 0xfefefefefefefefeull) == 0x3030303030303030ull) {
-      uint64_t ones = chars & 0x0101010101010101ull;
-      fpi.SkipRaw(8);
-      *gend = 0;
-      return static_cast<int>((ones * (lsb_first ? 0x0102040810204080ull
-                                                 : 0x8040201008040201ull)) >>
-                              56);
-    }
-  }
-  return GetbyteSlow(fpi, gend, lsb_first);
+  *sum += byte;
+  if (*sum > 0xffff) *sum -= 0xffff;
 }
 
 }  // namespace quendar
