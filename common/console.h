@@ -10,24 +10,38 @@ namespace common {
 class Console {
  public:
   static constexpr int kNoKey = -1;
+  /// A key that sends several bytes (an arrow or function key, a letter
+  /// beyond ASCII): never an answer, and not echoed.
+  static constexpr int kOtherKey = 256;
 
   virtual ~Console() = default;
   /// Writes |text| unchanged (no CR is added).
   virtual void Write(std::string_view text) = 0;
-  /// Reads one key without echo; kNoKey at the end of standard input.
+  /// Text of a question that waits for a key: where the user can see it.
+  virtual void Ask(std::string_view text) { Write(text); }
+  /// Reads one key without echo: a byte, kOtherKey, or kNoKey at the end of
+  /// standard input.
   virtual int ReadKey() = 0;
 };
 
 /// Standard output and standard input. On a terminal the key is taken at
-/// once, without Enter, and the terminal's settings are restored afterwards;
-/// with redirected input the first byte is the key.
+/// once, without Enter, whatever is still pending behind it is dropped, and
+/// the terminal's settings are restored afterwards; with redirected input
+/// the first byte is the key. A question also goes to standard error when
+/// standard output is redirected and standard error is a terminal.
 class StdConsole : public Console {
  public:
   StdConsole();
   ~StdConsole() override;
   void Write(std::string_view text) override;
+  void Ask(std::string_view text) override;
   int ReadKey() override;
 };
+
+/// Opens the null device on each of the standard descriptors 0, 1 and 2
+/// that is closed, so that no file the program opens later takes one of
+/// their numbers: a closed input then reads as an end of input. Call first.
+void OpenClosedStandardStreams();
 
 }  // namespace common
 

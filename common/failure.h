@@ -1,8 +1,11 @@
 #ifndef COMMON_FAILURE_H_
 #define COMMON_FAILURE_H_
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "common/console.h"
 
 namespace common {
 
@@ -19,6 +22,13 @@ class Failure : public std::runtime_error {
   std::string text_;
   int status_;
 };
+
+/// Runs |body|, which returns the exit status. A Failure is written to
+/// |console| and gives its status. Any other exception (no memory left, a
+/// path the system refuses) gives one line naming |file|, the file the run
+/// is working on when it arrives, and status 1.
+int RunReportingFailures(Console& console, const std::string& file,
+                         const std::function<int()>& body);
 
 }  // namespace common
 

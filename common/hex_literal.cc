@@ -5,39 +5,37 @@ namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
 
+constexpr char* PutDigits(uint64_t value, char* out) {
+  char digits[16] = {};
+  int n = 0;
+  do {
+    digits[n++] = kDigits[value & 15];
+    value >>= 4;
+  } while (value != 0);
+  while (n > 0) *out++ = digits[--n];
+  return out;
+}
+
 struct Literal {
-  char text[8] = {};
-  int size = 0;
+  char text[4] = {};
 };
 
 // The one place of the rule. Every literal begins with a digit or a blank,
 // so that the assembler never takes it for a name: below 0x10 " 0%1xH",
-// from 0x10 to 0x9f "%3xH", from 0xa0 up "0%2xH", with the hex digits of
-// the low 16 bits (printf's widths and blank padding included).
-constexpr Literal LiteralOf(int32_t value) {
-  const uint32_t low = static_cast<uint32_t>(value) & 0xffffu;
-  char digits[4] = {};
-  int n = 0;
-  uint32_t rest = low;
-  do {
-    digits[n++] = kDigits[rest & 15];
-    rest >>= 4;
-  } while (rest != 0);
-
+// from 0x10 to 0x9f "%3xH", from 0xa0 up "0%2xH".
+constexpr Literal LiteralOf(int value) {
   Literal literal;
-  int width = 1;
+  char* p = literal.text;
   if (value < 0x10) {
-    literal.text[literal.size++] = ' ';
-    literal.text[literal.size++] = '0';
+    *p++ = ' ';
+    *p++ = '0';
   } else if (value < 0xa0) {
-    width = 3;
+    *p++ = ' ';
   } else {
-    literal.text[literal.size++] = '0';
-    width = 2;
+    *p++ = '0';
   }
-  for (int pad = width - n; pad > 0; --pad) literal.text[literal.size++] = ' ';
-  while (n > 0) literal.text[literal.size++] = digits[--n];
-  literal.text[literal.size++] = 'H';
+  p = PutDigits(static_cast<uint64_t>(value), p);
+  *p = 'H';
   return literal;
 }
 
@@ -56,21 +54,8 @@ constexpr ByteTable kByteTable;
 
 }  // namespace
 
-std::string HexLiteral(int32_t value) {
-  std::string text;
-  AppendHexLiteral(value, &text);
-  return text;
-}
-
 const char* ByteLiteral(uint8_t value) { return kByteTable.text[value]; }
 
-void AppendHexLiteral(int32_t value, std::string* out) {
-  if (value >= 0 && value < 256) {
-    out->append(ByteLiteral(static_cast<uint8_t>(value)), 4);
-  } else {
-    Literal literal = LiteralOf(value);
-    out->append(literal.text, literal.size);
-  }
-}
+char* PutHexDigits(uint64_t value, char* out) { return PutDigits(value, out); }
 
 }  // namespace common

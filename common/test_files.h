@@ -1,11 +1,18 @@
 #ifndef COMMON_TEST_FILES_H_
 #define COMMON_TEST_FILES_H_
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -44,6 +51,26 @@ class ScratchDir {
   bool Exists(const std::string& name) const {
     return std::filesystem::exists(Path(name));
   }
+  /// The names in the directory, sorted: shows a file left behind.
+  std::vector<std::string> List() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+#if !defined(_WIN32)
+  /// A character device of our own in the directory, as /dev/full (1, 7)
+  /// or /dev/null (1, 3) are: the tests never write to the real ones. Empty
+  /// when it cannot be made (not root).
+  std::string MakeDevice(const std::string& name, unsigned minor) const {
+    if (mknod(Path(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
+      return "";
+    }
+    return Path(name);
+  }
+#endif
 
  private:
   std::filesystem::path path_;

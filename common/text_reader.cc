@@ -30,7 +30,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -39,6 +39,7 @@ TextReader::~TextReader() {
 
 bool TextReader::Refill() {
   if (stopped_) return false;
+  block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
   size_t got;
   if (file_ == nullptr) {
     got = std::min(block_size_, text_.size() - text_read_);
@@ -48,20 +49,21 @@ bool TextReader::Refill() {
     got = std::fread(buffer_.data(), 1, block_size_, file_);
   }
   if (got == 0) {
-    if (file_ != nullptr && std::ferror(file_)) {
-      throw Failure(Format("Can not read the %s file ! \n\a", name_.c_str()));
-    }
+    if (file_ != nullptr && std::ferror(file_)) FailToRead();
     return false;
   }
-  pos_ = buffer_.data();
+  pos_ = plain_end_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
   return true;
 }
 
+void TextReader::FailToRead() const {
+  throw Failure(Format("Can not read the %s file ! \n\a", name_.c_str()));
+}
+
 void TextReader::Stop() {
   stopped_ = true;
-  eof_ = true;
   pos_ = end_;
 }
 
@@ -96,7 +98,8 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
     }
     const unsigned char* start = pos_;
     const size_t want = room - line->size();
-    const unsigned char* stop = raw_size() < want ? end_ : pos_ + want;
+    const unsigned char* stop =
+        static_cast<size_t>(end_ - pos_) < want ? end_ : pos_ + want;
     while (pos_ != stop && kClasses.line[*pos_] == kPlain) ++pos_;
     line->append(reinterpret_cast<const char*>(start), pos_ - start);
     if (pos_ == stop) continue;
@@ -108,6 +111,7 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
         continue;
       default:  // Ctrl-Z
         Stop();
+        eof_ = true;
         return !line->empty();
     }
   }
@@ -124,6 +128,7 @@ bool TextReader::ReadToken(std::string* token) {
     if (c == kPlain) break;
     if (c == kEnd) {
       Stop();
+      eof_ = true;
       return false;
     }
     ++pos_;  // whitespace, or a carriage return, which is dropped
@@ -150,6 +155,7 @@ bool TextReader::ReadToken(std::string* token) {
         continue;
       case kEnd:
         Stop();
+        eof_ = true;
         return true;
       default:  // the whitespace behind the token stays unread
         return true;
@@ -157,16 +163,15 @@ bool TextReader::ReadToken(std::string* token) {
   }
 }
 
-const unsigned char* TextReader::PeekTokens(std::string_view* tokens,
-                                            int count) {
-  if (pos_ == end_ && !Refill()) return nullptr;
+size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
+  if (pos_ == end_ && !Refill()) return 0;
   const unsigned char* p = pos_;
   for (int i = 0; i < count; ++i) {
     // Carriage returns are dropped, so between tokens they are whitespace.
     while (kClasses.token[*p] == kSpace || kClasses.token[*p] == kReturn) ++p;
     const unsigned char* start = p;
     while (kClasses.token[*p] == kPlain) ++p;
-    if (p == start) return nullptr;
+    if (p == start) return 0;
     tokens[i] = std::string_view(reinterpret_cast<const char*>(start),
                                  static_cast<size_t>(p - start));
     // Whitespace must follow, after any carriage returns; a token that goes
@@ -174,9 +179,36 @@ const unsigned char* TextReader::PeekTokens(std::string_view* tokens,
     // ReadToken().
     const unsigned char* q = p;
     while (kClasses.token[*q] == kReturn) ++q;
-    if (q == end_ || kClasses.token[*q] != kSpace) return nullptr;
+    if (q == end_ || kClasses.token[*q] != kSpace) return 0;
   }
-  return p;
+  return static_cast<size_t>(p - pos_);
+}
+
+std::string_view TextReader::PeekPlain() {
+  for (;;) {
+    if (pos_ == end_ && !Refill()) return {};
+    if (*pos_ == '\r') {
+      ++pos_;
+      continue;
+    }
+    if (*pos_ == kCtrlZ) {
+      Stop();
+      return {};
+    }
+    if (plain_end_ <= pos_) {
+      // The stop is looked for once per run, not at every peek.
+      const size_t size = static_cast<size_t>(end_ - pos_);
+      const void* cr = std::memchr(pos_, '\r', size);
+      const void* ctrl_z = std::memchr(pos_, kCtrlZ, size);
+      plain_end_ = end_;
+      if (cr != nullptr) plain_end_ = static_cast<const unsigned char*>(cr);
+      if (ctrl_z != nullptr && ctrl_z < static_cast<const void*>(plain_end_)) {
+        plain_end_ = static_cast<const unsigned char*>(ctrl_z);
+      }
+    }
+    return std::string_view(reinterpret_cast<const char*>(pos_),
+                            static_cast<size_t>(plain_end_ - pos_));
+  }
 }
 
 void TextReader::Rewind() {
@@ -184,10 +216,12 @@ void TextReader::Rewind() {
   stopped_ = false;
   if (file_ != nullptr) {
     std::clearerr(file_);
-    std::fseek(file_, 0, SEEK_SET);
+    // A pipe cannot go back: reading on would give what follows instead.
+    if (std::fseek(file_, 0, SEEK_SET) != 0) FailToRead();
   }
   text_read_ = 0;
-  pos_ = end_ = buffer_.data();
+  block_start_ = 0;
+  pos_ = end_ = plain_end_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }
 

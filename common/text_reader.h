@@ -1,6 +1,7 @@
 #ifndef COMMON_TEXT_READER_H_
 #define COMMON_TEXT_READER_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class TextReader {
       if (c == '\r') continue;
       if (c == kCtrlZ) {
         Stop();
+        eof_ = true;
         return kEof;
       }
       return c;
@@ -58,26 +60,30 @@ class TextReader {
   /// token is left. A token that runs up to the very end sets the condition.
   bool ReadToken(std::string* token);
 
-  /// Back to the start of the file, condition cleared.
+  /// Back to the start of the file, condition cleared. Throws the read
+  /// failure when the file cannot go back (a pipe).
   void Rewind();
 
-  const std::string& name() const { return name_; }
-
-  /// The bytes still in the current block, raw: carriage returns and Ctrl-Z
-  /// not yet looked at. For readers that take runs of plain characters at
-  /// once; SkipRaw(n) then consumes n of them.
-  const unsigned char* raw() const { return pos_; }
-  size_t raw_size() const { return static_cast<size_t>(end_ - pos_); }
-  void SkipRaw(size_t n) { pos_ += n; }
+  /// The characters ahead, as many as the current block holds up to the
+  /// next carriage return or Ctrl-Z; carriage returns at the position are
+  /// dropped first and an empty block is filled. Empty at the end of the
+  /// data. For readers that take runs of plain characters at once: Skip(n)
+  /// then consumes n of them. The view lives until the next read.
+  std::string_view PeekPlain();
+  void Skip(size_t n) { pos_ += n; }
 
   /// The next |count| tokens as views into the block, when they lie there
-  /// plainly: no carriage return or Ctrl-Z inside them and whitespace behind
-  /// each, so that nothing beyond the block decides them. Nothing is
-  /// consumed; returns the position behind the last token for SkipTo(), or
-  /// nullptr when ReadToken() must be used. The views live until the next
-  /// read. An empty block is filled first.
-  const unsigned char* PeekTokens(std::string_view* tokens, int count);
-  void SkipTo(const unsigned char* position) { pos_ = position; }
+  /// plainly, each with whitespace behind it, so that nothing beyond the
+  /// block decides them. Nothing is consumed; returns how many characters
+  /// Skip() must pass to consume them, or 0 when ReadToken() must be used.
+  /// The views live until the next read.
+  size_t PeekTokens(std::string_view* tokens, int count);
+
+  /// The byte offset in the file of the next character: where a character
+  /// read from here stands in the file, carriage returns counted.
+  uint64_t offset() const {
+    return block_start_ + static_cast<uint64_t>(pos_ - buffer_.data());
+  }
 
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;
@@ -85,10 +91,13 @@ class TextReader {
 
   TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
   bool Refill();
+  // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
+  [[noreturn]] void FailToRead() const;
 
   std::FILE* file_;
   std::string name_;
+  uint64_t block_start_ = 0;  // file offset of the block's first byte
   // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
   // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;
@@ -97,16 +106,10 @@ class TextReader {
   size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
+  const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
 };
-
-/// The whitespace of "%s": blank, tab, line feed, vertical tab, form feed
-/// (carriage returns never get this far).
-inline bool IsTokenSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
 
 }  // namespace common
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_files.h"
+
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -65,9 +67,9 @@ TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
   for (const Case& c : cases) {
     auto reader = TextReader::FromString(c.text);
     std::string_view views[3];
-    const unsigned char* behind = reader->PeekTokens(views, 3);
-    EXPECT_EQ(behind != nullptr, c.plain) << c.text;
-    if (behind == nullptr) continue;
+    const size_t length = reader->PeekTokens(views, 3);
+    EXPECT_EQ(length != 0, c.plain) << c.text;
+    if (length == 0) continue;
     // The views agree with what the token reads give, and so does what
     // follows them.
     auto again = TextReader::FromString(c.text);
@@ -76,7 +78,7 @@ TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
       ASSERT_TRUE(again->ReadToken(&token));
       EXPECT_EQ(token, view);
     }
-    reader->SkipTo(behind);
+    reader->Skip(length);
     std::string rest, rest_again;
     reader->ReadLine(&rest);
     again->ReadLine(&rest_again);
@@ -128,6 +130,44 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
   EXPECT_FALSE(reader->eof());
 }
 
+// What PeekPlain() and Skip() hand out, run by run, is what Getc() reads,
+// and the offsets are those of the characters in the text.
+TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
+  const std::string texts[] = {
+      "0101\r\n1100\r\n",       "0101\n\r\r\n11",
+      "ab\x1a" "cd",              "\r\r\r",
+      std::string(100, '1') + "\r\n" + std::string(70, '0'),
+      "",
+  };
+  for (const std::string& text : texts) {
+    for (size_t block : {1, 3, 7, 64, 0}) {
+      auto expected = TextReader::FromString(text, block);
+      std::string by_getc;
+      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
+
+      auto reader = TextReader::FromString(text, block);
+      std::string by_peek;
+      for (;;) {
+        std::string_view run = reader->PeekPlain();
+        if (run.empty()) break;
+        EXPECT_EQ(run.find('\r'), std::string_view::npos);
+        // Take a run in two steps, checking where each character stood.
+        const size_t first = run.size() / 2 + 1;
+        EXPECT_EQ(text[reader->offset()], run[0]);
+        by_peek.append(run.substr(0, first));
+        reader->Skip(first);
+        if (run.size() > first) {
+          EXPECT_EQ(text[reader->offset()], run[first]);
+          by_peek.append(reader->PeekPlain());
+          reader->Skip(run.size() - first);
+        }
+      }
+      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
+      EXPECT_EQ(reader->Getc(), TextReader::kEof);
+    }
+  }
+}
+
 TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
   auto reader = TextReader::FromString(
       "ab\x1a"
@@ -145,10 +185,9 @@ TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
 class TextReaderFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = ::testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return dir_.Write(name, bytes);
   }
+  ScratchDir dir_;
 };
 
 TEST_F(TextReaderFileTest, ReadsAFileAcrossBlocksAndRewinds) {
@@ -187,8 +226,8 @@ TEST_F(TextReaderFileTest, LongLinesAcrossBlocks) {
 }
 
 TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectories) {
-  EXPECT_EQ(TextReader::Open(::testing::TempDir() + "no-such-file"), nullptr);
-  EXPECT_EQ(TextReader::Open(::testing::TempDir()), nullptr);
+  EXPECT_EQ(TextReader::Open(dir_.Path("no-such-file")), nullptr);
+  EXPECT_EQ(TextReader::Open(dir_.Path()), nullptr);
   EXPECT_EQ(TextReader::Open(""), nullptr);
 }
 

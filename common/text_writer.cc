@@ -4,36 +4,30 @@
 #include <cstring>
 
 #include "common/failure.h"
-#include "common/file_system.h"
 #include "common/format.h"
 
 namespace common {
 
 std::unique_ptr<TextWriter> TextWriter::Create(const std::string& path) {
-  if (path.empty() || IsDirectory(path)) return nullptr;
-  // Binary mode: the CR of each line end is added here, never twice.
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Written in binary: the CR of each line end is added here, never twice.
+  auto file = OutputFile::Create(path);
   if (file == nullptr) return nullptr;
-  // Our own blocks go straight through, so a failed write shows at once.
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  return std::unique_ptr<TextWriter>(new TextWriter(file, nullptr, path));
+  return std::unique_ptr<TextWriter>(
+      new TextWriter(std::move(file), nullptr, path));
 }
 
 std::unique_ptr<TextWriter> TextWriter::ToString(std::string* sink) {
   return std::unique_ptr<TextWriter>(new TextWriter(nullptr, sink, "(text)"));
 }
 
-TextWriter::TextWriter(std::FILE* file, std::string* sink, std::string name)
-    : file_(file),
+TextWriter::TextWriter(std::unique_ptr<OutputFile> file, std::string* sink,
+                       std::string name)
+    : file_(std::move(file)),
       sink_(sink),
       name_(std::move(name)),
-      block_(new char[kBlockSize]) {}
+      block_(kBlockSize) {}
 
-TextWriter::~TextWriter() {
-  if (file_ == nullptr) return;
-  if (used_ > 0) std::fwrite(block_.get(), 1, used_, file_);
-  std::fclose(file_);
-}
+TextWriter::~TextWriter() = default;
 
 void TextWriter::Write(std::string_view text) {
   const char* p = text.data();
@@ -53,13 +47,19 @@ void TextWriter::Write(std::string_view text) {
 
 void TextWriter::AppendLarge(const char* data, size_t size) {
   while (size > 0) {
-    if (used_ == kBlockSize) Flush();
-    size_t part = std::min(size, kBlockSize - used_);
-    std::memcpy(block_.get() + used_, data, part);
+    if (used_ == block_.size()) Flush();
+    size_t part = std::min(size, block_.size() - used_);
+    std::memcpy(block_.data() + used_, data, part);
     used_ += part;
     data += part;
     size -= part;
   }
+}
+
+void TextWriter::MakeRoom(size_t size) {
+  Flush();
+  // Only a line longer than a block (a name of a megabyte) grows it.
+  if (size > block_.size()) block_.resize(size);
 }
 
 void TextWriter::Flush() {
@@ -67,9 +67,8 @@ void TextWriter::Flush() {
   size_t size = used_;
   used_ = 0;
   if (sink_ != nullptr) {
-    sink_->append(block_.get(), size);
-  } else if (file_ == nullptr ||
-             std::fwrite(block_.get(), 1, size, file_) != size) {
+    sink_->append(block_.data(), size);
+  } else if (file_ == nullptr || !file_->Write(block_.data(), size)) {
     Fail();
   }
 }
@@ -77,9 +76,8 @@ void TextWriter::Flush() {
 void TextWriter::Close() {
   Flush();
   if (file_ == nullptr) return;
-  std::FILE* file = file_;
-  file_ = nullptr;
-  if (std::fclose(file) != 0) Fail();
+  std::unique_ptr<OutputFile> file = std::move(file_);
+  if (!file->Commit()) Fail();
 }
 
 void TextWriter::Fail() {

@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/failure.h"
+#include "common/test_files.h"
 
 namespace common {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 TEST(TextWriterTest, EveryNewlineBecomesCrLf) {
   std::string sink;
@@ -28,8 +19,8 @@ TEST(TextWriterTest, EveryNewlineBecomesCrLf) {
 }
 
 TEST(TextWriterTest, WritesLargeFilesWhole) {
-  std::string path = ::testing::TempDir() + "large.txt";
-  auto writer = TextWriter::Create(path);
+  ScratchDir dir;
+  auto writer = TextWriter::Create(dir.Path("large.txt"));
   ASSERT_NE(writer, nullptr);
   std::string expected;
   for (int i = 0; i < 50000; ++i) {
@@ -37,45 +28,44 @@ TEST(TextWriterTest, WritesLargeFilesWhole) {
     expected += "line of text\r\n";
   }
   writer->Close();
-  EXPECT_EQ(ReadBytes(path), expected);
+  EXPECT_EQ(dir.Read("large.txt"), expected);
 }
 
-TEST(TextWriterTest, DestructorKeepsWhatWasWritten) {
-  std::string path = ::testing::TempDir() + "partial.txt";
+TEST(TextWriterTest, WithoutCloseNothingIsLeft) {
+  ScratchDir dir;
   {
-    auto writer = TextWriter::Create(path);
+    auto writer = TextWriter::Create(dir.Path("partial.txt"));
     ASSERT_NE(writer, nullptr);
-    writer->Write("kept\n");
+    writer->Write("dropped\n");
   }
-  EXPECT_EQ(ReadBytes(path), "kept\r\n");
+  EXPECT_EQ(dir.List(), std::vector<std::string>{});
 }
 
 TEST(TextWriterTest, RefusesNamesThatCannotBeCreated) {
+  ScratchDir dir;
   EXPECT_EQ(TextWriter::Create(""), nullptr);
-  EXPECT_EQ(TextWriter::Create(::testing::TempDir()), nullptr);
-  EXPECT_EQ(TextWriter::Create(::testing::TempDir() + "no/such/dir/x.ebp"),
-            nullptr);
+  EXPECT_EQ(TextWriter::Create(dir.Path()), nullptr);
+  EXPECT_EQ(TextWriter::Create(dir.Path("no/such/dir/x.ebp")), nullptr);
 }
 
 #if !defined(_WIN32)
 TEST(TextWriterTest, FullDiskIsReportedNamingTheFile) {
-  auto writer = TextWriter::Create("/dev/full");
-  ASSERT_NE(writer, nullptr);
-  try {
-    for (int i = 0; i < 100000; ++i) writer->Write("data line\n");
-    writer->Close();
-    FAIL() << "no failure reported";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.text(), "Can not write the /dev/full output file ! \n\a");
-    EXPECT_EQ(failure.status(), 1);
+  ScratchDir dir;
+  const std::string full = dir.MakeDevice("full", 7);
+  if (full.empty()) GTEST_SKIP() << "mknod needs root";
+  for (int lines : {100000, 1}) {  // in a block, and at the close
+    auto writer = TextWriter::Create(full);
+    ASSERT_NE(writer, nullptr);
+    try {
+      for (int i = 0; i < lines; ++i) writer->Write("data line\n");
+      writer->Close();
+      FAIL() << "no failure reported";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.text(),
+                "Can not write the " + full + " output file ! \n\a");
+      EXPECT_EQ(failure.status(), 1);
+    }
   }
-}
-
-TEST(TextWriterTest, FullDiskIsReportedAtCloseForSmallFiles) {
-  auto writer = TextWriter::Create("/dev/full");
-  ASSERT_NE(writer, nullptr);
-  writer->Write("short\n");
-  EXPECT_THROW(writer->Close(), Failure);
 }
 #endif
 

@@ -37,7 +37,7 @@ Outcome Convert(const std::string& text, size_t block, bool value_by_value) {
   }
   listing.OpenFirstLine();
   if (value_by_value) {
-    int32_t size = 1;
+    int64_t size = 1;
     int32_t sum = 255;
     int16_t gend = 0;
     while (gend == 0) {
@@ -45,8 +45,9 @@ Outcome Convert(const std::string& text, size_t block, bool value_by_value) {
       if (gend == -2) break;
       if (byte < 0 || byte > 255) std::abort();
       ++size;
-      quendar::chksum(&sum, byte);
-      listing.WriteValue(byte);
+      const int32_t value = byte;
+      quendar::chksum(&sum, &value, 1);
+      listing.WriteValue(value);
     }
     out.counts = {size, sum};
   } else {

@@ -6,7 +6,7 @@ namespace quendar {
 
 DataCounts ConvertData(common::TextReader& fpi, ListingWriter& listing,
                        DataCounts counts) {
-  int32_t size = counts.size;
+  int64_t size = counts.size;
   int32_t sum = counts.sum;
   int16_t gend = 0;
   // Values go to the listing in batches of int (which, unlike bytes, the
@@ -21,8 +21,8 @@ DataCounts ConvertData(common::TextReader& fpi, ListingWriter& listing,
       if (gend == -2) break;  // nothing was left: no value
       batch[n++] = byte;
     }
-    sum = AddBytesWithCarry(sum, batch, n);  // chksum() on each value
-    size += static_cast<int32_t>(n);
+    chksum(&sum, batch, n);
+    size += static_cast<int64_t>(n);
     listing.WriteValues(batch, n);
   }
   return {size, sum};

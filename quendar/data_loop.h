@@ -9,7 +9,7 @@
 namespace quendar {
 
 struct DataCounts {
-  int32_t size;  ///< values in the data lines, the dummy-bit value included
+  int64_t size;  ///< values in the data lines, the dummy-bit value included
   int32_t sum;   ///< their end-around-carry checksum
 };
 

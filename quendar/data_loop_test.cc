@@ -19,15 +19,16 @@ Converted OneByOne(const std::string& bits) {
   auto fpo = common::TextWriter::ToString(&out.listing);
   ListingWriter listing(*fpo, "DB");
   listing.OpenFirstLine();
-  int32_t size = 1;
+  int64_t size = 1;
   int32_t sum = 255;
   int16_t gend = 0;
   while (gend == 0) {
     int byte = getbyte(*fpi, &gend, 'r');
     if (gend == -2) break;
     ++size;
-    chksum(&sum, byte);
-    listing.WriteValue(byte);
+    const int32_t value = byte;
+    chksum(&sum, &value, 1);
+    listing.WriteValue(value);
   }
   listing.WriteTrailer("x.asm", sum);
   fpo->Close();

@@ -1,5 +1,8 @@
 #include "quendar/listing_writer.h"
 
+#include <cassert>
+#include <cstring>
+
 #include "common/format.h"
 #include "common/hex_literal.h"
 
@@ -11,21 +14,20 @@ const char kRule[] =
     "; ======================================================================="
     "= \n";
 
-// " ; offset = %xH " at |p|, the offset in hex of no fixed width; returns
-// the end of what it put there.
-char* PutOffsetComment(char* p, int32_t offset) {
+// The widest offset comment, " ; offset = %xH ", with 16 digits.
+constexpr size_t kOffsetCommentSize = 12 + 16 + 2;
+
+// The offset comment at |p|; returns the end of what it put there.
+char* PutOffsetComment(char* p, int64_t offset) {
   std::memcpy(p, " ; offset = ", 12);
-  p += 12;
-  char digits[8];
-  int n = 0;
-  uint32_t rest = static_cast<uint32_t>(offset);
-  do {
-    digits[n++] = "0123456789abcdef"[rest & 15];
-    rest >>= 4;
-  } while (rest != 0);
-  while (n > 0) *p++ = digits[--n];
+  p = common::PutHexDigits(static_cast<uint64_t>(offset), p + 12);
   std::memcpy(p, "H ", 2);
   return p + 2;
+}
+
+const char* Literal(int32_t value) {
+  assert(value >= 0 && value < 256);
+  return common::ByteLiteral(static_cast<uint8_t>(value));
 }
 
 }  // namespace
@@ -33,35 +35,12 @@ char* PutOffsetComment(char* p, int32_t offset) {
 ListingWriter::ListingWriter(common::TextWriter& fpo, const std::string& ins)
     : fpo_(fpo),
       opening_("        " + ins + "      "),
-      // An opening field, seven continuations, the offset comment.
-      line_(new char[opening_.size() + 128]),
-      end_(line_.get()),
-      plain_ins_(ins.find('\n') == std::string::npos),
-      fast_lines_(plain_ins_ && ins.size() < 1024) {
+      fast_lines_(ins.find('\n') == std::string::npos) {
   for (int v = 0; v < 256; ++v) {
     std::memcpy(continuations_[v], ", ", 2);
-    std::memcpy(continuations_[v] + 2,
-                common::ByteLiteral(static_cast<uint8_t>(v)), 4);
+    std::memcpy(continuations_[v] + 2, Literal(v), 4);
     std::memcpy(continuations_[v] + 6, "  ", 2);
   }
-}
-
-void ListingWriter::Append(std::string_view text) {
-  std::memcpy(end_, text.data(), text.size());
-  end_ += text.size();
-}
-
-void ListingWriter::FlushLine() {
-  std::string_view line(line_.get(), end_ - line_.get());
-  end_ = line_.get();
-  if (!plain_ins_ || line.empty() || line.back() != '\n') {
-    fpo_.Write(line);
-    return;
-  }
-  // The line's only newline is its last character: no search for others.
-  line.remove_suffix(1);
-  fpo_.WritePart(line);
-  fpo_.EndLine();
 }
 
 void ListingWriter::WriteHeader(const std::string& input,
@@ -81,86 +60,62 @@ void ListingWriter::WriteHeader(const std::string& input,
   fpo_.Write(text);
 }
 
-void ListingWriter::AppendOpening(int32_t value) {
-  Append(opening_);
-  if (value >= 0 && value < 256) {
-    Append(
-        std::string_view(common::ByteLiteral(static_cast<uint8_t>(value)), 4));
-  } else {
-    Append(common::HexLiteral(value));
-  }
-}
-
 void ListingWriter::WriteByteCount(int32_t count) {
   int32_t high = count / 65536;
   int32_t middle = (count - high * 65536) / 256;
   int32_t low = count - high * 65536 - middle * 256;
-  AppendOpening(high);
-  Append(", ");
-  Append(common::HexLiteral(middle));
-  Append(", ");
-  Append(common::HexLiteral(low));
-  Append("                               ;Hex code number \n");
-  FlushLine();
+  std::string line = opening_;
+  line.append(Literal(high), 4);
+  line.append(continuations_[middle], 6);
+  line.append(continuations_[low], 6);
+  line += "                               ;Hex code number ";
+  fpo_.WriteLine(line);
 }
 
 void ListingWriter::OpenFirstLine() {
   // The dummy bits stand for the first value, so counting starts at one.
-  AppendOpening(0xff);
+  line_ = opening_ + "0ffH";
   count_ = 1;
   offset_ = 0;
 }
 
-void ListingWriter::WriteValueAtLineEdge(int32_t value) {
-  ++count_;
-  if (count_ == 1) {
-    AppendOpening(value);
-    return;
-  }
-  if (value >= 0 && value < 256) {
-    Append(std::string_view(continuations_[value], 6));
+void ListingWriter::WriteValue(int32_t value) {
+  if (count_ == 0) {
+    line_ = opening_;
+    line_.append(Literal(value), 4);
   } else {
-    Append(", ");
-    Append(common::HexLiteral(value));
+    line_.append(continuations_[value], 6);
   }
-  if (count_ < 8) return;
-  if (offset_ % 16 == 0) end_ = PutOffsetComment(end_, offset_);
-  Append("\n");
-  FlushLine();
+  if (++count_ < 8) return;
+  if (offset_ % 16 == 0) {
+    char comment[kOffsetCommentSize];
+    line_.append(comment, PutOffsetComment(comment, offset_));
+  }
+  fpo_.WriteLine(line_);
+  line_.clear();
   offset_ += 8;
   count_ = 0;
 }
 
-size_t ListingWriter::WriteWholeLine(const int32_t* values) {
-  for (int i = 0; i < 8; ++i) {
-    if (static_cast<uint32_t>(values[i]) >= 256) {
-      WriteValueAtLineEdge(values[0]);
-      return 1;
-    }
-  }
-  char* const start = fpo_.Reserve(opening_.size() + 128);
-  char* p = start;
+void ListingWriter::WriteWholeLine(const int32_t* values) {
+  char* p = fpo_.StartLine(opening_.size() + 4 + 7 * 8 + kOffsetCommentSize);
   std::memcpy(p, opening_.data(), opening_.size());
   p += opening_.size();
-  std::memcpy(p, common::ByteLiteral(static_cast<uint8_t>(values[0])), 4);
+  std::memcpy(p, Literal(values[0]), 4);
   p += 4;
   for (int i = 1; i < 8; ++i) {
     std::memcpy(p, continuations_[values[i]], 8);
     p += 6;
   }
   if (offset_ % 16 == 0) p = PutOffsetComment(p, offset_);
-  std::memcpy(p, "\r\n", 2);
-  p += 2;
-  fpo_.Commit(p - start);
+  fpo_.EndLine(p);
   offset_ += 8;
-  return 8;
 }
 
 void ListingWriter::WriteTrailer(const std::string& path, int32_t sum) {
-  FlushLine();
   // The newline ends a partial last line, or leaves an empty line after a
   // complete one.
-  std::string text = "\n";
+  std::string text = line_ + "\n";
   text += kRule;
   text += ";                   End  of  " + path;
   text += common::Format(" file       Chksum :%5xH         \n",

@@ -1,6 +1,8 @@
 #include "quendar/rawbits_reader.h"
 
-#include <cstring>
+#include <string_view>
+
+#include "common/byte_order.h"
 
 #include "common/failure.h"
 #include "common/format.h"
@@ -39,37 +41,28 @@ int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
   return byte;
 }
 
-namespace {
-
-// Eight characters as one number, the first in the low byte.
-uint64_t LoadEight(const unsigned char* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint64_t chars;
-  std::memcpy(&chars, p, 8);
-  return chars;
-#else
-  uint64_t chars = 0;
-  for (int i = 0; i < 8; ++i) chars |= static_cast<uint64_t>(p[i]) << (8 * i);
-  return chars;
-#endif
-}
-
-}  // namespace
-
 size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max) {
-  const unsigned char* p = fpi.raw();
-  const unsigned char* const end = p + fpi.raw_size();
   size_t n = 0;
   while (n < max) {
-    while (p != end && (*p == '\n' || *p == '\r')) ++p;
-    if (end - p < 8) break;
-    uint64_t chars = LoadEight(p);
-    if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
-    values[n++] = static_cast<int32_t>(
-        ((chars & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
-    p += 8;
+    const std::string_view run = fpi.PeekPlain();
+    if (run.empty()) break;
+    const char* p = run.data();
+    const char* const end = p + run.size();
+    while (n < max) {
+      while (p != end && *p == '\n') ++p;
+      if (end - p < 8) break;
+      const uint64_t chars = common::LoadLittleEndian64(p);
+      // Eight characters, each '0' or '1': their low bits are the byte.
+      if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
+      values[n++] = static_cast<int32_t>(
+          ((chars & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+      p += 8;
+    }
+    fpi.Skip(static_cast<size_t>(p - run.data()));
+    // A group cut by a carriage return, the block's end or other characters
+    // is for getbyte() to decide.
+    if (p != end) break;
   }
-  fpi.SkipRaw(static_cast<size_t>(p - fpi.raw()));
   return n;
 }
 

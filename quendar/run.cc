@@ -1,5 +1,7 @@
 #include "quendar/run.h"
 
+#include <algorithm>
+
 #include "common/dos_path.h"
 #include "common/failure.h"
 #include "common/file_system.h"
@@ -24,9 +26,24 @@ namespace {
 
 constexpr int kCountsDiffer = 2;
 
-int Run(const std::vector<std::string>& args, common::Console& console,
-        common::Clock& clock) {
+bool IsOverwriteOption(const std::string& arg) {
+  return arg == "-w" || arg == "-W";
+}
+
+// |working| follows the file that the run is busy with, for a failure
+// report that only knows what went wrong.
+int Run(std::vector<std::string> args, common::Console& console,
+        common::Clock& clock, std::string* working) {
+  // -w replaces an existing listing unasked, wherever it stands; any other
+  // word that begins with '-' is a mistyped option, not a directive.
+  const size_t given = args.size();
+  args.erase(std::remove_if(args.begin(), args.end(), IsOverwriteOption),
+             args.end());
+  const bool overwrite = args.size() != given;
   if (args.empty() || args.size() > 2) throw common::Failure(kUsage);
+  if (args.size() == 2 && !args[1].empty() && args[1][0] == '-') {
+    throw common::Failure(kUsage);
+  }
   const std::string& input = args[0];
   const std::string ins = args.size() == 2 ? args[1] : "DB";
 
@@ -36,6 +53,7 @@ int Run(const std::vector<std::string>& args, common::Console& console,
   }
   const std::string path = split.drive + split.dir + split.base + ".asm";
 
+  *working = input;
   auto fpi = common::TextReader::Open(input);
   if (fpi == nullptr) {
     throw common::Failure(
@@ -46,7 +64,9 @@ int Run(const std::vector<std::string>& args, common::Console& console,
     throw common::Failure(
         common::Format("output file %s is the input file \n \a", path.c_str()));
   }
-  if (common::OutputExists(path) && !common::ConfirmOverwrite(console, path)) {
+  *working = path;
+  if (!overwrite && common::OutputExists(path) &&
+      !common::ConfirmOverwrite(console, path)) {
     throw common::Failure("");
   }
   auto fpo = common::TextWriter::Create(path);
@@ -55,6 +75,7 @@ int Run(const std::vector<std::string>& args, common::Console& console,
         common::Format("output file %s create error \n \a", path.c_str()));
   }
 
+  *working = input;
   if (searchd(*fpi) != 0) {
     throw common::Failure(common::Format(
         "** Error **  Can not find the Dummy Bits in %s file.\n\a",
@@ -70,10 +91,11 @@ int Run(const std::vector<std::string>& args, common::Console& console,
 
   listing.OpenFirstLine();
   const DataCounts counts = ConvertData(*fpi, listing, {1, 255});
-  const int32_t size = counts.size;
+  const int64_t size = counts.size;
   const int32_t sum = counts.sum;
   listing.WriteTrailer(path, sum);
   fpi.reset();
+  *working = path;
   fpo->Close();
 
   int status = 0;
@@ -83,23 +105,24 @@ int Run(const std::vector<std::string>& args, common::Console& console,
   }
   console.Write(
       common::Format("---- The %s file has been made. ----- \n", path.c_str()));
-  console.Write(common::Format(
-      "     It has %xH (%d) bytes hex code.  (Chksum : %5xH) \n ",
-      static_cast<unsigned>(size), static_cast<int>(size),
-      static_cast<unsigned>(sum) & 0xffffu));
+  console.Write(SummaryLine(size, sum));
   return status;
 }
 
 }  // namespace
 
+std::string SummaryLine(int64_t size, int32_t sum) {
+  return common::Format(
+      "     It has %llxH (%lld) bytes hex code.  (Chksum : %5xH) \n ",
+      static_cast<unsigned long long>(size), static_cast<long long>(size),
+      static_cast<unsigned>(sum) & 0xffffu);
+}
+
 int RunQuendar(const std::vector<std::string>& args, common::Console& console,
                common::Clock& clock) {
-  try {
-    return Run(args, console, clock);
-  } catch (const common::Failure& failure) {
-    console.Write(failure.text());
-    return failure.status();
-  }
+  std::string working;
+  return common::RunReportingFailures(
+      console, working, [&] { return Run(args, console, clock, &working); });
 }
 
 }  // namespace quendar

@@ -1,6 +1,7 @@
 #ifndef QUENDAR_RUN_H_
 #define QUENDAR_RUN_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@ namespace quendar {
 /// The usage text, for no argument or more than two.
 extern const char kUsage[];
 
-/// One whole run of the rawbits converter on |args| (the rawbits file and
-/// an optional data directive). Returns the exit status: 0 when the values
+/// The closing summary line: the number of values in hex and decimal, all
+/// digits of them, and the checksum.
+std::string SummaryLine(int64_t size, int32_t sum);
+
+/// One whole run of the rawbits converter on |args| (the rawbits file, an
+/// optional data directive, and -w or -W to replace a listing unasked). Returns the exit status: 0 when the values
 /// match the byte count, 2 when the listing is complete but they differ,
 /// 1 on every failure, whose message has been written to |console|.
 int RunQuendar(const std::vector<std::string>& args, common::Console& console,

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "common/fake_console.h"
 #include "common/test_files.h"
@@ -164,30 +170,46 @@ TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {
   EXPECT_EQ(Run({"none.rbt"}), 1);
   EXPECT_EQ(out_,
             "** Error **  Can not find the Dummy Bits in none.rbt file.\n\a");
-  EXPECT_EQ(dir_.Read("none.asm"), "");
+  EXPECT_FALSE(dir_.Exists("none.asm"));
 
   dir_.Write("short.rbt", "header\n11111111001000000000\n");
   EXPECT_EQ(Run({"short.rbt"}), 1);
   EXPECT_EQ(out_,
             "**  found the Dummy Bits in short.rbt file. \n"
             "*** Error !!  ****  this short.rbt file format error. \a");
-  std::string listing = dir_.Read("short.asm");
-  int lines = 0;
-  for (char c : listing) lines += c == '\n';
-  EXPECT_EQ(lines, 7);
-  EXPECT_NE(listing.find(";  input  file :  short.rbt \r\n"),
-            std::string::npos);
-  EXPECT_EQ(listing.substr(listing.size() - 77),
-            "; "
-            "=================================================================="
-            "====== \r\n");
+  EXPECT_FALSE(dir_.Exists("short.asm"));
+
+  // A failed run over an existing listing leaves it as it was, with no
+  // temporary file beside it.
+  dir_.Write("short.asm", "old listing\n");
+  EXPECT_EQ(Run({"short.rbt", "-w"}), 1);
+  EXPECT_EQ(dir_.Read("short.asm"), "old listing\n");
+  EXPECT_EQ(dir_.List(),
+            (std::vector<std::string>{"none.rbt", "short.asm", "short.rbt"}));
 }
+
+#if !defined(_WIN32)
+TEST_F(QuendarRunTest, InputThatCannotBeReadTwice) {
+  // The length count is read, then the input read again from its start: a
+  // pipe cannot go back, and reading on would give a wrong listing.
+  mkfifo(dir_.Path("pipe.rbt").c_str(), 0600);
+  std::thread writer([&] {
+    std::ofstream(dir_.Path("pipe.rbt"), std::ios::binary) << kDemoRbt;
+  });
+  EXPECT_EQ(Run({"pipe.rbt"}), 1);
+  writer.join();
+  EXPECT_EQ(out_,
+            "**  found the Dummy Bits in pipe.rbt file. \n"
+            "Can not read the pipe.rbt file ! \n\a");
+  EXPECT_EQ(dir_.List(), std::vector<std::string>{"pipe.rbt"});
+}
+#endif
 
 TEST_F(QuendarRunTest, OverwriteIsAlwaysAsked) {
   dir_.Write("demo.rbt", kDemoRbt);
   const std::string question =
       " The demo.asm file has existed, Do you want to overwrite it ?(y/n) \a";
-  for (const char* keys : {"n", "", "\n"}) {
+  for (const char* keys : {"n", ""}) {
     dir_.Write("demo.asm", "old listing\n");
     EXPECT_EQ(Run({"demo.rbt"}, keys), 1);
     EXPECT_EQ(out_, question + keys + "\n");
@@ -197,6 +219,30 @@ TEST_F(QuendarRunTest, OverwriteIsAlwaysAsked) {
   EXPECT_EQ(Run({"demo.rbt"}, "y"), 0);
   EXPECT_EQ(out_, question + "y\n" + kDemoConsole);
   EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
+}
+
+TEST_F(QuendarRunTest, OverwriteOptionAndMistypedOptions) {
+  dir_.Write("demo.rbt", kDemoRbt);
+  // -w or -W, before or after the directive, replaces the listing unasked.
+  for (auto args : {std::vector<std::string>{"demo.rbt", "-w"},
+                    std::vector<std::string>{"demo.rbt", "-W", "dcb"},
+                    std::vector<std::string>{"demo.rbt", "dcb", "-w"}}) {
+    dir_.Write("demo.asm", "old listing\n");
+    EXPECT_EQ(Run(args), 0) << args.back();
+    EXPECT_EQ(out_, kDemoConsole) << args.back();
+    EXPECT_EQ(dir_.Read("demo.asm").substr(0, 10), "; ========");
+  }
+  // Any other word that begins with '-' is no directive.
+  dir_.Write("demo.asm", "old listing\n");
+  for (auto args : {std::vector<std::string>{"demo.rbt", "-x"},
+                    std::vector<std::string>{"demo.rbt", "-wo"},
+                    std::vector<std::string>{"demo.rbt", "-w", "-o"},
+                    std::vector<std::string>{"demo.rbt", "-w", "DB", "x"},
+                    std::vector<std::string>{"-w"}}) {
+    EXPECT_EQ(Run(args), 1) << args.back();
+    EXPECT_EQ(out_, kUsage) << args.back();
+  }
+  EXPECT_EQ(dir_.Read("demo.asm"), "old listing\n");
 }
 
 TEST_F(QuendarRunTest, CountsThatDifferAreReportedWithStatus2) {
@@ -243,14 +289,26 @@ TEST_F(QuendarRunTest, DirectiveIsTakenAsTyped) {
             std::string::npos);
 }
 
+TEST(SummaryLineTest, CountsBeyond32BitsKeepAllTheirDigits) {
+  EXPECT_EQ(SummaryLine(28, 0xda6),
+            "     It has 1cH (28) bytes hex code.  (Chksum :   da6H) \n ");
+  EXPECT_EQ(SummaryLine(0x123456789LL, 0xffff),
+            "     It has 123456789H (4886718345) bytes hex code.  (Chksum :  "
+            "ffffH) \n ");
+}
+
 #if !defined(_WIN32)
 TEST_F(QuendarRunTest, FullDiskIsNoSuccess) {
   dir_.Write("full.rbt", Rawbits(80000, 80000));
-  std::filesystem::create_symlink("/dev/full", dir_.Path("full.asm"));
+  // A listing that is a device: written in place, and left a device.
+  if (dir_.MakeDevice("full.asm", 7).empty()) {
+    GTEST_SKIP() << "making a device needs root";
+  }
   EXPECT_EQ(Run({"full.rbt"}, "y"), 1);
   EXPECT_NE(out_.find("Can not write the full.asm output file ! \n\a"),
             std::string::npos);
   EXPECT_EQ(out_.find("has been made"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_character_file(dir_.Path("full.asm")));
 }
 #endif
 

@@ -31,10 +31,15 @@ Options ScanOptions(const std::vector<std::string>& args,
   options.path = default_path;
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.find("-o") != std::string::npos) SetOutputFile(arg, &options.path);
-    if (arg.find("-O") != std::string::npos) SetOutputFile(arg, &options.path);
-    if (arg.find("-w") != std::string::npos) options.overwrite = true;
-    if (arg.find("-W") != std::string::npos) options.overwrite = true;
+    const bool names_output = arg.find("-o") != std::string::npos ||
+                              arg.find("-O") != std::string::npos;
+    if (names_output) SetOutputFile(arg, &options.path);
+    // An output name such as fpga-work/dec.ebp is no overwrite option: in
+    // an argument that names the output, only a "-w" that begins in its
+    // first two characters counts.
+    const std::string searched = names_output ? arg.substr(0, 3) : arg;
+    if (searched.find("-w") != std::string::npos) options.overwrite = true;
+    if (searched.find("-W") != std::string::npos) options.overwrite = true;
   }
   return options;
 }

@@ -44,11 +44,11 @@ void RunControlLoop(common::TextReader& fpi, EbpWriter& fpo,
     // Most records lie whole in the read block, with whitespace behind:
     // then they are handled in place, and no read of theirs can meet the
     // end of the file.
-    if (const unsigned char* behind = fpi.PeekTokens(tokens, 5)) {
+    if (const size_t length = fpi.PeekTokens(tokens, 5)) {
       if (!IsMark(tokens[0])) {
         HandleRecord(tokens[0], tokens[1], tokens[2], tokens[3], tokens[4],
                      decodertable, device, fpo);
-        fpi.SkipTo(behind);
+        fpi.Skip(length);
         continue;
       }
     }

@@ -45,14 +45,11 @@ const char kHeaderEnd[] =
     ";                                                              \n"
     "; ------------------------------------------------------------ \n";
 
-// One DB line of a record block up to the word bit0 or bit1. Every literal
-// fills four columns, so the fields line up whatever their values; the
-// values are bytes (the bit positions give no others), so the literals come
-// from the table.
+// One DB line of a record block up to the word bit0 or bit1, at |out|.
+// Every literal fills four columns, so the fields line up whatever their
+// values; the values are bytes (the bit positions give no others).
 constexpr size_t kBitFieldsSize = 43;
-// A block with a longer name goes out in parts rather than in one piece.
-constexpr size_t kShortSignal = 64;
-void PutBitFields(const BitBytes& bytes, char* out) {
+char* PutBitFields(const BitBytes& bytes, char* out) {
   assert(bytes.byteoffseth >= 0 && bytes.byteoffseth < 256);
   assert(bytes.byteoffsetl >= 0 && bytes.byteoffsetl < 256);
   assert(bytes.bitoffset >= 0 && bytes.bitoffset < 256);
@@ -63,6 +60,11 @@ void PutBitFields(const BitBytes& bytes, char* out) {
   std::memcpy(out + 27, ",  ", 3);
   std::memcpy(out + 30, common::ByteLiteral(bytes.bitoffset), 4);
   std::memcpy(out + 34, "       ; ", 9);
+  return out + kBitFieldsSize;
+}
+
+char* Put(std::string_view text, char* out) {
+  return std::copy(text.begin(), text.end(), out);
 }
 
 }  // namespace
@@ -93,27 +95,17 @@ void EbpWriter::WriteLabel(const std::string& label) {
 
 void EbpWriter::WriteRecordBlock(std::string_view signal,
                                  const RecordBits& bits) {
-  // The signal name is a token, which holds no whitespace: the only line
-  // ends of the block are the two put here.
+  // The signal name is a token, which holds no whitespace, so no newline.
   static constexpr std::string_view kBit0 = "bit0 of ";
-  static constexpr std::string_view kSignal = " Signal. \r\n";
-  static constexpr std::string_view kBit1 = "bit1 \r\n";
-  char block[kBitFieldsSize + kBit0.size() + kShortSignal + kSignal.size() +
-             kBitFieldsSize + kBit1.size()];
-  char* p = block;
-  PutBitFields(bits.bit0, p);
-  p = std::copy(kBit0.begin(), kBit0.end(), p + kBitFieldsSize);
-  if (signal.size() <= kShortSignal) {
-    p = std::copy(signal.begin(), signal.end(), p);
-  } else {
-    out_.WritePart(std::string_view(block, p - block));
-    out_.WritePart(signal);
-    p = block;
-  }
-  p = std::copy(kSignal.begin(), kSignal.end(), p);
-  PutBitFields(bits.bit1, p);
-  p = std::copy(kBit1.begin(), kBit1.end(), p + kBitFieldsSize);
-  out_.WritePart(std::string_view(block, p - block));
+  static constexpr std::string_view kSignal = " Signal. ";
+  static constexpr std::string_view kBit1 = "bit1 ";
+  char* p = out_.StartLine(kBitFieldsSize + kBit0.size() + signal.size() +
+                           kSignal.size());
+  p = PutBitFields(bits.bit0, p);
+  p = Put(kSignal, Put(signal, Put(kBit0, p)));
+  out_.EndLine(p);
+  p = out_.StartLine(kBitFieldsSize + kBit1.size());
+  out_.EndLine(Put(kBit1, PutBitFields(bits.bit1, p)));
 }
 
 }  // namespace talven

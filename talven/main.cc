@@ -5,6 +5,7 @@
 #include "talven/run.h"
 
 int main(int argc, char** argv) {
+  common::OpenClosedStandardStreams();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   common::StdConsole console;
   common::SystemClock clock;

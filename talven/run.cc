@@ -25,17 +25,21 @@ std::unique_ptr<common::TextReader> OpenInput(const std::string& name) {
   return reader;
 }
 
+// |working| follows the file that the run is busy with, for a failure
+// report that only knows what went wrong.
 void Run(const std::vector<std::string>& args, common::Console& console,
-         common::Clock& clock) {
+         common::Clock& clock, std::string* working) {
   if (args.size() < 2) throw common::Failure(kUsage);
   const std::string& file1 = args[0];
   const std::string& file2 = args[1];
   console.Write(" Processing ......... \n");
 
   std::string path = common::OutputName(file1, ".ebp");
+  *working = file1;
   auto fpi = OpenInput(file1);
   Options options = ScanOptions(args, path);
   path = options.path;
+  *working = path;
 
   // Creating the output truncates it: it must be neither of the inputs.
   if (common::SameFile(path, file1) || common::SameFile(path, file2)) {
@@ -52,6 +56,7 @@ void Run(const std::vector<std::string>& args, common::Console& console,
         "Can not create this %s output file ! \n \a", path.c_str()));
   }
 
+  *working = file2;
   auto filca = OpenInput(file2);
   const Device* device = nullptr;
   switch (SearchDeviceType(*filca)) {
@@ -82,9 +87,11 @@ void Run(const std::vector<std::string>& args, common::Console& console,
                    common::TimestampLine(clock.Now())};
   EbpWriter ebp(*fpo);
   ebp.WriteHeader(header);
+  *working = file1;
   RunControlLoop(*fpi, ebp, decodertable, *device);
 
   fpi.reset();
+  *working = path;
   fpo->Close();
   console.Write("....... Finished ....... \n");
 }
@@ -93,13 +100,11 @@ void Run(const std::vector<std::string>& args, common::Console& console,
 
 int RunTalven(const std::vector<std::string>& args, common::Console& console,
               common::Clock& clock) {
-  try {
-    Run(args, console, clock);
-  } catch (const common::Failure& failure) {
-    console.Write(failure.text());
-    return failure.status();
-  }
-  return 0;
+  std::string working;
+  return common::RunReportingFailures(console, working, [&] {
+    Run(args, console, clock, &working);
+    return 0;
+  });
 }
 
 }  // namespace talven

@@ -117,58 +117,49 @@ TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
   dir_.Write("bad.ctl", "# before\nRAMSEL R1C1 LOG T SEL\nX R1C1 LOG T NONE\n");
   std::filesystem::create_directory(dir_.Path("adir"));
   const std::string processing = " Processing ......... \n";
+  // A failed run creates no output, and leaves no temporary file.
   struct Case {
     std::vector<std::string> args;
     std::string console;
-    const char* output;  // nullptr: not created
   } cases[] = {
       {{"missing.ctl", "good.lca"},
-       processing + "Can not open this missing.ctl input file ! \n \a",
-       nullptr},
+       processing + "Can not open this missing.ctl input file ! \n \a"},
       {{"adir", "good.lca", "-oadir.ebp"},
-       processing + "Can not open this adir input file ! \n \a",
-       nullptr},
+       processing + "Can not open this adir input file ! \n \a"},
       {{"c.ctl", "missing.lca"},
-       processing + "Can not open this missing.lca input file ! \n \a",
-       ""},
+       processing + "Can not open this missing.lca input file ! \n \a"},
       {{"c.ctl", "adir", "-w"},
-       processing + "Can not open this adir input file ! \n \a",
-       ""},
+       processing + "Can not open this adir input file ! \n \a"},
       {{"c.ctl", "nodev.lca", "-w"},
-       processing + "UnKnow device type in the nodev.lca input file ! \n \a",
-       ""},
+       processing + "UnKnow device type in the nodev.lca input file ! \n \a"},
       {{"c.ctl", "nonet.lca", "-w"},
        processing + " The device XC4005 chip is selected in nonet.lca file. \n"
                     " There are 0 fast decoder net in this LCA file. \n"
                     " Input  LCA file  is incorrect !!  \n"
-                    " Please Check this nonet.lca file. \n",
-       ""},
+                    " Please Check this nonet.lca file. \n"},
       {{"-w", "good.lca"},
-       processing + "Can not open this -w input file ! \n \a",
-       nullptr},
+       processing + "Can not open this -w input file ! \n \a"},
   };
+  const std::vector<std::string> inputs = dir_.List();
   for (const Case& c : cases) {
-    std::filesystem::remove(dir_.Path("c.ebp"));
     EXPECT_EQ(Run(c.args), 1) << c.args[0] << " " << c.args[1];
     EXPECT_EQ(out_, c.console) << c.args[0] << " " << c.args[1];
-    if (c.output == nullptr) {
-      EXPECT_FALSE(dir_.Exists("c.ebp"));
-    } else {
-      EXPECT_EQ(dir_.Read("c.ebp"), c.output);
-    }
+    EXPECT_EQ(dir_.List(), inputs) << c.args[0] << " " << c.args[1];
   }
 
+  // A record that fails after others were written: the run leaves nothing,
+  // and an older output stays byte for byte.
   EXPECT_EQ(Run({"bad.ctl", "good.lca"}), 1);
   EXPECT_EQ(out_, processing +
                       " The device XC4003 chip is selected in good.lca "
                       "file. \n" +
                       kListing + " Can not find this NONE net in LCA. \n");
-  EXPECT_EQ(AfterLine24("bad.ebp"),
-            Header("bad.ebp", "bad.ctl", "good.lca") +
-                ";  before\r\n"
-                "         DB      16H,  0f6H,   46H       ; bit0 of RAMSEL "
-                "Signal. \r\n"
-                "         DB      16H,  0f6H,   45H       ; bit1 \r\n");
+  EXPECT_EQ(dir_.List(), inputs);
+  dir_.Write("bad.ebp", "an older table\r\n");
+  EXPECT_EQ(Run({"bad.ctl", "good.lca", "-w"}), 1);
+  EXPECT_EQ(dir_.Read("bad.ebp"), "an older table\r\n");
+  std::filesystem::remove(dir_.Path("bad.ebp"));
+  EXPECT_EQ(dir_.List(), inputs);
 }
 
 TEST_F(TalvenRunTest, OverwriteQuestion) {
@@ -253,9 +244,11 @@ TEST_F(TalvenRunTest, OutputNamesAndTheirGuards) {
 TEST_F(TalvenRunTest, FullDiskIsNoSuccess) {
   dir_.Write("c.ctl", kControl);
   dir_.Write("good.lca", kLca4003);
-  EXPECT_EQ(Run({"c.ctl", "good.lca", "-w", "-o/dev/full"}), 1);
+  const std::string full = dir_.MakeDevice("full", 7);
+  if (full.empty()) GTEST_SKIP() << "making a device needs root";
+  EXPECT_EQ(Run({"c.ctl", "good.lca", "-w", "-o" + full}), 1);
   EXPECT_EQ(out_.find("Finished"), std::string::npos);
-  EXPECT_NE(out_.find("Can not write the /dev/full output file ! \n\a"),
+  EXPECT_NE(out_.find("Can not write the " + full + " output file ! \n\a"),
             std::string::npos);
 }
 #endif

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -64,10 +65,15 @@ class BadInputTest : public ::testing::Test {
 
   ProgramRun Run(const std::string& program,
                  const std::vector<std::string>& args,
-                 const std::string& keys = "") {
-    std::string stdin_path = "/dev/null";
-    if (!keys.empty()) stdin_path = scratch_.Write("keys", keys);
-    ProgramRun run = RunProgram(Dir(), program, args, stdin_path);
+                 const std::string& keys = "", const std::string& setup = "") {
+    std::string stdin_path = testing_support::kNoInput;
+    if (keys == testing_support::kClosedInput) {
+      stdin_path = keys;
+    } else if (!keys.empty()) {
+      stdin_path = scratch_.Write("keys", keys);
+    }
+    ProgramRun run = RunProgram(Dir(), program, args, stdin_path, setup);
+    if (!keys.empty()) std::filesystem::remove(scratch_.Path("keys"));
     // Whatever happened, no input has changed.
     for (const auto& [name, bytes] : inputs_) {
       EXPECT_EQ(Read(name), bytes) << name << " changed";
@@ -101,7 +107,7 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console,
             Processing() + kListing + " Input file format error !  \n ");
-  EXPECT_EQ(Body("random.ebp"), "");
+  EXPECT_FALSE(Exists("random.ebp"));
 
   // Its first Ctrl-Z stands inside the first word, which so ends the data.
   run = Run("talven", {"stopped.ctl", "in.lca", "-w"});
@@ -113,7 +119,7 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
   EXPECT_EQ(run.console,
             " Processing ......... \n"
             "UnKnow device type in the random.lca input file ! \n \a");
-  EXPECT_EQ(Read("zeros.ebp"), "");
+  EXPECT_FALSE(Exists("zeros.ebp"));
 
   // A signal name of NUL bytes is a name like any other.
   run = Run("talven", {"zeros.ctl", "in.lca", "-w"});
@@ -199,9 +205,7 @@ TEST_F(BadInputTest, TalvenOnBadClbWords) {
     EXPECT_EQ(run.console,
               Processing() + kListing + " Input file format error !  \n ")
         << clb;
-    std::string body = Body("c.ebp");
-    EXPECT_EQ(body.substr(0, 10), ";  kept\r\n ") << clb;
-    EXPECT_EQ(body.find("bit0 of B "), std::string::npos) << clb;
+    EXPECT_FALSE(Exists("c.ebp")) << clb;
   }
 }
 
@@ -238,7 +242,7 @@ TEST_F(BadInputTest, EmptyFilesAndDirectories) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console,
             "** Error **  Can not find the Dummy Bits in empty.rbt file.\n\a");
-  EXPECT_EQ(Read("empty.asm"), "");
+  EXPECT_FALSE(Exists("empty.asm"));
   run = Run("quendar", {"dir.rbt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, "input file dir.rbt open error \n \a");
@@ -270,7 +274,7 @@ TEST_F(BadInputTest, QuendarOnRandomBytesAndNoDummyBits) {
   EXPECT_EQ(
       run.console,
       "** Error **  Can not find the Dummy Bits in nodummy.rbt file.\n\a");
-  EXPECT_EQ(Read("nodummy.asm"), "");
+  EXPECT_FALSE(Exists("nodummy.asm"));
 
   // Random bytes hold a run of eight ones nowhere: none of their bytes is a
   // '1' often enough. With ones among them, the counts disagree.
@@ -300,20 +304,33 @@ TEST_F(BadInputTest, QuendarOnRandomBytesAndNoDummyBits) {
 }
 
 #if !defined(_WIN32)
-TEST_F(BadInputTest, FullDiskIsAFailure) {
+TEST_F(BadInputTest, DevicesAsOutputsStayDevices) {
+  // Devices of our own, made like /dev/full and /dev/null.
+  const std::string full = scratch_.MakeDevice("run/full", 7);
+  const std::string null = scratch_.MakeDevice("run/null", 3);
+  if (full.empty() || null.empty()) GTEST_SKIP() << "mknod needs root";
   Write("in.lca", kLca);
   std::string control;
   for (int i = 0; i < 5000; ++i) control += kRecord;
   Write("c.ctl", control);
-  ProgramRun run = Run("talven", {"c.ctl", "in.lca", "-w", "-o/dev/full"});
+  ProgramRun run = Run("talven", {"c.ctl", "in.lca", "-w", "-o" + full});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, Processing() + kListing +
-                             "Can not write the /dev/full output file ! \n\a");
+  EXPECT_EQ(run.console, Processing() + kListing + "Can not write the " + full +
+                             " output file ! \n\a");
+  EXPECT_TRUE(fs::is_character_file(full));
+  // Windows programs see no device in a POSIX device node: a null device
+  // takes the output only here.
+  const bool windows = std::getenv("E2E_WINDOWS") != nullptr;
+  if (!windows) {
+    run = Run("talven", {"c.ctl", "in.lca", "-w", "-o" + null});
+    EXPECT_EQ(run.status, 0) << run.console;
+  }
+  EXPECT_TRUE(fs::is_character_file(null));
 
   std::string bits = "11111111";
   for (int i = 0; i < 100000; ++i) bits += "01100101";
   Write("full.rbt", bits);
-  fs::create_symlink("/dev/full", Dir() / "full.asm");
+  fs::create_symlink(full, Dir() / "full.asm");
   run = Run("quendar", {"full.rbt"}, "y");
   EXPECT_EQ(run.status, 1);
   // (Under Wine a link to a device is no existing file, so the question
@@ -324,6 +341,15 @@ TEST_F(BadInputTest, FullDiskIsAFailure) {
   ASSERT_GE(run.console.size(), tail.size());
   EXPECT_EQ(run.console.substr(run.console.size() - tail.size()), tail);
   EXPECT_EQ(run.console.find("has been made"), std::string::npos);
+  EXPECT_TRUE(fs::is_character_file(full));
+  EXPECT_TRUE(fs::is_symlink(Dir() / "full.asm"));
+  fs::remove(Dir() / "full.asm");
+  if (windows) return;
+  fs::create_symlink(null, Dir() / "null.asm");
+  Write("null.rbt", bits);
+  run = Run("quendar", {"null.rbt", "-w"});
+  EXPECT_NE(run.status, 1) << run.console;
+  EXPECT_TRUE(fs::is_character_file(null));
 }
 #endif
 
@@ -333,16 +359,55 @@ TEST_F(BadInputTest, AnyAnswerButYesKeepsTheOutput) {
   Write("c.ebp", "old\r\n");
   Write("demo.rbt", "11111111");
   Write("demo.asm", "old listing\r\n");
-  for (std::string keys : {"n", "N", "x", "\n", " y", "", "\x03"}) {
-    ProgramRun run = Run("talven", {"c.ctl", "in.lca"}, keys);
-    EXPECT_EQ(run.status, 1) << int(keys.empty() ? 0 : keys[0]);
-    run = Run("quendar", {"demo.rbt"}, keys);
+  struct Case {
+    std::string keys;
+    std::string echo;  // keys that print nothing are not echoed
+  } cases[] = {{"n", "n"}, {"N", "N"}, {"x", "x"}, {"\n", ""},
+               {" y", " "}, {"", ""},  {"\x03", ""}};
+  for (const Case& c : cases) {
+    ProgramRun run = Run("talven", {"c.ctl", "in.lca"}, c.keys);
+    EXPECT_EQ(run.status, 1) << int(c.keys.empty() ? 0 : c.keys[0]);
+    run = Run("quendar", {"demo.rbt"}, c.keys);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.console,
               " The demo.asm file has existed, Do you want to overwrite it "
               "?(y/n) \a" +
-                  keys.substr(0, 1) + "\n");
+                  c.echo + "\n");
   }
 }
+
+TEST_F(BadInputTest, ClosedStandardInputIsNoAnswer) {
+  // With descriptor 0 closed, the control file would be opened on it and
+  // its first letter taken for the key.
+  Write("in.lca", kLca);
+  Write("yfirst.ctl", "YSEL R1C1 LOG T SEL\r\n");
+  Write("yfirst.ebp", "old\r\n");
+  ProgramRun run = Run("talven", {"yfirst.ctl", "in.lca"},
+                       testing_support::kClosedInput);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console,
+            " Processing ......... \n The yfirst.ebp file has existed, Do you "
+            "want to overwrite it ?(y/n) \a\n");
+}
+
+#if !defined(_WIN32)
+TEST_F(BadInputTest, ExceptionOfTheSystemIsOneLine) {
+#if defined(TQ_SANITIZED)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
+#endif
+  if (std::getenv("E2E_WINDOWS")) GTEST_SKIP() << "no memory limit in Wine";
+  // An endless token runs out of the memory the run may have.
+  Write("in.lca", kLca);
+  fs::create_symlink("/dev/zero", Dir() / "zero.ctl");
+  ProgramRun run = Run("talven", {"zero.ctl", "in.lca"}, "",
+                       "ulimit -v 400000; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console,
+            Processing() + kListing +
+                "Can not process the zero.ctl file : not enough memory ! \n\a");
+  EXPECT_FALSE(Exists("zero.ebp"));
+  EXPECT_EQ(scratch_.List(), std::vector<std::string>{"run"});
+}
+#endif
 
 }  // namespace

@@ -76,6 +76,11 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   EXPECT_EQ(status, std::stoi(ReadFile(fixture / "expected" / "status")));
   EXPECT_EQ(run.console, ReadFile(fixture / "expected" / "console"))
       << run.errors;
+  if (std::getenv("E2E_WINDOWS")) {
+    // The Windows console is written in text mode, as on DOS.
+    EXPECT_EQ(run.raw_console.find("\n"), run.raw_console.find("\r\n") + 1)
+        << "a line end without its CR";
+  }
 
   const auto expected = FilesBelow(fixture / "expected" / "out");
   const auto actual = FilesBelow(dir);

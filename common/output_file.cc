@@ -1,0 +1,168 @@
+#include "common/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <io.h>
+#include <share.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file a name finally leads to, through any chain of symbolic links; a
+// dangling link leads to the name that it points at.
+fs::path FollowLinks(const fs::path& name) {
+  fs::path path = name;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) break;
+    fs::path next = fs::read_symlink(path, error);
+    if (error) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+std::string RandomSuffix() {
+  static std::mt19937 generator{std::random_device{}()};
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  for (int i = 0; i < 8; ++i) suffix += kChars[generator() % 36];
+  return suffix;
+}
+
+// A new file that no one else has opened, for writing; nullptr and an empty
+// |name| when the directory takes none.
+std::FILE* CreateTemporary(const fs::path& target, std::string* name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = target.parent_path() /
+                         ("." + target.filename().string() + "." +
+                          RandomSuffix() + ".tmp");
+    *name = candidate.string();
+#if defined(_WIN32)
+    int fd = -1;
+    _sopen_s(&fd, name->c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+             _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    if (fd >= 0) {
+      if (std::FILE* file = _fdopen(fd, "wb")) return file;
+      _close(fd);
+      std::remove(name->c_str());
+      break;
+    }
+#else
+    int fd = open(name->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (std::FILE* file = fdopen(fd, "wb")) return file;
+      close(fd);
+      std::remove(name->c_str());
+      break;
+    }
+#endif
+    if (errno != EEXIST) break;
+  }
+  name->clear();
+  return nullptr;
+}
+
+bool Writable(const std::string& path, const struct stat& status) {
+#if defined(_WIN32)
+  (void)status;
+  return _access(path.c_str(), 2) == 0;
+#else
+  // A file without its owner's write bit is read-only even to root, as the
+  // read-only attribute is on DOS.
+  return access(path.c_str(), W_OK) == 0 && (status.st_mode & S_IWUSR) != 0;
+#endif
+}
+
+bool Replace(const std::string& temp, const std::string& target) {
+#if defined(_WIN32)
+  return MoveFileExA(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
+#else
+  return std::rename(temp.c_str(), target.c_str()) == 0;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path) {
+  if (path.empty()) return nullptr;
+  const fs::path target = FollowLinks(fs::path(path));
+  struct stat status;
+  const bool exists = stat(target.string().c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) return nullptr;
+  if (exists && !S_ISREG(status.st_mode)) {
+    // A device or FIFO is written as it is: replacing it would destroy it.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return nullptr;
+    return std::unique_ptr<OutputFile>(new OutputFile(file, path, path, ""));
+  }
+  if (exists && !Writable(target.string(), status)) return nullptr;
+  std::string temp;
+  std::FILE* file = CreateTemporary(target, &temp);
+  if (file == nullptr) return nullptr;
+#if !defined(_WIN32)
+  if (exists) fchmod(fileno(file), status.st_mode & 07777);
+#endif
+  return std::unique_ptr<OutputFile>(
+      new OutputFile(file, path, target.string(), temp));
+}
+
+OutputFile::OutputFile(std::FILE* file, std::string name, std::string target,
+                       std::string temp)
+    : file_(file),
+      name_(std::move(name)),
+      target_(std::move(target)),
+      temp_(std::move(temp)) {
+  // The callers write in large blocks of their own.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) std::remove(temp_.c_str());
+  temp_.clear();
+}
+
+bool OutputFile::Write(const char* data, size_t size) {
+  if (file_ == nullptr || std::fwrite(data, 1, size, file_) != size) {
+    failed_ = true;
+  }
+  return !failed_;
+}
+
+bool OutputFile::Commit() {
+  if (file_ == nullptr) return false;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (std::fclose(file) != 0 || failed_) {
+    Discard();
+    return false;
+  }
+  if (temp_.empty()) return true;
+  if (!Replace(temp_, target_)) {
+    Discard();
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+}  // namespace common
