@@ -6,10 +6,12 @@
 #include <new>
 #include <system_error>
 
-#include "common/fake_console.h"
+#include "tests/support/fake_console.h"
 
 namespace common {
 namespace {
+
+using testing_support::FakeConsole;
 
 TEST(RunReportingFailuresTest, EveryExceptionEndsInOneLineAndAStatus) {
   struct Case {

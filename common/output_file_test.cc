@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
-#include "common/test_files.h"
+#include "tests/support/scratch_dir.h"
 
 namespace common {
 namespace {
+
+using testing_support::ScratchDir;
 
 namespace fs = std::filesystem;
 

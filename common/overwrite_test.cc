@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/fake_console.h"
+#include "tests/support/fake_console.h"
 
 namespace common {
 
 namespace {
+
+using testing_support::FakeConsole;
 
 const char kQuestion[] =
     " The out.ebp file has existed, Do you want to overwrite it ?(y/n) \a";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/test_files.h"
+#include "tests/support/scratch_dir.h"
 
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,8 @@
 
 namespace common {
 namespace {
+
+using testing_support::ScratchDir;
 
 // Reads every token and reports each with the condition after its read.
 std::vector<std::string> Tokens(std::string_view text) {

@@ -9,11 +9,16 @@
 namespace common {
 
 std::unique_ptr<TextWriter> TextWriter::Create(const std::string& path) {
-  // Written in binary: the CR of each line end is added here, never twice.
   auto file = OutputFile::Create(path);
   if (file == nullptr) return nullptr;
+  return Over(std::move(file));
+}
+
+std::unique_ptr<TextWriter> TextWriter::Over(std::unique_ptr<OutputFile> file) {
+  // Written in binary: the CR of each line end is added here, never twice.
+  std::string name = file->name();
   return std::unique_ptr<TextWriter>(
-      new TextWriter(std::move(file), nullptr, path));
+      new TextWriter(std::move(file), nullptr, std::move(name)));
 }
 
 std::unique_ptr<TextWriter> TextWriter::ToString(std::string* sink) {

@@ -19,6 +19,8 @@ class TextWriter {
  public:
   /// Prepares |path|; nullptr when it cannot be created.
   static std::unique_ptr<TextWriter> Create(const std::string& path);
+  /// A writer onto |file|, which it names in its failures.
+  static std::unique_ptr<TextWriter> Over(std::unique_ptr<OutputFile> file);
   /// A writer that appends to |sink|, for tests.
   static std::unique_ptr<TextWriter> ToString(std::string* sink);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/failure.h"
-#include "common/test_files.h"
+#include "tests/support/scratch_dir.h"
 
 namespace common {
 namespace {
+
+using testing_support::ScratchDir;
 
 TEST(TextWriterTest, EveryNewlineBecomesCrLf) {
   std::string sink;

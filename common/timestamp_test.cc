@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/fake_console.h"
+#include "tests/support/fake_console.h"
 
 namespace common {
 namespace {
+
+using testing_support::LocalTime;
 
 TEST(TimestampTest, FormatsTheDosStyleLine) {
   EXPECT_EQ(TimestampLine(LocalTime(1996, 6, 1, 6, 9, 5, 0)),

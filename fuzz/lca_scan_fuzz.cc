@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/fake_console.h"
+#include "tests/support/fake_console.h"
 #include "common/text_reader.h"
 #include "talven/lca_scan.h"
 
@@ -24,7 +24,7 @@ Scan Run(const std::string& text, size_t block) {
   auto flca = common::TextReader::FromString(text, block);
   scan.device = talven::SearchDeviceType(*flca);
   flca->Rewind();
-  common::FakeConsole console;
+  testing_support::FakeConsole console;
   scan.result = talven::SearchDecoder(*flca, &scan.table, console);
   scan.listing = console.out();
   return scan;

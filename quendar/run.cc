@@ -4,9 +4,8 @@
 
 #include "common/dos_path.h"
 #include "common/failure.h"
-#include "common/file_system.h"
 #include "common/format.h"
-#include "common/overwrite.h"
+#include "common/output_sequence.h"
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "quendar/data_loop.h"
@@ -51,7 +50,7 @@ int Run(std::vector<std::string> args, common::Console& console,
   if (split.ext != ".rbt" && split.ext != ".RBT") {
     throw common::Failure(" ----- input file error ! ------ \n\a");
   }
-  const std::string path = split.drive + split.dir + split.base + ".asm";
+  const std::string path = common::OutputName(input, ".asm");
 
   *working = input;
   auto fpi = common::TextReader::Open(input);
@@ -59,21 +58,10 @@ int Run(std::vector<std::string> args, common::Console& console,
     throw common::Failure(
         common::Format("input file %s open error \n \a", input.c_str()));
   }
-  // Creating the listing truncates it: it must not be the input itself.
-  if (common::SameFile(path, input)) {
-    throw common::Failure(
-        common::Format("output file %s is the input file \n \a", path.c_str()));
-  }
   *working = path;
-  if (!overwrite && common::OutputExists(path) &&
-      !common::ConfirmOverwrite(console, path)) {
-    throw common::Failure("");
-  }
-  auto fpo = common::TextWriter::Create(path);
-  if (fpo == nullptr) {
-    throw common::Failure(
-        common::Format("output file %s create error \n \a", path.c_str()));
-  }
+  auto fpo = common::TextWriter::Over(common::CreateOutput(
+      console, path, {input},
+      overwrite ? common::Replace::kUnasked : common::Replace::kAsk));
 
   *working = input;
   if (searchd(*fpi) != 0) {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "common/fake_console.h"
-#include "common/test_files.h"
+#include "tests/support/fake_console.h"
+#include "tests/support/scratch_dir.h"
 
 namespace quendar {
 namespace {
@@ -61,7 +61,7 @@ const char kDemoConsole[] =
     "---- The demo.asm file has been made. ----- \n"
     "     It has 1cH (28) bytes hex code.  (Chksum :   da6H) \n ";
 
-std::tm FixedTime() { return common::LocalTime(1997, 3, 6, 4, 14, 20, 0); }
+std::tm FixedTime() { return testing_support::LocalTime(1997, 3, 6, 4, 14, 20, 0); }
 
 std::string Bits(uint32_t value, int width) {
   std::string bits;
@@ -91,14 +91,14 @@ std::string Rawbits(uint32_t count, size_t bits) {
 class QuendarRunTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> args, const std::string& keys = "") {
-    common::FakeConsole console(keys);
-    common::FixedClock clock(FixedTime());
+    testing_support::FakeConsole console(keys);
+    testing_support::FixedClock clock(FixedTime());
     int status = RunQuendar(args, console, clock);
     out_ = console.out();
     return status;
   }
 
-  common::ScratchWorkDir dir_;
+  testing_support::ScratchWorkDir dir_;
   std::string out_;
 };
 
@@ -155,14 +155,14 @@ TEST_F(QuendarRunTest, NamesOfTheListing) {
   dir_.Write("real.rbt", kDemoRbt);
   std::filesystem::create_symlink("real.rbt", dir_.Path("real.asm"));
   EXPECT_EQ(Run({"real.rbt"}), 1);
-  EXPECT_EQ(out_, "output file real.asm is the input file \n \a");
+  EXPECT_EQ(out_, "The output file real.asm is an input file ! \n \a");
   EXPECT_EQ(dir_.Read("real.rbt"), kDemoRbt);
 
   // A listing that cannot be created.
   dir_.Write("blocked.rbt", kDemoRbt);
   std::filesystem::create_directory(dir_.Path("blocked.asm"));
   EXPECT_EQ(Run({"blocked.rbt"}), 1);
-  EXPECT_EQ(out_, "output file blocked.asm create error \n \a");
+  EXPECT_EQ(out_, "Can not create this blocked.asm output file ! \n \a");
 }
 
 TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {

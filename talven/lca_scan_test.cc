@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/fake_console.h"
+#include "tests/support/fake_console.h"
 
 namespace talven {
 namespace {
@@ -62,7 +62,7 @@ TEST(SearchDecoderTest, SelectsFastDecoderNetLines) {
                     Net("LAST", "q DEC.x.O2 ").substr(0, 23);  // no line end
   auto reader = common::TextReader::FromString(lca);
   DecoderTable table;
-  common::FakeConsole console;
+  testing_support::FakeConsole console;
   ASSERT_EQ(SearchDecoder(*reader, &table, console), 0);
 
   ASSERT_EQ(table.size(), 6u);
@@ -91,7 +91,7 @@ TEST(SearchDecoderTest, SelectsFastDecoderNetLines) {
 TEST(SearchDecoderTest, NoNetsGiveTheCountLineAlone) {
   auto reader = common::TextReader::FromString("LCA\nDesign 4003\n");
   DecoderTable table;
-  common::FakeConsole console;
+  testing_support::FakeConsole console;
   EXPECT_EQ(SearchDecoder(*reader, &table, console), -1);
   EXPECT_EQ(console.out(),
             " There are 0 fast decoder net in this LCA file. \n");
@@ -109,7 +109,7 @@ TEST(SearchDecoderTest, LongNamesAndManyNetsAreKeptWhole) {
   lca += "Addnet " + std::string(234, 'z') + " DEC.O1 \n";
   auto reader = common::TextReader::FromString(lca);
   DecoderTable table;
-  common::FakeConsole console;
+  testing_support::FakeConsole console;
   ASSERT_EQ(SearchDecoder(*reader, &table, console), 0);
   ASSERT_EQ(table.size(), 1002u);
   EXPECT_EQ(table[0].decodername, long_name);

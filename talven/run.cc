@@ -2,9 +2,8 @@
 
 #include "common/dos_path.h"
 #include "common/failure.h"
-#include "common/file_system.h"
 #include "common/format.h"
-#include "common/overwrite.h"
+#include "common/output_sequence.h"
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "talven/command_line.h"
@@ -41,20 +40,9 @@ void Run(const std::vector<std::string>& args, common::Console& console,
   path = options.path;
   *working = path;
 
-  // Creating the output truncates it: it must be neither of the inputs.
-  if (common::SameFile(path, file1) || common::SameFile(path, file2)) {
-    throw common::Failure(common::Format(
-        "The output file %s is an input file ! \n \a", path.c_str()));
-  }
-  if (!options.overwrite && common::OutputExists(path) &&
-      !common::ConfirmOverwrite(console, path)) {
-    throw common::Failure("");
-  }
-  auto fpo = common::TextWriter::Create(path);
-  if (fpo == nullptr) {
-    throw common::Failure(common::Format(
-        "Can not create this %s output file ! \n \a", path.c_str()));
-  }
+  auto fpo = common::TextWriter::Over(common::CreateOutput(
+      console, path, {file1, file2},
+      options.overwrite ? common::Replace::kUnasked : common::Replace::kAsk));
 
   *working = file2;
   auto filca = OpenInput(file2);

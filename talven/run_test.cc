@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "common/fake_console.h"
-#include "common/test_files.h"
+#include "tests/support/fake_console.h"
+#include "tests/support/scratch_dir.h"
 #include "talven/command_line.h"
 
 namespace talven {
@@ -37,14 +37,14 @@ const char kListing[] =
     "  NetName = IOS     Line = 3 \n"
     "  There are 2 fast decoder net in this LCA file. \n";
 
-std::tm FixedTime() { return common::LocalTime(1996, 6, 12, 3, 9, 30, 5); }
+std::tm FixedTime() { return testing_support::LocalTime(1996, 6, 12, 3, 9, 30, 5); }
 
 // Each test runs inside a fresh directory, so the names are short.
 class TalvenRunTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> args, const std::string& keys = "") {
-    common::FakeConsole console(keys);
-    common::FixedClock clock(FixedTime());
+    testing_support::FakeConsole console(keys);
+    testing_support::FixedClock clock(FixedTime());
     int status = RunTalven(args, console, clock);
     out_ = console.out();
     return status;
@@ -83,7 +83,7 @@ class TalvenRunTest : public ::testing::Test {
     return at == std::string::npos ? "" : text.substr(at);
   }
 
-  common::ScratchWorkDir dir_;
+  testing_support::ScratchWorkDir dir_;
   std::string out_;
 };
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <set>
 
-#include "common/fake_console.h"
-#include "common/test_files.h"
+#include "tests/support/fake_console.h"
+#include "tests/support/scratch_dir.h"
 #include "quendar/run.h"
 #include "talven/bit_position.h"
 #include "talven/run.h"
@@ -30,7 +30,7 @@ bool HaveNasm() { return std::system("command -v nasm >/dev/null 2>&1") == 0; }
 // it is the label already, so the word itself must vanish.
 const char kPrelude[] = "%macro label 1\n%endmacro\n";
 
-std::string Assemble(const common::ScratchDir& dir, const std::string& source,
+std::string Assemble(const testing_support::ScratchDir& dir, const std::string& source,
                      const std::string& prelude = "") {
   dir.Write("source.nasm", prelude + "%include \"" + dir.Path(source) + "\"\n");
   std::string command = "nasm -f bin -o '" + dir.Path("out.bin") + "' '" +
@@ -40,7 +40,7 @@ std::string Assemble(const common::ScratchDir& dir, const std::string& source,
   return dir.Read("out.bin");
 }
 
-std::tm SomeTime() { return common::LocalTime(2026, 1, 1, 4, 0, 0, 0); }
+std::tm SomeTime() { return testing_support::LocalTime(2026, 1, 1, 4, 0, 0, 0); }
 
 struct Record {
   int row, col;
@@ -86,12 +86,12 @@ std::string ControlFile(const std::vector<Record>& records) {
   return text;
 }
 
-std::string RunTalvenOn(const common::ScratchDir& dir,
+std::string RunTalvenOn(const testing_support::ScratchDir& dir,
                         const std::vector<Record>& records) {
   dir.Write("c.ctl", ControlFile(records));
   dir.Write("board.lca", kLca);
-  common::FakeConsole console;
-  common::FixedClock clock(SomeTime());
+  testing_support::FakeConsole console;
+  testing_support::FixedClock clock(SomeTime());
   EXPECT_EQ(talven::RunTalven({dir.Path("c.ctl"), dir.Path("board.lca")},
                               console, clock),
             0)
@@ -101,7 +101,7 @@ std::string RunTalvenOn(const common::ScratchDir& dir,
 
 TEST(AssemblyTest, EbpEntriesAssembleToTheBitPositions) {
   REQUIRE_NASM();
-  common::ScratchDir dir;
+  testing_support::ScratchDir dir;
   std::vector<Record> records = AllKinds();
   std::string bytes = Assemble(dir, RunTalvenOn(dir, records), kPrelude);
 
@@ -152,11 +152,11 @@ std::string Rawbits(const std::string& stream) {
   return text;
 }
 
-std::string RunQuendarOn(const common::ScratchDir& dir,
+std::string RunQuendarOn(const testing_support::ScratchDir& dir,
                          const std::string& stream) {
   dir.Write("board.rbt", Rawbits(stream));
-  common::FakeConsole console;
-  common::FixedClock clock(SomeTime());
+  testing_support::FakeConsole console;
+  testing_support::FixedClock clock(SomeTime());
   EXPECT_EQ(quendar::RunQuendar({dir.Path("board.rbt")}, console, clock), 0)
       << console.out();
   return "board.asm";
@@ -165,7 +165,7 @@ std::string RunQuendarOn(const common::ScratchDir& dir,
 TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
   REQUIRE_NASM();
   for (uint32_t length : {221u, 224u, 95008u}) {
-    common::ScratchDir dir;
+    testing_support::ScratchDir dir;
     std::string stream =
         "11111111"
         "0010" +
@@ -186,7 +186,7 @@ TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
 
 TEST(AssemblyTest, BothProgramsNumberTheBitstreamAlike) {
   REQUIRE_NASM();
-  common::ScratchDir dir;
+  testing_support::ScratchDir dir;
   std::vector<Record> records = AllKinds();
   std::string entries = Assemble(dir, RunTalvenOn(dir, records), kPrelude);
   ASSERT_EQ(entries.size(), records.size() * 6);

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <random>
 
-#include "common/test_files.h"
-#include "tests/program_runner.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/program_runner.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ class BadInputTest : public ::testing::Test {
     return at == std::string::npos ? "<no header>" : text.substr(at);
   }
 
-  common::ScratchDir scratch_;
+  testing_support::ScratchDir scratch_;
   std::map<std::string, std::string> inputs_;
 };
 
@@ -250,7 +250,7 @@ TEST_F(BadInputTest, EmptyFilesAndDirectories) {
   Write("blocked.rbt", "11111111");
   run = Run("quendar", {"blocked.rbt"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.console, "output file blocked.asm create error \n \a");
+  EXPECT_EQ(run.console, "Can not create this blocked.asm output file ! \n \a");
 }
 
 TEST_F(BadInputTest, OutputOptionNamingAnInput) {

@@ -22,8 +22,8 @@
 #include <set>
 #include <sstream>
 
-#include "common/test_files.h"
-#include "tests/program_runner.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/program_runner.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   std::vector<std::string> args;
   for (std::string arg; std::getline(command_file, arg);) args.push_back(arg);
 
-  common::ScratchDir work;
+  testing_support::ScratchDir work;
   const fs::path dir = work.Path("run");
   fs::create_directories(dir);
   if (fs::exists(fixture / "in")) {

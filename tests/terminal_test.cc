@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "common/test_files.h"
-#include "tests/program_runner.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/program_runner.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ class TerminalTest : public ::testing::Test {
   }
   fs::path Dir() const { return fs::path(scratch_.Path("run")); }
 
-  common::ScratchDir scratch_;
+  testing_support::ScratchDir scratch_;
 };
 
 const char kQuestion[] =

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/test_files.h"
-#include "tests/program_runner.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/program_runner.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class WindowsPathTest : public ::testing::Test {
   }
   fs::path Run() const { return dir_.Path("run"); }
 
-  common::ScratchDir dir_;
+  testing_support::ScratchDir dir_;
 };
 
 TEST_F(WindowsPathTest, BackslashAndSlashSeparateDirectories) {

@@ -1,5 +1,5 @@
-#ifndef COMMON_TEST_FILES_H_
-#define COMMON_TEST_FILES_H_
+#ifndef TESTS_SUPPORT_SCRATCH_DIR_H_
+#define TESTS_SUPPORT_SCRATCH_DIR_H_
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace testing_support {
 
 /// A fresh directory for one test, removed afterwards; for tests only.
 class ScratchDir {
@@ -89,6 +89,6 @@ class ScratchWorkDir : public ScratchDir {
   std::filesystem::path saved_;
 };
 
-}  // namespace common
+}  // namespace testing_support
 
-#endif  // COMMON_TEST_FILES_H_
+#endif  // TESTS_SUPPORT_SCRATCH_DIR_H_

@@ -1,5 +1,5 @@
-#ifndef COMMON_FAKE_CONSOLE_H_
-#define COMMON_FAKE_CONSOLE_H_
+#ifndef TESTS_SUPPORT_FAKE_CONSOLE_H_
+#define TESTS_SUPPORT_FAKE_CONSOLE_H_
 
 #include <ctime>
 #include <string>
@@ -7,10 +7,10 @@
 #include "common/console.h"
 #include "common/timestamp.h"
 
-namespace common {
+namespace testing_support {
 
 /// A console for tests: keeps what was written, hands out scripted keys.
-class FakeConsole : public Console {
+class FakeConsole : public common::Console {
  public:
   explicit FakeConsole(std::string keys = "") : keys_(std::move(keys)) {}
   void Write(std::string_view text) override { out_.append(text); }
@@ -42,7 +42,7 @@ inline std::tm LocalTime(int year, int month, int day, int weekday, int hour,
 }
 
 /// A clock that always says the same time.
-class FixedClock : public Clock {
+class FixedClock : public common::Clock {
  public:
   explicit FixedClock(const std::tm& time) : time_(time) {}
   std::tm Now() override { return time_; }
@@ -51,6 +51,6 @@ class FixedClock : public Clock {
   std::tm time_;
 };
 
-}  // namespace common
+}  // namespace testing_support
 
-#endif  // COMMON_FAKE_CONSOLE_H_
+#endif  // TESTS_SUPPORT_FAKE_CONSOLE_H_

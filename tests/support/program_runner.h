@@ -1,5 +1,5 @@
-#ifndef TESTS_PROGRAM_RUNNER_H_
-#define TESTS_PROGRAM_RUNNER_H_
+#ifndef TESTS_SUPPORT_PROGRAM_RUNNER_H_
+#define TESTS_SUPPORT_PROGRAM_RUNNER_H_
 
 // Runs a built program as a user would: in a folder, with standard input
 // from a file, its console captured. E2E_TALVEN and E2E_QUENDAR replace the
@@ -105,4 +105,4 @@ inline ProgramRun RunProgram(const std::filesystem::path& dir,
 
 }  // namespace testing_support
 
-#endif  // TESTS_PROGRAM_RUNNER_H_
+#endif  // TESTS_SUPPORT_PROGRAM_RUNNER_H_
