@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace quendar {
 namespace {
 
@@ -85,6 +89,75 @@ TEST(ListingWriterTest, DirectiveIsWrittenAsGiven) {
   EXPECT_EQ(text.substr(0, 29), "        DEFB      0ffH,  01H,");
   EXPECT_NE(text.find("        DEFB       08H\r\n"), std::string::npos);
   EXPECT_EQ(ByteCountLine(28, "dw").substr(0, 20), "        dw       00H");
+}
+
+// The data lines as the listing's formats give them, built with printf and
+// no code of the writer: the forms of a value, by its range.
+std::string ExpectedData(const std::vector<int>& values,
+                         const std::string& ins) {
+  std::string text;
+  char field[64];
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
+    if (i % 8 == 0) {
+      text += "        " + ins;
+      std::snprintf(field, sizeof field,
+                    v < 0x10 ? "       0%1xH" : v > 0x9f ? "      0%2xH"
+                                                        : "      %3xH",
+                    v);
+    } else {
+      std::snprintf(field, sizeof field,
+                    v < 0x10 ? ",  0%1xH" : v > 0x9f ? ", 0%2xH" : ", %3xH", v);
+    }
+    text += field;
+    if (i % 8 == 7) {
+      if (i / 8 % 2 == 0) {
+        std::snprintf(field, sizeof field, " ; offset = %xH ",
+                      static_cast<unsigned>(i - 7));
+        text += field;
+      }
+      text += "\n";
+    }
+  }
+  return text + "\n";
+}
+
+std::string CrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// Both paths of the writer, on listings larger than its write block, with
+// directives that are long or hold a newline of their own.
+TEST(ListingWriterTest, LargeListingsAgreeWithTheFormats) {
+  std::vector<int> values = {0xff};
+  for (int i = 1; i < 100003; ++i) values.push_back((i * 37 + 11) % 256);
+  for (const std::string& ins :
+       {std::string("DB"), std::string(2000, 'd'), std::string("D\nB")}) {
+    const std::string expected = CrLf(ExpectedData(values, ins));
+    ASSERT_GT(expected.size(), 512u * 1024);
+    for (bool batches : {true, false}) {
+      std::string text;
+      auto fpo = common::TextWriter::ToString(&text);
+      ListingWriter listing(*fpo, ins);
+      listing.OpenFirstLine();
+      std::vector<int32_t> rest(values.begin() + 1, values.end());
+      if (batches) {
+        for (size_t i = 0; i < rest.size(); i += 256) {
+          listing.WriteValues(rest.data() + i,
+                              std::min<size_t>(256, rest.size() - i));
+        }
+      } else {
+        for (int32_t v : rest) listing.WriteValue(v);
+      }
+      listing.WriteTrailer("x.asm", 0xda6);
+      fpo->Close();
+      ASSERT_EQ(text.substr(0, expected.size()), expected)
+          << ins.size() << (batches ? " in batches" : " one by one");
+      EXPECT_EQ(text.substr(expected.size()), kTrailer);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/fake_console.h"
@@ -16,50 +17,20 @@
 namespace quendar {
 namespace {
 
-const char kDemoRbt[] =
-    "demo bitstream text line\n"
-    "1111111100100000000000000000110111011111\n"
-    "0101100110101010011100001111000011001100\n"
-    "1010010110010110000011110111000001010101\n"
-    "0011001111001100101010100101010100010001\n"
-    "1110111001100110000100010010001001000100\n"
-    "101100111000111100101\n";
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
-const char kDemoAsm[] =
-    "; "
-    "======================================================================== "
-    "\r\n"
-    ";  execution file : QUENDAR.EXE  (transfer *.rbt to *.asm)  version : 2.0 "
-    " \r\n"
-    ";  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR project "
-    "\r\n"
-    ";  input  file :  demo.rbt \r\n"
-    ";  output file :  demo.asm \r\n"
-    ";  date/time   :  Thu Mar 06 14:20:00 1997\r\n"
-    "; "
-    "======================================================================== "
-    "\r\n"
-    "        DB       00H,  00H,  1cH                               ;Hex code "
-    "number \r\n"
-    "        DB      0ffH,  04H,  00H, 0b0H, 0fbH,  9aH,  55H,  0eH ; offset = "
-    "0H \r\n"
-    "        DB       0fH,  33H, 0a5H,  69H, 0f0H,  0eH, 0aaH, 0ccH\r\n"
-    "        DB       33H,  55H, 0aaH,  88H,  77H,  66H,  88H,  44H ; offset = "
-    "10H \r\n"
-    "        DB       22H, 0cdH, 0f1H, 0f4H\r\n"
-    "; "
-    "======================================================================== "
-    "\r\n"
-    ";                   End  of  demo.asm file       Chksum :  da6H         "
-    "\r\n"
-    "; "
-    "======================================================================== "
-    "\r\n";
-
-const char kDemoConsole[] =
-    "**  found the Dummy Bits in demo.rbt file. \n"
-    "---- The demo.asm file has been made. ----- \n"
-    "     It has 1cH (28) bytes hex code.  (Chksum :   da6H) \n ";
+// The worked example: its input and its listing, as the end-to-end fixture
+// pins them (the timestamp there is the fixed time below).
+const std::string kDemoRbt = ReadFile(PROJECT_DIR "/examples/demo.rbt");
+const std::string kDemoAsm = ReadFile(
+    PROJECT_DIR "/tests/e2e/quendar_worked_example/expected/out/demo.asm");
+const std::string kDemoConsole = ReadFile(
+    PROJECT_DIR "/tests/e2e/quendar_worked_example/expected/console");
 
 std::tm FixedTime() { return testing_support::LocalTime(1997, 3, 6, 4, 14, 20, 0); }
 
@@ -205,19 +176,14 @@ TEST_F(QuendarRunTest, InputThatCannotBeReadTwice) {
 }
 #endif
 
-TEST_F(QuendarRunTest, OverwriteIsAlwaysAsked) {
+TEST_F(QuendarRunTest, OverwriteIsAskedWithoutAnOption) {
   dir_.Write("demo.rbt", kDemoRbt);
-  const std::string question =
-      " The demo.asm file has existed, Do you want to overwrite it ?(y/n) \a";
-  for (const char* keys : {"n", ""}) {
-    dir_.Write("demo.asm", "old listing\n");
-    EXPECT_EQ(Run({"demo.rbt"}, keys), 1);
-    EXPECT_EQ(out_, question + keys + "\n");
-    EXPECT_EQ(dir_.Read("demo.asm"), "old listing\n");
-  }
   dir_.Write("demo.asm", "old listing\n");
   EXPECT_EQ(Run({"demo.rbt"}, "y"), 0);
-  EXPECT_EQ(out_, question + "y\n" + kDemoConsole);
+  EXPECT_EQ(out_,
+            " The demo.asm file has existed, Do you want to overwrite it "
+            "?(y/n) \ay\n" +
+                kDemoConsole);
   EXPECT_EQ(dir_.Read("demo.asm"), kDemoAsm);
 }
 

@@ -101,8 +101,8 @@ const XBIT io2Offset[4][4][2] = {
     },
 };
 
-const Device kXC4003 = {1, "XC4003", base4003, 10, 126};
-const Device kXC4005 = {2, "XC4005", base4005, 14, 166};
+const Device kXC4003 = {"XC4003", base4003, 10, 126};
+const Device kXC4005 = {"XC4005", base4005, 14, 166};
 
 namespace {
 

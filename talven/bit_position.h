@@ -14,7 +14,6 @@ struct XBIT {
 
 /// One of the two devices, as found in the LCA file.
 struct Device {
-  int code;          ///< 1 XC4003, 2 XC4005
   const char* name;  ///< "XC4003"
   const XBIT* base;  ///< base4003 or base4005
   int16_t grid;      ///< CLB rows and columns: 10 or 14

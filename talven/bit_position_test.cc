@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "talven/record_fields.h"
 
 namespace talven {
 namespace {
@@ -17,6 +23,34 @@ struct Expected {
 bool operator==(const BitBytes& a, const BitBytes& b) {
   return a.byteoffseth == b.byteoffseth && a.byteoffsetl == b.byteoffsetl &&
          a.bitoffset == b.bitoffset;
+}
+
+// Every line of the golden table of connections and their two bits.
+TEST(BitPositionTest, GoldenTable) {
+  std::ifstream table(TALVEN_TESTDATA "/bit_positions.txt");
+  ASSERT_TRUE(table.good());
+  int checked = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string device, clb, edge, driver;
+    int decoder_line = 0;
+    char colon = 0;
+    fields >> device >> clb >> edge >> driver >> decoder_line >> colon;
+    int bytes[6];
+    for (int& byte : bytes) fields >> std::hex >> byte;
+    ASSERT_TRUE(fields && colon == ':') << line;
+    const Device& chip = device == "XC4003" ? kXC4003 : kXC4005;
+    RecordBits bits = ComputeRecordBits(
+        chip, row(clb, chip.grid) - 1, col(clb, chip.grid) - 1, GetEdge(edge),
+        GetIo(driver), decoder_line);
+    const int got[6] = {bits.bit0.byteoffseth, bits.bit0.byteoffsetl,
+                        bits.bit0.bitoffset,   bits.bit1.byteoffseth,
+                        bits.bit1.byteoffsetl, bits.bit1.bitoffset};
+    EXPECT_TRUE(std::equal(got, got + 6, bytes)) << line;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2 * 2 * 48 + (10 + 10) + (14 + 14));
 }
 
 TEST(BitPositionTest, WorkedExamples) {

@@ -162,35 +162,17 @@ TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
   EXPECT_EQ(dir_.List(), inputs);
 }
 
-TEST_F(TalvenRunTest, OverwriteQuestion) {
+TEST_F(TalvenRunTest, OverwriteQuestionAndOption) {
   dir_.Write("c.ctl", kControl);
   dir_.Write("good.lca", kLca4003);
-  const std::string question =
-      " Processing ......... \n"
-      " The c.ebp file has existed, Do you want to overwrite it ?(y/n) \a";
-  struct Case {
-    std::string keys;
-    int status;
-    std::string echo;
-  } cases[] = {{"n", 1, "n\n"},
-               {"", 1, "\n"},
-               {"q", 1, "q\n"},
-               {"Y", 0, "Y\n"},
-               {"y", 0, "y\n"}};
-  for (const Case& c : cases) {
-    dir_.Write("c.ebp", "old contents\n");
-    EXPECT_EQ(Run({"c.ctl", "good.lca"}, c.keys), c.status) << c.keys;
-    EXPECT_EQ(out_.substr(0, question.size() + c.echo.size()),
-              question + c.echo);
-    if (c.status == 1) {
-      EXPECT_EQ(out_, question + c.echo);
-      EXPECT_EQ(dir_.Read("c.ebp"), "old contents\n");
-    } else {
-      EXPECT_NE(dir_.Read("c.ebp").find(kBody), std::string::npos);
-    }
-  }
-  // An overwrite option skips the question; the file is replaced.
   dir_.Write("c.ebp", "old contents\n");
+  EXPECT_EQ(Run({"c.ctl", "good.lca"}, "n"), 1);
+  EXPECT_EQ(out_,
+            " Processing ......... \n"
+            " The c.ebp file has existed, Do you want to overwrite it ?(y/n) "
+            "\an\n");
+  EXPECT_EQ(dir_.Read("c.ebp"), "old contents\n");
+  // An overwrite option skips the question; the file is replaced.
   EXPECT_EQ(Run({"c.ctl", "good.lca", "-W"}), 0);
   EXPECT_EQ(out_.find("existed"), std::string::npos);
   EXPECT_NE(dir_.Read("c.ebp").find(kBody), std::string::npos);

@@ -367,12 +367,34 @@ TEST_F(BadInputTest, AnyAnswerButYesKeepsTheOutput) {
   for (const Case& c : cases) {
     ProgramRun run = Run("talven", {"c.ctl", "in.lca"}, c.keys);
     EXPECT_EQ(run.status, 1) << int(c.keys.empty() ? 0 : c.keys[0]);
+    EXPECT_EQ(run.console,
+              " Processing ......... \n The c.ebp file has existed, Do you "
+              "want to overwrite it ?(y/n) \a" +
+                  c.echo + "\n");
     run = Run("quendar", {"demo.rbt"}, c.keys);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.console,
               " The demo.asm file has existed, Do you want to overwrite it "
               "?(y/n) \a" +
                   c.echo + "\n");
+  }
+  // Only y or Y goes on; the files are replaced.
+  Write("ok.rbt", "11111111" "0010" "000000000000000000101000");
+  for (std::string key : {"y", "Y"}) {
+    scratch_.Write("run/c.ebp", "old\r\n");
+    inputs_.erase("c.ebp");
+    ProgramRun run = Run("talven", {"c.ctl", "in.lca"}, key);
+    EXPECT_EQ(run.status, 0);
+    const std::string question =
+        " Processing ......... \n The c.ebp file has existed, Do you want to "
+        "overwrite it ?(y/n) \a" +
+        key + "\n";
+    EXPECT_EQ(run.console.substr(0, question.size()), question);
+    EXPECT_NE(Body("c.ebp").find("bit0 of A Signal."), std::string::npos);
+    scratch_.Write("run/ok.asm", "old listing\r\n");
+    run = Run("quendar", {"ok.rbt"}, key);
+    EXPECT_EQ(run.status, 0) << run.console;
+    EXPECT_NE(Read("ok.asm").find("0ffH"), std::string::npos);
   }
 }
 

@@ -5,6 +5,9 @@
 //   command          the program (talven or quendar), then one argument a line
 //   stdin            optional: what standard input carries (the key)
 //   in/              files copied into the working directory first
+//   inputs           optional: shared files copied there too, a line each:
+//                    a path from the project's root, and the name to give
+//                    the copy when it is not the file's own
 //   expected/console the transcript, byte for byte
 //   expected/status  the exit status
 //   expected/out/    every file that the run creates or replaces; the
@@ -66,7 +69,16 @@ TEST_P(FixtureTest, MatchesExpectedRun) {
   if (fs::exists(fixture / "in")) {
     fs::copy(fixture / "in", dir, fs::copy_options::recursive);
   }
-  const std::map<std::string, std::string> inputs = FilesBelow(fixture / "in");
+  std::map<std::string, std::string> inputs = FilesBelow(fixture / "in");
+  std::istringstream shared(ReadFile(fixture / "inputs"));
+  for (std::string line; std::getline(shared, line);) {
+    std::istringstream words(line);
+    std::string source, name;
+    words >> source >> name;
+    if (name.empty()) name = fs::path(source).filename().string();
+    fs::copy_file(fs::path(PROJECT_DIR) / source, dir / name);
+    inputs[name] = ReadFile(dir / name);
+  }
   const std::string stdin_path = fs::exists(fixture / "stdin")
                                      ? (fixture / "stdin").string()
                                      : "/dev/null";

@@ -3,7 +3,7 @@
 ;  made by QUENDAR, the rawbits converter of the TALVEN/QUENDAR project 
 ;  input  file :  demo.rbt 
 ;  output file :  demo.asm 
-;  date/time   :  Tue Dec 22 01:03:21 2026
+;  date/time   :  Thu Mar 06 14:20:00 1997
 ; ======================================================================== 
         DB       00H,  00H,  1cH                               ;Hex code number 
         DB      0ffH,  04H,  00H, 0b0H, 0fbH,  9aH,  55H,  0eH ; offset = 0H 
