@@ -154,6 +154,8 @@ TEST_F(QuendarRunTest, FailuresAndWhatTheyLeave) {
   // temporary file beside it.
   dir_.Write("short.asm", "old listing\n");
   EXPECT_EQ(Run({"short.rbt", "-w"}), 1);
+  EXPECT_NE(out_.find("this short.rbt file format error. \a"),
+            std::string::npos);
   EXPECT_EQ(dir_.Read("short.asm"), "old listing\n");
   EXPECT_EQ(dir_.List(),
             (std::vector<std::string>{"none.rbt", "short.asm", "short.rbt"}));
@@ -226,9 +228,12 @@ TEST_F(QuendarRunTest, CountsThatDifferAreReportedWithStatus2) {
   // Three extra bits still fit the last partial value: no message.
   dir_.Write("fits.rbt", Rawbits(221, 224));
   EXPECT_EQ(Run({"fits.rbt"}), 0);
+  EXPECT_EQ(out_.find("Error"), std::string::npos);
   // Fewer bits than announced.
   dir_.Write("cut.rbt", Rawbits(221, 200));
   EXPECT_EQ(Run({"cut.rbt"}), 2);
+  EXPECT_NE(out_.find("**** Error ***** input file format error.\n\a"),
+            std::string::npos);
 }
 
 TEST_F(QuendarRunTest, ListingsBeyond32767Values) {

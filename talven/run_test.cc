@@ -157,6 +157,8 @@ TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
   EXPECT_EQ(dir_.List(), inputs);
   dir_.Write("bad.ebp", "an older table\r\n");
   EXPECT_EQ(Run({"bad.ctl", "good.lca", "-w"}), 1);
+  EXPECT_NE(out_.find(" Can not find this NONE net in LCA. \n"),
+            std::string::npos);
   EXPECT_EQ(dir_.Read("bad.ebp"), "an older table\r\n");
   std::filesystem::remove(dir_.Path("bad.ebp"));
   EXPECT_EQ(dir_.List(), inputs);
@@ -188,6 +190,9 @@ TEST_F(TalvenRunTest, OutputNamesAndTheirGuards) {
   EXPECT_EQ(Run({"noext", "good.lca"}), 0);
   EXPECT_TRUE(dir_.Exists("noext.ebp"));
   EXPECT_EQ(Run({"noext", "good.lca", "-oout/../named.asm"}), 1);
+  EXPECT_EQ(out_,
+            " Processing ......... \n"
+            "Can not create this out/../named.asm output file ! \n \a");
   EXPECT_EQ(Run({"noext", "good.lca", "-onamed.asm"}), 0);
   EXPECT_NE(dir_.Read("named.asm").find(kBody), std::string::npos);
 

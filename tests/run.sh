@@ -5,9 +5,12 @@
 #   sanitize  the same suite built with AddressSanitizer and UBSan
 #   wine      the Windows programs cross-built with MinGW-w64, and the
 #             end-to-end tests run against them under Wine
-#   fuzz      each libFuzzer target for FUZZ_SECONDS (60) seconds
+#   fuzz      each libFuzzer target replays its corpus, then fuzzes for
+#             FUZZ_SECONDS (60) seconds
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
+# Each stage installs the Debian packages it needs when run as root. When
+# they cannot be installed the stage is skipped, or fails under CI (CI=true).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +18,17 @@ jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine fuzz bench)
 
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+# The packages of each stage: the one list of what the tests need.
+build_packages="cmake ninja-build g++ libgtest-dev"
+declare -A packages=(
+  [unit]="$build_packages nasm"
+  [sanitize]="$build_packages nasm"
+  [wine]="$build_packages g++-mingw-w64-x86-64-posix wine wine64"
+  [fuzz]="cmake ninja-build clang libclang-rt-14-dev"
+  [bench]="cmake ninja-build g++ xxd time"
+)
 
-# Installs Debian packages a stage needs when they are missing and this
-# shell may install them; otherwise the stage says what it lacks.
+# Installs what a stage needs when it is missing; false when it cannot.
 ensure() {
   local missing=()
   for pkg in "$@"; do
@@ -28,12 +37,12 @@ ensure() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
     echo "== installing ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "== missing packages: ${missing[*]} (apt-get install them)" >&2
-    return 1
+    apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}" >/dev/null && return 0
   fi
+  echo "== missing packages: ${missing[*]}" >&2
+  return 1
 }
 
 build_and_test() {
@@ -44,21 +53,35 @@ build_and_test() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
+fuzz_targets=(lca_scan control_loop rawbits)
+
 for stage in "${stages[@]}"; do
   echo "== stage: $stage"
+  if [ -z "${packages[$stage]+set}" ]; then
+    echo "unknown stage: $stage" >&2
+    exit 2
+  fi
+  # shellcheck disable=SC2086
+  if ! ensure ${packages[$stage]}; then
+    if [ "${CI:-}" = true ]; then
+      echo "== stage $stage cannot run: its packages are missing" >&2
+      exit 1
+    fi
+    echo "== stage $stage skipped: install its packages (as root) to run it"
+    continue
+  fi
+  generator=()
+  command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   case $stage in
     unit)
-      ensure nasm || true
       build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release
       ;;
     sanitize)
-      ensure nasm || true
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
       ;;
     wine)
-      ensure g++-mingw-w64-x86-64-posix wine wine64
       cmake -S "$root" -B "$root/build-windows" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
       cmake --build "$root/build-windows" -j "$jobs"
@@ -66,7 +89,9 @@ for stage in "${stages[@]}"; do
       cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
       cmake --build "$root/build" -j "$jobs" --target e2e_test bad_input_test windows_path_test
       wine=$(command -v wine || echo /usr/lib/wine/wine64)
-      export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-windows/wine"
+      wine_prefix=$(mktemp -d)
+      trap 'rm -rf "$wine_prefix"' EXIT
+      export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$wine_prefix"
       "$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the Wine prefix once
       for test in e2e_test bad_input_test windows_path_test; do
         echo "== $test against talven.exe and quendar.exe"
@@ -75,37 +100,34 @@ for stage in "${stages[@]}"; do
           E2E_QUENDAR="'$wine' '$root/build-windows/quendar/quendar.exe'" \
           "$root/build/tests/$test" --gtest_brief=1
       done
+      rm -rf "$wine_prefix"
       ;;
     fuzz)
-      ensure clang
       CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" "${generator[@]}" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTQ_FUZZERS=ON \
         "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
-      cmake --build "$root/build-fuzz" -j "$jobs"
+      cmake --build "$root/build-fuzz" -j "$jobs" \
+        --target "${fuzz_targets[@]/%/_fuzz}"
       fuzz_work=$(mktemp -d)
-      for target in lca_scan control_loop rawbits; do
+      trap 'rm -rf "$fuzz_work"' EXIT
+      for target in "${fuzz_targets[@]}"; do
+        fuzzer=$root/build-fuzz/fuzz/${target}_fuzz
+        [ -x "$fuzzer" ] || { echo "== fuzzer $target is missing" >&2; exit 1; }
+        echo "== $target: replaying its corpus"
+        (cd "$fuzz_work" && "$fuzzer" -runs=0 "$root/fuzz/corpus/$target" >log 2>&1) ||
+          { cat "$fuzz_work/log" >&2; exit 1; }
         echo "== fuzzing $target for ${FUZZ_SECONDS:-60} s"
         mkdir -p "$fuzz_work/$target"
-        (cd "$fuzz_work" && "$root/build-fuzz/fuzz/${target}_fuzz" \
-          -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
-          -print_final_stats=1 "$fuzz_work/$target" "$root/fuzz/corpus/$target" \
-          2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|artifact)" || true)
-        if ls "$fuzz_work"/crash-* "$fuzz_work"/leak-* "$fuzz_work"/timeout-* \
-          "$fuzz_work"/oom-* >/dev/null 2>&1; then
-          echo "== $target found a fault:" >&2
-          ls "$fuzz_work" >&2
-          exit 1
-        fi
+        (cd "$fuzz_work" && "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" \
+          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          "$fuzz_work/$target" "$root/fuzz/corpus/$target" >log 2>&1) ||
+          { tail -50 "$fuzz_work/log" >&2; echo "== $target found a fault" >&2; exit 1; }
+        grep -E "^stat::number_of_executed_units" "$fuzz_work/log" || true
       done
       rm -rf "$fuzz_work"
       ;;
     bench)
-      ensure xxd time
       bash "$root/bench/run.sh" 1 2000 200000
-      ;;
-    *)
-      echo "unknown stage: $stage" >&2
-      exit 2
       ;;
   esac
 done
