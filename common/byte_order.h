@@ -15,7 +15,8 @@ inline uint64_t LoadLittleEndian64(const void* data) {
 #else
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
   return value;
 #endif
 }

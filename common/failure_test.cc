@@ -25,7 +25,8 @@ TEST(RunReportingFailuresTest, EveryExceptionEndsInOneLineAndAStatus) {
        "message \n\a", 1},
       {"no memory", []() -> int { throw std::bad_alloc(); },
        "Can not process the in.ctl file : not enough memory ! \n\a", 1},
-      {"path", []() -> int {
+      {"path",
+       []() -> int {
          throw std::filesystem::filesystem_error(
              "status", std::filesystem::path("odd/path"),
              std::make_error_code(std::errc::filename_too_long));

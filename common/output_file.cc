@@ -48,9 +48,9 @@ std::string RandomSuffix() {
 // |name| when the directory takes none.
 std::FILE* CreateTemporary(const fs::path& target, std::string* name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = target.parent_path() /
-                         ("." + target.filename().string() + "." +
-                          RandomSuffix() + ".tmp");
+    fs::path candidate =
+        target.parent_path() /
+        ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
     *name = candidate.string();
 #if defined(_WIN32)
     int fd = -1;

@@ -40,9 +40,9 @@ class OutputFile {
   void Discard();
 
   std::FILE* file_;
-  std::string name_;    // as given
-  std::string target_;  // the file that the output replaces
-  std::string temp_;    // empty when written in place
+  std::string name_;     // as given
+  std::string target_;   // the file that the output replaces
+  std::string temp_;     // empty when written in place
   bool failed_ = false;  // a write fell short: the output is not whole
 };
 

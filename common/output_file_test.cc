@@ -54,9 +54,9 @@ TEST(OutputFileTest, OldFileStaysUntilCommitAndKeepsItsPermissions) {
   EXPECT_EQ(dir.Read("old.asm"), "old listing");
   EXPECT_TRUE(file->Commit());
   EXPECT_EQ(dir.Read("old.asm"), "new listing");
-  EXPECT_EQ(fs::status(dir.Path("old.asm")).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write |
-                fs::perms::group_read);
+  EXPECT_EQ(
+      fs::status(dir.Path("old.asm")).permissions() & fs::perms::all,
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(OutputFileTest, LinkStaysALinkAndItsTargetIsReplaced) {

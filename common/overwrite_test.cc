@@ -19,11 +19,17 @@ TEST(ConfirmOverwriteTest, GoesOnOnlyForYes) {
     bool go_on;
     std::string echoed;
   } cases[] = {
-      {"y", true, "y\n"},  {"Y", true, "Y\n"},    {"n", false, "n\n"},
-      {"N", false, "N\n"}, {"x", false, "x\n"},    {"", false, "\n"},
+      {"y", true, "y\n"},
+      {"Y", true, "Y\n"},
+      {"n", false, "n\n"},
+      {"N", false, "N\n"},
+      {"x", false, "x\n"},
+      {"", false, "\n"},
       {"yes", true, "y\n"},
       // Keys that print nothing are not echoed.
-      {"\n", false, "\n"}, {"\x1b", false, "\n"}, {"\x03", false, "\n"},
+      {"\n", false, "\n"},
+      {"\x1b", false, "\n"},
+      {"\x03", false, "\n"},
       {"\xc3", false, "\n"},
   };
   for (const Case& c : cases) {

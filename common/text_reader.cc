@@ -30,7 +30,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = plain_end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -52,7 +52,7 @@ bool TextReader::Refill() {
     if (file_ != nullptr && std::ferror(file_)) FailToRead();
     return false;
   }
-  pos_ = plain_end_ = buffer_.data();
+  pos_ = plain_end_ = ctrl_z_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
   return true;
@@ -196,15 +196,18 @@ std::string_view TextReader::PeekPlain() {
       return {};
     }
     if (plain_end_ <= pos_) {
-      // The stop is looked for once per run, not at every peek.
-      const size_t size = static_cast<size_t>(end_ - pos_);
-      const void* cr = std::memchr(pos_, '\r', size);
-      const void* ctrl_z = std::memchr(pos_, kCtrlZ, size);
-      plain_end_ = end_;
-      if (cr != nullptr) plain_end_ = static_cast<const unsigned char*>(cr);
-      if (ctrl_z != nullptr && ctrl_z < static_cast<const void*>(plain_end_)) {
-        plain_end_ = static_cast<const unsigned char*>(ctrl_z);
+      // Each stop is looked for once, not at every peek: the Ctrl-Z once
+      // in a block, a carriage return once in a line.
+      if (ctrl_z_ <= pos_) {
+        const void* found =
+            std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
+        ctrl_z_ =
+            found != nullptr ? static_cast<const unsigned char*>(found) : end_;
       }
+      const void* cr =
+          std::memchr(pos_, '\r', static_cast<size_t>(ctrl_z_ - pos_));
+      plain_end_ =
+          cr != nullptr ? static_cast<const unsigned char*>(cr) : ctrl_z_;
     }
     return std::string_view(reinterpret_cast<const char*>(pos_),
                             static_cast<size_t>(plain_end_ - pos_));
@@ -221,7 +224,7 @@ void TextReader::Rewind() {
   }
   text_read_ = 0;
   block_start_ = 0;
-  pos_ = end_ = plain_end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }
 

@@ -107,6 +107,7 @@ class TextReader {
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
   const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
+  const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
 };

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scratch_dir.h"
-
 #include <cstdio>
 #include <fstream>
 #include <vector>
+
+#include "tests/support/scratch_dir.h"
 
 namespace common {
 namespace {
@@ -136,8 +136,11 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
 // and the offsets are those of the characters in the text.
 TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
   const std::string texts[] = {
-      "0101\r\n1100\r\n",       "0101\n\r\r\n11",
-      "ab\x1a" "cd",              "\r\r\r",
+      "0101\r\n1100\r\n",
+      "0101\n\r\r\n11",
+      "ab\x1a"
+      "cd",
+      "\r\r\r",
       std::string(100, '1') + "\r\n" + std::string(70, '0'),
       "",
   };

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/fake_console.h"
 #include "common/text_reader.h"
 #include "talven/lca_scan.h"
+#include "tests/support/fake_console.h"
 
 namespace {
 

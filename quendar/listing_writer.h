@@ -50,9 +50,9 @@ class ListingWriter {
   bool fast_lines_;      // the directive holds no newline of its own
   // ", " and the literal of each byte value, padded to eight for the copy.
   char continuations_[256][8];
-  std::string line_;     // the current line while it is not whole
-  int count_ = 0;        // values on the current line
-  int64_t offset_ = 0;   // of the current line's first value
+  std::string line_;    // the current line while it is not whole
+  int count_ = 0;       // values on the current line
+  int64_t offset_ = 0;  // of the current line's first value
 };
 
 }  // namespace quendar

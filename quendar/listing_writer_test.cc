@@ -102,12 +102,16 @@ std::string ExpectedData(const std::vector<int>& values,
     if (i % 8 == 0) {
       text += "        " + ins;
       std::snprintf(field, sizeof field,
-                    v < 0x10 ? "       0%1xH" : v > 0x9f ? "      0%2xH"
-                                                        : "      %3xH",
+                    v < 0x10   ? "       0%1xH"
+                    : v > 0x9f ? "      0%2xH"
+                               : "      %3xH",
                     v);
     } else {
       std::snprintf(field, sizeof field,
-                    v < 0x10 ? ",  0%1xH" : v > 0x9f ? ", 0%2xH" : ", %3xH", v);
+                    v < 0x10   ? ",  0%1xH"
+                    : v > 0x9f ? ", 0%2xH"
+                               : ", %3xH",
+                    v);
     }
     text += field;
     if (i % 8 == 7) {
@@ -124,7 +128,8 @@ std::string ExpectedData(const std::vector<int>& values,
 
 std::string CrLf(const std::string& text) {
   std::string out;
-  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : text)
+    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
   return out;
 }
 

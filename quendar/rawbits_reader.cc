@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/byte_order.h"
-
 #include "common/failure.h"
 #include "common/format.h"
 

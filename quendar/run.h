@@ -18,9 +18,10 @@ extern const char kUsage[];
 std::string SummaryLine(int64_t size, int32_t sum);
 
 /// One whole run of the rawbits converter on |args| (the rawbits file, an
-/// optional data directive, and -w or -W to replace a listing unasked). Returns the exit status: 0 when the values
-/// match the byte count, 2 when the listing is complete but they differ,
-/// 1 on every failure, whose message has been written to |console|.
+/// optional data directive, and -w or -W to replace a listing unasked). Returns
+/// the exit status: 0 when the values match the byte count, 2 when the listing
+/// is complete but they differ, 1 on every failure, whose message has been
+/// written to |console|.
 int RunQuendar(const std::vector<std::string>& args, common::Console& console,
                common::Clock& clock);
 

@@ -29,10 +29,12 @@ std::string ReadFile(const std::string& path) {
 const std::string kDemoRbt = ReadFile(PROJECT_DIR "/examples/demo.rbt");
 const std::string kDemoAsm = ReadFile(
     PROJECT_DIR "/tests/e2e/quendar_worked_example/expected/out/demo.asm");
-const std::string kDemoConsole = ReadFile(
-    PROJECT_DIR "/tests/e2e/quendar_worked_example/expected/console");
+const std::string kDemoConsole =
+    ReadFile(PROJECT_DIR "/tests/e2e/quendar_worked_example/expected/console");
 
-std::tm FixedTime() { return testing_support::LocalTime(1997, 3, 6, 4, 14, 20, 0); }
+std::tm FixedTime() {
+  return testing_support::LocalTime(1997, 3, 6, 4, 14, 20, 0);
+}
 
 std::string Bits(uint32_t value, int width) {
   std::string bits;

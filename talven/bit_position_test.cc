@@ -41,9 +41,9 @@ TEST(BitPositionTest, GoldenTable) {
     for (int& byte : bytes) fields >> std::hex >> byte;
     ASSERT_TRUE(fields && colon == ':') << line;
     const Device& chip = device == "XC4003" ? kXC4003 : kXC4005;
-    RecordBits bits = ComputeRecordBits(
-        chip, row(clb, chip.grid) - 1, col(clb, chip.grid) - 1, GetEdge(edge),
-        GetIo(driver), decoder_line);
+    RecordBits bits = ComputeRecordBits(chip, row(clb, chip.grid) - 1,
+                                        col(clb, chip.grid) - 1, GetEdge(edge),
+                                        GetIo(driver), decoder_line);
     const int got[6] = {bits.bit0.byteoffseth, bits.bit0.byteoffsetl,
                         bits.bit0.bitoffset,   bits.bit1.byteoffseth,
                         bits.bit1.byteoffsetl, bits.bit1.bitoffset};

@@ -33,19 +33,19 @@ TEST(CommandLineTest, OptionsAreFoundAnywhereInLaterArguments) {
       {{"f1", "f2", "-Oout.ebp"}, "out.ebp", false},
       {{"f1", "f2", "-w"}, "def.ebp", true},
       {{"f1", "f2", "-W"}, "def.ebp", true},
-      {{"f1", "f2", "-oa", "-ob"}, "b", false},          // later wins
-      {{"f1", "f2", "x-oname"}, "oname", false},         // from the 3rd char
-      {{"f1", "f2", "-o"}, "", false},                   // empty name
+      {{"f1", "f2", "-oa", "-ob"}, "b", false},           // later wins
+      {{"f1", "f2", "x-oname"}, "oname", false},          // from the 3rd char
+      {{"f1", "f2", "-o"}, "", false},                    // empty name
       {{"f1", "f2", "-odir-w/out"}, "dir-w/out", false},  // -w in the name
       {{"f1", "f2", "-ofpga-work/dec.ebp"}, "fpga-work/dec.ebp", false},
       {{"f1", "f2", "-Oa-W"}, "a-W", false},
       {{"f1", "f2", "-ofpga-work/dec.ebp", "-w"}, "fpga-work/dec.ebp", true},
-      {{"f1", "f2", "-w-oout"}, "-oout", true},  // -w before the name
+      {{"f1", "f2", "-w-oout"}, "-oout", true},    // -w before the name
       {{"f1", "f2", "x-w-oout"}, "w-oout", true},  // begins in char 2
-      {{"f1", "f2", "x-w"}, "def.ebp", true},  // no output option: anywhere
+      {{"f1", "f2", "x-w"}, "def.ebp", true},      // no output option: anywhere
       {{"f1", "f2", "log-W.txt"}, "def.ebp", true},
-      {{"f1", "f2", "plain"}, "def.ebp", false},         // ignored
-      {{"-oa", "-w"}, "def.ebp", false},                 // file names only
+      {{"f1", "f2", "plain"}, "def.ebp", false},  // ignored
+      {{"-oa", "-w"}, "def.ebp", false},          // file names only
   };
   for (const Case& c : cases) {
     Options options = ScanOptions(c.args, "def.ebp");

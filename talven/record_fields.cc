@@ -15,7 +15,7 @@ namespace {
 // no whitespace, so strtol's leading blanks never occur.)
 int32_t NumberAfter(std::string_view clb, char letter, int grid) {
   size_t at = 0;
-  while (at < clb.size() && clb[at] != letter) ++at;  // short: no memchr
+  while (at < clb.size() && clb[at] != letter) ++at;
   if (at == clb.size()) throw common::Failure(kFormatError);
   size_t i = at + 1;
   const size_t end = std::min(clb.size(), i + 8);

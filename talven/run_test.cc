@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "talven/command_line.h"
 #include "tests/support/fake_console.h"
 #include "tests/support/scratch_dir.h"
-#include "talven/command_line.h"
 
 namespace talven {
 namespace {
@@ -37,7 +37,9 @@ const char kListing[] =
     "  NetName = IOS     Line = 3 \n"
     "  There are 2 fast decoder net in this LCA file. \n";
 
-std::tm FixedTime() { return testing_support::LocalTime(1996, 6, 12, 3, 9, 30, 5); }
+std::tm FixedTime() {
+  return testing_support::LocalTime(1996, 6, 12, 3, 9, 30, 5);
+}
 
 // Each test runs inside a fresh directory, so the names are short.
 class TalvenRunTest : public ::testing::Test {

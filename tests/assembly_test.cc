@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/support/fake_console.h"
-#include "tests/support/scratch_dir.h"
 #include "quendar/run.h"
 #include "talven/bit_position.h"
 #include "talven/run.h"
+#include "tests/support/fake_console.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ bool HaveNasm() { return std::system("command -v nasm >/dev/null 2>&1") == 0; }
 // it is the label already, so the word itself must vanish.
 const char kPrelude[] = "%macro label 1\n%endmacro\n";
 
-std::string Assemble(const testing_support::ScratchDir& dir, const std::string& source,
+std::string Assemble(const testing_support::ScratchDir& dir,
+                     const std::string& source,
                      const std::string& prelude = "") {
   dir.Write("source.nasm", prelude + "%include \"" + dir.Path(source) + "\"\n");
   std::string command = "nasm -f bin -o '" + dir.Path("out.bin") + "' '" +
@@ -40,7 +41,9 @@ std::string Assemble(const testing_support::ScratchDir& dir, const std::string& 
   return dir.Read("out.bin");
 }
 
-std::tm SomeTime() { return testing_support::LocalTime(2026, 1, 1, 4, 0, 0, 0); }
+std::tm SomeTime() {
+  return testing_support::LocalTime(2026, 1, 1, 4, 0, 0, 0);
+}
 
 struct Record {
   int row, col;

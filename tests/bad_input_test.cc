@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <random>
 
-#include "tests/support/scratch_dir.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -362,8 +362,8 @@ TEST_F(BadInputTest, AnyAnswerButYesKeepsTheOutput) {
   struct Case {
     std::string keys;
     std::string echo;  // keys that print nothing are not echoed
-  } cases[] = {{"n", "n"}, {"N", "N"}, {"x", "x"}, {"\n", ""},
-               {" y", " "}, {"", ""},  {"\x03", ""}};
+  } cases[] = {{"n", "n"},  {"N", "N"}, {"x", "x"},  {"\n", ""},
+               {" y", " "}, {"", ""},   {"\x03", ""}};
   for (const Case& c : cases) {
     ProgramRun run = Run("talven", {"c.ctl", "in.lca"}, c.keys);
     EXPECT_EQ(run.status, 1) << int(c.keys.empty() ? 0 : c.keys[0]);
@@ -379,7 +379,10 @@ TEST_F(BadInputTest, AnyAnswerButYesKeepsTheOutput) {
                   c.echo + "\n");
   }
   // Only y or Y goes on; the files are replaced.
-  Write("ok.rbt", "11111111" "0010" "000000000000000000101000");
+  Write("ok.rbt",
+        "11111111"
+        "0010"
+        "000000000000000000101000");
   for (std::string key : {"y", "Y"}) {
     scratch_.Write("run/c.ebp", "old\r\n");
     inputs_.erase("c.ebp");
@@ -404,8 +407,8 @@ TEST_F(BadInputTest, ClosedStandardInputIsNoAnswer) {
   Write("in.lca", kLca);
   Write("yfirst.ctl", "YSEL R1C1 LOG T SEL\r\n");
   Write("yfirst.ebp", "old\r\n");
-  ProgramRun run = Run("talven", {"yfirst.ctl", "in.lca"},
-                       testing_support::kClosedInput);
+  ProgramRun run =
+      Run("talven", {"yfirst.ctl", "in.lca"}, testing_support::kClosedInput);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console,
             " Processing ......... \n The yfirst.ebp file has existed, Do you "
@@ -421,8 +424,8 @@ TEST_F(BadInputTest, ExceptionOfTheSystemIsOneLine) {
   // An endless token runs out of the memory the run may have.
   Write("in.lca", kLca);
   fs::create_symlink("/dev/zero", Dir() / "zero.ctl");
-  ProgramRun run = Run("talven", {"zero.ctl", "in.lca"}, "",
-                       "ulimit -v 400000; ");
+  ProgramRun run =
+      Run("talven", {"zero.ctl", "in.lca"}, "", "ulimit -v 400000; ");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console,
             Processing() + kListing +

@@ -25,8 +25,8 @@
 #include <set>
 #include <sstream>
 
-#include "tests/support/scratch_dir.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 // pseudo-terminal, answered as a user would, key by key.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/scratch_dir.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -98,7 +97,10 @@ class TerminalTest : public ::testing::Test {
   void SetUp() override {
     if (std::getenv("E2E_WINDOWS")) GTEST_SKIP() << "a POSIX terminal";
     fs::create_directories(Dir());
-    scratch_.Write("run/demo.rbt", "11111111" "0010" "000000000000000000101000");
+    scratch_.Write("run/demo.rbt",
+                   "11111111"
+                   "0010"
+                   "000000000000000000101000");
     scratch_.Write("run/demo.asm", "old listing\r\n");
   }
   fs::path Dir() const { return fs::path(scratch_.Path("run")); }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/scratch_dir.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

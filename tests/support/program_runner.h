@@ -53,11 +53,11 @@ inline std::string DropCrOfCrLf(const std::string& text) {
 }
 
 struct ProgramRun {
-  int status = -1;      ///< -1 when the program did not exit by itself
-  std::string console;  ///< standard output, where the programs write (its
-                        ///< CR LF line ends made LF on Windows)
+  int status = -1;          ///< -1 when the program did not exit by itself
+  std::string console;      ///< standard output, where the programs write (its
+                            ///< CR LF line ends made LF on Windows)
   std::string raw_console;  ///< standard output as written
-  std::string errors;   ///< standard error: only a runner's own noise
+  std::string errors;       ///< standard error: only a runner's own noise
 };
 
 /// Standard input at its end at once.
@@ -87,10 +87,9 @@ inline ProgramRun RunProgram(const std::filesystem::path& dir,
   const std::string input = stdin_path == kClosedInput
                                 ? std::string(kClosedInput)
                                 : "< " + Quote(stdin_path);
-  const std::string shell = "cd " + Quote(dir.string()) + " && " + setup +
-                            command + " " + input + " > " +
-                            Quote(console.string()) + " 2> " +
-                            Quote(errors.string());
+  const std::string shell =
+      "cd " + Quote(dir.string()) + " && " + setup + command + " " + input +
+      " > " + Quote(console.string()) + " 2> " + Quote(errors.string());
   ProgramRun run;
   int raw = std::system(shell.c_str());
   if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
