@@ -30,7 +30,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  pos_ = end_ = plain_end_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -39,23 +39,41 @@ TextReader::~TextReader() {
 
 bool TextReader::Refill() {
   if (stopped_) return false;
-  block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
-  size_t got;
-  if (file_ == nullptr) {
-    got = std::min(block_size_, text_.size() - text_read_);
-    std::memcpy(buffer_.data(), text_.data() + text_read_, got);
-    text_read_ += got;
-  } else {
-    got = std::fread(buffer_.data(), 1, block_size_, file_);
+  size_t got = 0;
+  while (got == 0) {
+    if (file_ == nullptr) {
+      got = std::min(block_size_, text_.size() - text_read_);
+      std::memcpy(buffer_.data(), text_.data() + text_read_, got);
+      text_read_ += got;
+    } else {
+      got = std::fread(buffer_.data(), 1, block_size_, file_);
+    }
+    if (got == 0) {
+      if (file_ != nullptr && std::ferror(file_)) FailToRead();
+      return false;
+    }
+    got = DropCarriageReturns(buffer_.data(), got);
   }
-  if (got == 0) {
-    if (file_ != nullptr && std::ferror(file_)) FailToRead();
-    return false;
-  }
-  pos_ = plain_end_ = ctrl_z_ = buffer_.data();
+  pos_ = plain_end_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
   return true;
+}
+
+size_t TextReader::DropCarriageReturns(unsigned char* block, size_t size) {
+  unsigned char* const end = block + size;
+  auto* cr = static_cast<unsigned char*>(std::memchr(block, '\r', size));
+  if (cr == nullptr) return size;
+  unsigned char* out = cr;
+  for (const unsigned char* in = cr + 1; in < end;) {
+    const void* next = std::memchr(in, '\r', static_cast<size_t>(end - in));
+    const unsigned char* stop =
+        next != nullptr ? static_cast<const unsigned char*>(next) : end;
+    std::memmove(out, in, static_cast<size_t>(stop - in));
+    out += stop - in;
+    in = stop + 1;
+  }
+  return static_cast<size_t>(out - block);
 }
 
 void TextReader::FailToRead() const {
@@ -185,33 +203,20 @@ size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
 }
 
 std::string_view TextReader::PeekPlain() {
-  for (;;) {
-    if (pos_ == end_ && !Refill()) return {};
-    if (*pos_ == '\r') {
-      ++pos_;
-      continue;
-    }
-    if (*pos_ == kCtrlZ) {
-      Stop();
-      return {};
-    }
-    if (plain_end_ <= pos_) {
-      // Each stop is looked for once, not at every peek: the Ctrl-Z once
-      // in a block, a carriage return once in a line.
-      if (ctrl_z_ <= pos_) {
-        const void* found =
-            std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
-        ctrl_z_ =
-            found != nullptr ? static_cast<const unsigned char*>(found) : end_;
-      }
-      const void* cr =
-          std::memchr(pos_, '\r', static_cast<size_t>(ctrl_z_ - pos_));
-      plain_end_ =
-          cr != nullptr ? static_cast<const unsigned char*>(cr) : ctrl_z_;
-    }
-    return std::string_view(reinterpret_cast<const char*>(pos_),
-                            static_cast<size_t>(plain_end_ - pos_));
+  if (pos_ == end_ && !Refill()) return {};
+  if (*pos_ == kCtrlZ) {
+    Stop();
+    return {};
   }
+  if (plain_end_ <= pos_) {
+    // The block's Ctrl-Z is looked for once, not at every peek.
+    const void* found =
+        std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
+    plain_end_ =
+        found != nullptr ? static_cast<const unsigned char*>(found) : end_;
+  }
+  return std::string_view(reinterpret_cast<const char*>(pos_),
+                          static_cast<size_t>(plain_end_ - pos_));
 }
 
 void TextReader::Rewind() {
@@ -223,8 +228,7 @@ void TextReader::Rewind() {
     if (std::fseek(file_, 0, SEEK_SET) != 0) FailToRead();
   }
   text_read_ = 0;
-  block_start_ = 0;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  pos_ = end_ = plain_end_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }
 

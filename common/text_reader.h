@@ -64,11 +64,11 @@ class TextReader {
   /// failure when the file cannot go back (a pipe).
   void Rewind();
 
-  /// The characters ahead, as many as the current block holds up to the
-  /// next carriage return or Ctrl-Z; carriage returns at the position are
-  /// dropped first and an empty block is filled. Empty at the end of the
-  /// data. For readers that take runs of plain characters at once: Skip(n)
-  /// then consumes n of them. The view lives until the next read.
+  /// The characters ahead, as many as the current block holds up to a
+  /// Ctrl-Z, with the carriage returns already dropped; an empty block is
+  /// filled first. Empty at the end of the data. For readers that take runs
+  /// of plain characters at once: Skip(n) then consumes n of them. The view
+  /// lives until the next read.
   std::string_view PeekPlain();
   void Skip(size_t n) { pos_ += n; }
 
@@ -79,25 +79,21 @@ class TextReader {
   /// The views live until the next read.
   size_t PeekTokens(std::string_view* tokens, int count);
 
-  /// The byte offset in the file of the next character: where a character
-  /// read from here stands in the file, carriage returns counted.
-  uint64_t offset() const {
-    return block_start_ + static_cast<uint64_t>(pos_ - buffer_.data());
-  }
-
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;
   static constexpr size_t kBlockSize = 1 << 16;
 
   TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
+  // Fills the block with the next characters of the file, its carriage
+  // returns dropped; false at the end.
   bool Refill();
+  static size_t DropCarriageReturns(unsigned char* block, size_t size);
   // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
   [[noreturn]] void FailToRead() const;
 
   std::FILE* file_;
   std::string name_;
-  uint64_t block_start_ = 0;  // file offset of the block's first byte
   // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
   // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;
@@ -106,8 +102,7 @@ class TextReader {
   size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
-  const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
-  const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
+  const unsigned char* plain_end_ = nullptr;  // the block's Ctrl-Z or end
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
 };
