@@ -87,8 +87,9 @@ void TextReader::Stop() {
 
 namespace {
 
-// How the token and line reads see each byte.
-enum ByteClass : unsigned char { kPlain, kSpace, kReturn, kEnd, kNewline };
+// How the token and line reads see each byte (carriage returns never reach
+// them: the blocks are read without).
+enum ByteClass : unsigned char { kPlain, kSpace, kEnd, kNewline };
 
 struct ClassTable {
   ByteClass token[256];
@@ -96,7 +97,6 @@ struct ClassTable {
   ClassTable() {
     for (int c = 0; c < 256; ++c) token[c] = line[c] = kPlain;
     for (int c : {' ', '\t', '\n', '\v', '\f'}) token[c] = kSpace;
-    token[int{'\r'}] = line[int{'\r'}] = kReturn;
     token[0x1a] = line[0x1a] = kEnd;
     line[int{'\n'}] = kNewline;
   }
@@ -125,8 +125,6 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
       case kNewline:
         line->push_back('\n');
         return true;
-      case kReturn:
-        continue;
       default:  // Ctrl-Z
         Stop();
         eof_ = true;
@@ -149,34 +147,25 @@ bool TextReader::ReadToken(std::string* token) {
       eof_ = true;
       return false;
     }
-    ++pos_;  // whitespace, or a carriage return, which is dropped
+    ++pos_;
   }
-  const unsigned char* start = pos_;
-  while (kClasses.token[*pos_] == kPlain) ++pos_;
-  token->assign(reinterpret_cast<const char*>(start), pos_ - start);
+  token->clear();
   for (;;) {
-    if (kClasses.token[*pos_] == kPlain) {
-      start = pos_;
-      while (kClasses.token[*pos_] == kPlain) ++pos_;
-      token->append(reinterpret_cast<const char*>(start), pos_ - start);
-    }
-    if (pos_ == end_) {
-      if (!Refill()) {
-        eof_ = true;  // the token ran up to the very end
-        return true;
-      }
-      continue;
-    }
-    switch (kClasses.token[*pos_]) {
-      case kReturn:
-        ++pos_;
-        continue;
-      case kEnd:
+    const unsigned char* start = pos_;
+    while (kClasses.token[*pos_] == kPlain) ++pos_;
+    token->append(reinterpret_cast<const char*>(start), pos_ - start);
+    if (pos_ != end_) {
+      // A Ctrl-Z ends the data; whitespace behind the token stays unread.
+      if (kClasses.token[*pos_] == kEnd) {
         Stop();
         eof_ = true;
-        return true;
-      default:  // the whitespace behind the token stays unread
-        return true;
+      }
+      return true;
+    }
+    // The token goes on in the next block, or ran up to the very end.
+    if (!Refill()) {
+      eof_ = true;
+      return true;
     }
   }
 }
@@ -185,19 +174,15 @@ size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
   if (pos_ == end_ && !Refill()) return 0;
   const unsigned char* p = pos_;
   for (int i = 0; i < count; ++i) {
-    // Carriage returns are dropped, so between tokens they are whitespace.
-    while (kClasses.token[*p] == kSpace || kClasses.token[*p] == kReturn) ++p;
+    while (kClasses.token[*p] == kSpace) ++p;
     const unsigned char* start = p;
     while (kClasses.token[*p] == kPlain) ++p;
     if (p == start) return 0;
     tokens[i] = std::string_view(reinterpret_cast<const char*>(start),
                                  static_cast<size_t>(p - start));
-    // Whitespace must follow, after any carriage returns; a token that goes
-    // on behind one, or meets a Ctrl-Z or the block's end, is left to
-    // ReadToken().
-    const unsigned char* q = p;
-    while (kClasses.token[*q] == kReturn) ++q;
-    if (q == end_ || kClasses.token[*q] != kSpace) return 0;
+    // Whitespace must follow; a token that meets a Ctrl-Z or the block's
+    // end is left to ReadToken().
+    if (p == end_ || kClasses.token[*p] != kSpace) return 0;
   }
   return static_cast<size_t>(p - pos_);
 }

@@ -33,20 +33,17 @@ class TextReader {
 
   /// The next character, or kEof (which sets the condition).
   int Getc() {
-    for (;;) {
-      if (pos_ == end_ && !Refill()) {
-        eof_ = true;
-        return kEof;
-      }
-      unsigned char c = *pos_++;
-      if (c == '\r') continue;
-      if (c == kCtrlZ) {
-        Stop();
-        eof_ = true;
-        return kEof;
-      }
-      return c;
+    if (pos_ == end_ && !Refill()) {
+      eof_ = true;
+      return kEof;
     }
+    unsigned char c = *pos_++;
+    if (c == kCtrlZ) {
+      Stop();
+      eof_ = true;
+      return kEof;
+    }
+    return c;
   }
 
   bool eof() const { return eof_; }
