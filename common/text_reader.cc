@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/byte_order.h"
 #include "common/failure.h"
 #include "common/file_system.h"
 #include "common/format.h"
@@ -30,7 +31,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = plain_end_ = buffer_.data();
+  pos_ = end_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -39,41 +40,22 @@ TextReader::~TextReader() {
 
 bool TextReader::Refill() {
   if (stopped_) return false;
-  size_t got = 0;
-  while (got == 0) {
-    if (file_ == nullptr) {
-      got = std::min(block_size_, text_.size() - text_read_);
-      std::memcpy(buffer_.data(), text_.data() + text_read_, got);
-      text_read_ += got;
-    } else {
-      got = std::fread(buffer_.data(), 1, block_size_, file_);
-    }
-    if (got == 0) {
-      if (file_ != nullptr && std::ferror(file_)) FailToRead();
-      return false;
-    }
-    got = DropCarriageReturns(buffer_.data(), got);
+  size_t got;
+  if (file_ == nullptr) {
+    got = std::min(block_size_, text_.size() - text_read_);
+    std::memcpy(buffer_.data(), text_.data() + text_read_, got);
+    text_read_ += got;
+  } else {
+    got = std::fread(buffer_.data(), 1, block_size_, file_);
   }
-  pos_ = plain_end_ = buffer_.data();
+  if (got == 0) {
+    if (file_ != nullptr && std::ferror(file_)) FailToRead();
+    return false;
+  }
+  pos_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
   return true;
-}
-
-size_t TextReader::DropCarriageReturns(unsigned char* block, size_t size) {
-  unsigned char* const end = block + size;
-  auto* cr = static_cast<unsigned char*>(std::memchr(block, '\r', size));
-  if (cr == nullptr) return size;
-  unsigned char* out = cr;
-  for (const unsigned char* in = cr + 1; in < end;) {
-    const void* next = std::memchr(in, '\r', static_cast<size_t>(end - in));
-    const unsigned char* stop =
-        next != nullptr ? static_cast<const unsigned char*>(next) : end;
-    std::memmove(out, in, static_cast<size_t>(stop - in));
-    out += stop - in;
-    in = stop + 1;
-  }
-  return static_cast<size_t>(out - block);
 }
 
 void TextReader::FailToRead() const {
@@ -87,9 +69,8 @@ void TextReader::Stop() {
 
 namespace {
 
-// How the token and line reads see each byte (carriage returns never reach
-// them: the blocks are read without).
-enum ByteClass : unsigned char { kPlain, kSpace, kEnd, kNewline };
+// How the token and line reads see each byte.
+enum ByteClass : unsigned char { kPlain, kSpace, kReturn, kEnd, kNewline };
 
 struct ClassTable {
   ByteClass token[256];
@@ -97,6 +78,7 @@ struct ClassTable {
   ClassTable() {
     for (int c = 0; c < 256; ++c) token[c] = line[c] = kPlain;
     for (int c : {' ', '\t', '\n', '\v', '\f'}) token[c] = kSpace;
+    token[int{'\r'}] = line[int{'\r'}] = kReturn;
     token[0x1a] = line[0x1a] = kEnd;
     line[int{'\n'}] = kNewline;
   }
@@ -125,6 +107,8 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
       case kNewline:
         line->push_back('\n');
         return true;
+      case kReturn:
+        continue;
       default:  // Ctrl-Z
         Stop();
         eof_ = true;
@@ -147,25 +131,34 @@ bool TextReader::ReadToken(std::string* token) {
       eof_ = true;
       return false;
     }
-    ++pos_;
+    ++pos_;  // whitespace, or a carriage return, which is dropped
   }
-  token->clear();
+  const unsigned char* start = pos_;
+  while (kClasses.token[*pos_] == kPlain) ++pos_;
+  token->assign(reinterpret_cast<const char*>(start), pos_ - start);
   for (;;) {
-    const unsigned char* start = pos_;
-    while (kClasses.token[*pos_] == kPlain) ++pos_;
-    token->append(reinterpret_cast<const char*>(start), pos_ - start);
-    if (pos_ != end_) {
-      // A Ctrl-Z ends the data; whitespace behind the token stays unread.
-      if (kClasses.token[*pos_] == kEnd) {
+    if (kClasses.token[*pos_] == kPlain) {
+      start = pos_;
+      while (kClasses.token[*pos_] == kPlain) ++pos_;
+      token->append(reinterpret_cast<const char*>(start), pos_ - start);
+    }
+    if (pos_ == end_) {
+      if (!Refill()) {
+        eof_ = true;  // the token ran up to the very end
+        return true;
+      }
+      continue;
+    }
+    switch (kClasses.token[*pos_]) {
+      case kReturn:
+        ++pos_;
+        continue;
+      case kEnd:
         Stop();
         eof_ = true;
-      }
-      return true;
-    }
-    // The token goes on in the next block, or ran up to the very end.
-    if (!Refill()) {
-      eof_ = true;
-      return true;
+        return true;
+      default:  // the whitespace behind the token stays unread
+        return true;
     }
   }
 }
@@ -174,34 +167,38 @@ size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
   if (pos_ == end_ && !Refill()) return 0;
   const unsigned char* p = pos_;
   for (int i = 0; i < count; ++i) {
-    while (kClasses.token[*p] == kSpace) ++p;
+    // Carriage returns are dropped, so between tokens they are whitespace.
+    while (kClasses.token[*p] == kSpace || kClasses.token[*p] == kReturn) ++p;
     const unsigned char* start = p;
     while (kClasses.token[*p] == kPlain) ++p;
     if (p == start) return 0;
     tokens[i] = std::string_view(reinterpret_cast<const char*>(start),
                                  static_cast<size_t>(p - start));
-    // Whitespace must follow; a token that meets a Ctrl-Z or the block's
-    // end is left to ReadToken().
-    if (p == end_ || kClasses.token[*p] != kSpace) return 0;
+    // Whitespace must follow, after any carriage returns; a token that goes
+    // on behind one, or meets a Ctrl-Z or the block's end, is left to
+    // ReadToken().
+    const unsigned char* q = p;
+    while (kClasses.token[*q] == kReturn) ++q;
+    if (q == end_ || kClasses.token[*q] != kSpace) return 0;
   }
   return static_cast<size_t>(p - pos_);
 }
 
-std::string_view TextReader::PeekPlain() {
-  if (pos_ == end_ && !Refill()) return {};
-  if (*pos_ == kCtrlZ) {
-    Stop();
-    return {};
+size_t TextReader::ReadBitGroups(uint64_t* groups, size_t max) {
+  if (pos_ == end_) Refill();
+  const unsigned char* p = pos_;
+  size_t n = 0;
+  while (n < max) {
+    while (*p == '\n' || *p == '\r') ++p;  // the sentinel stops this
+    if (end_ - p < 8) break;
+    const uint64_t chars = LoadLittleEndian64(p);
+    // Each of the eight is '0' or '1': 0x30 or 0x31.
+    if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
+    groups[n++] = chars;
+    p += 8;
   }
-  if (plain_end_ <= pos_) {
-    // The block's Ctrl-Z is looked for once, not at every peek.
-    const void* found =
-        std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
-    plain_end_ =
-        found != nullptr ? static_cast<const unsigned char*>(found) : end_;
-  }
-  return std::string_view(reinterpret_cast<const char*>(pos_),
-                          static_cast<size_t>(plain_end_ - pos_));
+  pos_ = p;
+  return n;
 }
 
 void TextReader::Rewind() {
@@ -213,7 +210,7 @@ void TextReader::Rewind() {
     if (std::fseek(file_, 0, SEEK_SET) != 0) FailToRead();
   }
   text_read_ = 0;
-  pos_ = end_ = plain_end_ = buffer_.data();
+  pos_ = end_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }
 

@@ -33,17 +33,20 @@ class TextReader {
 
   /// The next character, or kEof (which sets the condition).
   int Getc() {
-    if (pos_ == end_ && !Refill()) {
-      eof_ = true;
-      return kEof;
+    for (;;) {
+      if (pos_ == end_ && !Refill()) {
+        eof_ = true;
+        return kEof;
+      }
+      unsigned char c = *pos_++;
+      if (c == '\r') continue;
+      if (c == kCtrlZ) {
+        Stop();
+        eof_ = true;
+        return kEof;
+      }
+      return c;
     }
-    unsigned char c = *pos_++;
-    if (c == kCtrlZ) {
-      Stop();
-      eof_ = true;
-      return kEof;
-    }
-    return c;
   }
 
   bool eof() const { return eof_; }
@@ -61,12 +64,13 @@ class TextReader {
   /// failure when the file cannot go back (a pipe).
   void Rewind();
 
-  /// The characters ahead, as many as the current block holds up to a
-  /// Ctrl-Z, with the carriage returns already dropped; an empty block is
-  /// filled first. Empty at the end of the data. For readers that take runs
-  /// of plain characters at once: Skip(n) then consumes n of them. The view
-  /// lives until the next read.
-  std::string_view PeekPlain();
+  /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
+  /// as one number of its eight characters, the first in the low byte. Line
+  /// ends may stand before and between the groups and are passed over (a
+  /// carriage return is dropped anyway, a line feed is no bit). Stops where
+  /// anything else, a group cut by the block's end or a Ctrl-Z comes, for
+  /// the character reads to decide; returns how many groups it took.
+  size_t ReadBitGroups(uint64_t* groups, size_t max);
   void Skip(size_t n) { pos_ += n; }
 
   /// The next |count| tokens as views into the block, when they lie there
@@ -81,10 +85,7 @@ class TextReader {
   static constexpr size_t kBlockSize = 1 << 16;
 
   TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
-  // Fills the block with the next characters of the file, its carriage
-  // returns dropped; false at the end.
   bool Refill();
-  static size_t DropCarriageReturns(unsigned char* block, size_t size);
   // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
   [[noreturn]] void FailToRead() const;
@@ -99,7 +100,6 @@ class TextReader {
   size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
-  const unsigned char* plain_end_ = nullptr;  // the block's Ctrl-Z or end
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
 };

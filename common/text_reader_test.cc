@@ -62,7 +62,7 @@ TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
       {" \r a b c ", true},
       {"a b c", false},  // the last token runs to the end
       {"a b", false},
-      {"a b\rc d\n", true},  // the carriage return is dropped: "bc"
+      {"a b\rc d\n", false},  // "bc" goes on behind a carriage return
       {"a b c\r", false},
       {"a b\x1a c\n", false},
   };
@@ -132,40 +132,44 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
   EXPECT_FALSE(reader->eof());
 }
 
-// What PeekPlain() and Skip() hand out, run by run, is what Getc() reads.
-TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
+// The groups that ReadBitGroups() takes, with what the character reads
+// give between them, are the text as Getc() reads it, line feeds aside.
+TEST(TextReaderTest, BitGroupsAgreeWithGetc) {
   const std::string texts[] = {
-      "0101\r\n1100\r\n",
-      "0101\n\r\r\n11",
-      "ab\x1a"
-      "cd",
+      "01010101\r\n11001100\r\n",
+      "0101\n\r\r\n1111000011",
+      "00000000\x1a"
+      "11111111",
       "\r\r\r",
-      std::string(100, '1') + "\r\n" + std::string(70, '0'),
+      std::string(96, '1') + "\r\n" + std::string(70, '0') + "x01",
+      "0101010 1",
       "",
   };
   for (const std::string& text : texts) {
-    for (size_t block : {1, 3, 7, 64, 0}) {
-      auto expected = TextReader::FromString(text, block);
-      std::string by_getc;
-      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
-
-      auto reader = TextReader::FromString(text, block);
-      std::string by_peek;
-      for (;;) {
-        std::string_view run = reader->PeekPlain();
-        if (run.empty()) break;
-        EXPECT_EQ(run.find('\r'), std::string_view::npos);
-        // Take a run in two steps, checking where each character stood.
-        const size_t first = run.size() / 2 + 1;
-        by_peek.append(run.substr(0, first));
-        reader->Skip(first);
-        if (run.size() > first) {
-          by_peek.append(reader->PeekPlain());
-          reader->Skip(run.size() - first);
-        }
+    for (size_t block : {1, 3, 7, 8, 9, 64, 0}) {
+      auto expected_reader = TextReader::FromString(text, block);
+      std::string expected;
+      for (int c; (c = expected_reader->Getc()) != TextReader::kEof;) {
+        if (c != '\n') expected += static_cast<char>(c);
       }
-      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
-      EXPECT_EQ(reader->Getc(), TextReader::kEof);
+      auto reader = TextReader::FromString(text, block);
+      std::string got;
+      for (;;) {
+        uint64_t groups[3];
+        const size_t n = reader->ReadBitGroups(groups, 3);
+        for (size_t i = 0; i < n; ++i) {
+          for (int b = 0; b < 8; ++b) {
+            const char c = static_cast<char>(groups[i] >> (8 * b));
+            EXPECT_TRUE(c == '0' || c == '1');
+            got += c;
+          }
+        }
+        if (n > 0) continue;
+        const int c = reader->Getc();
+        if (c == TextReader::kEof) break;
+        if (c != '\n') got += static_cast<char>(c);
+      }
+      EXPECT_EQ(got, expected) << text << " in blocks of " << block;
     }
   }
 }

@@ -25,6 +25,12 @@ char* PutOffsetComment(char* p, int64_t offset) {
   return p + 2;
 }
 
+// Room for a data line: the opening, eight fields (the last copy of a
+// field spills two bytes) and the offset comment.
+size_t LineRoom(const std::string& opening) {
+  return opening.size() + 4 + 7 * 8 + kOffsetCommentSize;
+}
+
 const char* Literal(int32_t value) {
   assert(value >= 0 && value < 256);
   return common::ByteLiteral(static_cast<uint8_t>(value));
@@ -35,7 +41,9 @@ const char* Literal(int32_t value) {
 ListingWriter::ListingWriter(common::TextWriter& fpo, const std::string& ins)
     : fpo_(fpo),
       opening_("        " + ins + "      "),
-      fast_lines_(ins.find('\n') == std::string::npos) {
+      fast_lines_(ins.find('\n') == std::string::npos),
+      line_(new char[LineRoom(opening_)]),
+      line_end_(line_.get()) {
   for (int v = 0; v < 256; ++v) {
     std::memcpy(continuations_[v], ", ", 2);
     std::memcpy(continuations_[v] + 2, Literal(v), 4);
@@ -72,35 +80,39 @@ void ListingWriter::WriteByteCount(int32_t count) {
   fpo_.WriteLine(line);
 }
 
+char* ListingWriter::PutOpening(char* p) const {
+  std::memcpy(p, opening_.data(), opening_.size());
+  return p + opening_.size();
+}
+
 void ListingWriter::OpenFirstLine() {
   // The dummy bits stand for the first value, so counting starts at one.
-  line_ = opening_ + "0ffH";
+  line_end_ = PutOpening(line_.get());
+  std::memcpy(line_end_, "0ffH", 4);
+  line_end_ += 4;
   count_ = 1;
   offset_ = 0;
 }
 
 void ListingWriter::WriteValue(int32_t value) {
   if (count_ == 0) {
-    line_ = opening_;
-    line_.append(Literal(value), 4);
+    line_end_ = PutOpening(line_.get());
+    std::memcpy(line_end_, Literal(value), 4);
+    line_end_ += 4;
   } else {
-    line_.append(continuations_[value], 6);
+    std::memcpy(line_end_, continuations_[value], 8);
+    line_end_ += 6;
   }
   if (++count_ < 8) return;
-  if (offset_ % 16 == 0) {
-    char comment[kOffsetCommentSize];
-    line_.append(comment, PutOffsetComment(comment, offset_));
-  }
-  fpo_.WriteLine(line_);
-  line_.clear();
+  if (offset_ % 16 == 0) line_end_ = PutOffsetComment(line_end_, offset_);
+  fpo_.WriteLine(std::string_view(line_.get(), line_end_ - line_.get()));
+  line_end_ = line_.get();
   offset_ += 8;
   count_ = 0;
 }
 
 void ListingWriter::WriteWholeLine(const int32_t* values) {
-  char* p = fpo_.StartLine(opening_.size() + 4 + 7 * 8 + kOffsetCommentSize);
-  std::memcpy(p, opening_.data(), opening_.size());
-  p += opening_.size();
+  char* p = PutOpening(fpo_.StartLine(LineRoom(opening_)));
   std::memcpy(p, Literal(values[0]), 4);
   p += 4;
   for (int i = 1; i < 8; ++i) {
@@ -115,7 +127,8 @@ void ListingWriter::WriteWholeLine(const int32_t* values) {
 void ListingWriter::WriteTrailer(const std::string& path, int32_t sum) {
   // The newline ends a partial last line, or leaves an empty line after a
   // complete one.
-  std::string text = line_ + "\n";
+  std::string text(line_.get(), line_end_ - line_.get());
+  text += "\n";
   text += kRule;
   text += ";                   End  of  " + path;
   text += common::Format(" file       Chksum :%5xH         \n",

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/text_writer.h"
@@ -44,13 +45,16 @@ class ListingWriter {
 
  private:
   void WriteWholeLine(const int32_t* values);
+  char* PutOpening(char* p) const;
 
   common::TextWriter& fpo_;
   std::string opening_;  // what stands before a line's first literal
   bool fast_lines_;      // the directive holds no newline of its own
   // ", " and the literal of each byte value, padded to eight for the copy.
   char continuations_[256][8];
-  std::string line_;    // the current line while it is not whole
+  // The current line while it is not whole.
+  std::unique_ptr<char[]> line_;
+  char* line_end_;
   int count_ = 0;       // values on the current line
   int64_t offset_ = 0;  // of the current line's first value
 };

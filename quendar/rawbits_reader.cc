@@ -1,8 +1,5 @@
 #include "quendar/rawbits_reader.h"
 
-#include <string_view>
-
-#include "common/byte_order.h"
 #include "common/failure.h"
 #include "common/format.h"
 
@@ -41,26 +38,13 @@ int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
 }
 
 size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max) {
-  size_t n = 0;
-  while (n < max) {
-    const std::string_view run = fpi.PeekPlain();
-    if (run.empty()) break;
-    const char* p = run.data();
-    const char* const end = p + run.size();
-    while (n < max) {
-      while (p != end && *p == '\n') ++p;
-      if (end - p < 8) break;
-      const uint64_t chars = common::LoadLittleEndian64(p);
-      // Eight characters, each '0' or '1': their low bits are the byte.
-      if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
-      values[n++] = static_cast<int32_t>(
-          ((chars & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
-      p += 8;
-    }
-    fpi.Skip(static_cast<size_t>(p - run.data()));
-    // A group cut by a carriage return, the block's end or other characters
-    // is for getbyte() to decide.
-    if (p != end) break;
+  uint64_t groups[256];
+  size_t n = fpi.ReadBitGroups(groups, max < 256 ? max : 256);
+  for (size_t i = 0; i < n; ++i) {
+    // The low bit of each character is its bit; the multiply gathers the
+    // eight into the top byte, the first character's in bit 0.
+    values[i] = static_cast<int32_t>(
+        ((groups[i] & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
   }
   return n;
 }
