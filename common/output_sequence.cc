@@ -10,11 +10,11 @@ namespace common {
 std::unique_ptr<OutputFile> CreateOutput(Console& console,
                                          const std::string& path,
                                          const std::vector<std::string>& inputs,
-                                         Replace replace) {
+                                         Replace replace,
+                                         const OutputMessages& messages) {
   for (const std::string& input : inputs) {
     if (SameFile(path, input)) {
-      throw Failure(
-          Format("The output file %s is an input file ! \n \a", path.c_str()));
+      throw Failure(Format(messages.is_input, path.c_str()));
     }
   }
   if (replace == Replace::kAsk && OutputExists(path) &&
@@ -23,8 +23,7 @@ std::unique_ptr<OutputFile> CreateOutput(Console& console,
   }
   auto file = OutputFile::Create(path);
   if (file == nullptr) {
-    throw Failure(
-        Format("Can not create this %s output file ! \n \a", path.c_str()));
+    throw Failure(Format(messages.cannot_create, path.c_str()));
   }
   return file;
 }

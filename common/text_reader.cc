@@ -40,6 +40,9 @@ TextReader::~TextReader() {
 
 bool TextReader::Refill() {
   if (stopped_) return false;
+  block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
+  pos_ = end_ = buffer_.data();
+  buffer_[0] = kCtrlZ;
   size_t got;
   if (file_ == nullptr) {
     got = std::min(block_size_, text_.size() - text_read_);
@@ -210,6 +213,7 @@ void TextReader::Rewind() {
     if (std::fseek(file_, 0, SEEK_SET) != 0) FailToRead();
   }
   text_read_ = 0;
+  block_start_ = 0;
   pos_ = end_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }

@@ -64,6 +64,13 @@ class TextReader {
   /// failure when the file cannot go back (a pipe).
   void Rewind();
 
+  /// Where the next character stands in the file, in bytes from its start,
+  /// carriage returns counted: a character Getc() returns stood at
+  /// offset() - 1, read just after it.
+  uint64_t offset() const {
+    return block_start_ + static_cast<uint64_t>(pos_ - buffer_.data());
+  }
+
   /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
   /// as one number of its eight characters, the first in the low byte. Line
   /// ends may stand before and between the groups and are passed over (a
@@ -92,6 +99,7 @@ class TextReader {
 
   std::FILE* file_;
   std::string name_;
+  uint64_t block_start_ = 0;  // file offset of the block's first byte
   // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
   // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;

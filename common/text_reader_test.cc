@@ -174,6 +174,20 @@ TEST(TextReaderTest, BitGroupsAgreeWithGetc) {
   }
 }
 
+// offset() tells where each character read stood, carriage returns and
+// block ends included.
+TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
+  const std::string text = "ab\r\ncd\r\r\nef";
+  for (size_t block : {1, 2, 3, 64}) {
+    auto reader = TextReader::FromString(text, block);
+    EXPECT_EQ(reader->offset(), 0u);
+    for (int c; (c = reader->Getc()) != TextReader::kEof;) {
+      EXPECT_EQ(text[reader->offset() - 1], c) << block;
+    }
+    EXPECT_EQ(reader->offset(), text.size()) << block;
+  }
+}
+
 TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
   auto reader = TextReader::FromString(
       "ab\x1a"

@@ -1,0 +1,21 @@
+#ifndef DECSET_COMMAND_LINE_H_
+#define DECSET_COMMAND_LINE_H_
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace decset {
+
+/// The --help text.
+extern const char kHelp[];
+
+/// The whole program on |args| (without the program name): parses the
+/// command line, runs the command, reports a failure on |err| as
+/// "FILE:LINE:COLUMN: text" or "decset: text". Returns the exit status.
+int Run(const std::vector<std::string>& args, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace decset
+
+#endif  // DECSET_COMMAND_LINE_H_

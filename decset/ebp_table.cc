@@ -1,0 +1,185 @@
+#include "decset/ebp_table.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "decset/problem.h"
+
+namespace decset {
+
+const char* DriverName(int nio) {
+  static const char* const kNames[] = {"IO1", "IO2", "LOG"};
+  return kNames[nio];
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+// The words of |text|, split at blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    size_t start = at;
+    while (at < text.size() && !IsBlank(text[at])) ++at;
+    if (at > start) words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
+
+class LineParser {
+ public:
+  LineParser(const std::string& file, uint64_t line) : place_{file, line, 0} {}
+
+  [[noreturn]] void Fail(const std::string& text) const {
+    throw Problem(place_, text);
+  }
+
+  // A MASM hex literal such as 0f6H or 16H: a digit first, then hex digits
+  // and the letter H.
+  int Literal(std::string_view text) const {
+    text = Trim(text);
+    if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+        (text.back() != 'H' && text.back() != 'h')) {
+      Fail("not a hex literal: '" + std::string(text) + "'");
+    }
+    uint32_t value = 0;
+    for (char c : text.substr(0, text.size() - 1)) {
+      if (!std::isxdigit(static_cast<unsigned char>(c))) {
+        Fail("not a hex literal: '" + std::string(text) + "'");
+      }
+      value = value * 16 + static_cast<uint32_t>(
+                               std::isdigit(static_cast<unsigned char>(c))
+                                   ? c - '0'
+                                   : std::tolower(c) - 'a' + 10);
+      if (value > 0xff) Fail("literal " + std::string(text) + " is above 0ffH");
+    }
+    return static_cast<int>(value);
+  }
+
+  // "DB h, l, t ; comment": the three bytes, and the comment after the ';'.
+  EbpBit DbLine(std::string_view text, std::string_view* comment) const {
+    text = Trim(text);
+    if (!StartsWith(text, "DB") || text.size() < 3 || !IsBlank(text[2])) {
+      Fail("not a DB line of a record block");
+    }
+    text.remove_prefix(2);
+    size_t semicolon = text.find(';');
+    if (semicolon == std::string_view::npos) Fail("a DB line without its comment");
+    *comment = Trim(text.substr(semicolon + 1));
+    std::string_view values = text.substr(0, semicolon);
+    EbpBit bit;
+    int* fields[] = {&bit.high, &bit.low, &bit.third};
+    for (int i = 0; i < 3; ++i) {
+      size_t comma = values.find(',');
+      if ((i < 2) != (comma != std::string_view::npos)) {
+        Fail("a DB line of a record block holds three values");
+      }
+      *fields[i] = Literal(values.substr(0, comma));
+      values = i < 2 ? values.substr(comma + 1) : std::string_view();
+    }
+    if ((bit.third & 0x0f) > 7) {
+      Fail("bit offset " + std::to_string(bit.third & 0x0f) + " is above 7");
+    }
+    const int nibble = bit.third >> 4;
+    if (nibble != 0 && nibble != 8 && nibble != 4) {
+      Fail("unknown driver nibble " + std::to_string(nibble));
+    }
+    bit.line = place_.line;
+    return bit;
+  }
+
+ private:
+  Place place_;
+};
+
+int DriverOf(int third) {
+  switch (third >> 4) {
+    case 8:
+      return 1;
+    case 4:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
+  static constexpr std::string_view kDevice = ";    Device type    : ";
+  EbpTable table;
+  std::string label;
+  std::string text;
+  uint64_t number = 0;
+  const EbpEntry* open = nullptr;  // a bit0 line that waits for its bit1 line
+  EbpEntry entry;
+  while (reader.ReadLine(&text, std::string::npos)) {
+    ++number;
+    LineParser parser(file, number);
+    std::string_view line = Trim(text);
+    if (StartsWith(text, kDevice)) {
+      std::vector<std::string_view> words =
+          Words(std::string_view(text).substr(kDevice.size()));
+      if (words.size() != 2 || words[1] != "chip" ||
+          (words[0] != "XC4003" && words[0] != "XC4005")) {
+        parser.Fail("not a device line");
+      }
+      table.device = std::string(words[0]);
+      continue;
+    }
+    if (open != nullptr) {
+      if (!StartsWith(line, "DB")) parser.Fail("a bit0 line without its bit1 line");
+      std::string_view comment;
+      entry.bit1 = parser.DbLine(line, &comment);
+      if (comment != "bit1") parser.Fail("a bit0 line without its bit1 line");
+      if (DriverOf(entry.bit1.third) != entry.nio) {
+        parser.Fail("bit0 and bit1 name different drivers");
+      }
+      table.entries.push_back(entry);
+      open = nullptr;
+      continue;
+    }
+    if (line.empty() || line[0] == ';') continue;
+    std::vector<std::string_view> words = Words(line);
+    if (words.size() == 3 && words[1] == "label" && words[2] == "byte") {
+      label = std::string(words[0]);
+      continue;
+    }
+    std::string_view comment;
+    entry = EbpEntry();
+    entry.bit0 = parser.DbLine(line, &comment);
+    static constexpr std::string_view kBit0 = "bit0 of ";
+    static constexpr std::string_view kSignal = " Signal.";
+    if (!StartsWith(comment, kBit0) || comment.size() <= kBit0.size() + kSignal.size() ||
+        comment.substr(comment.size() - kSignal.size()) != kSignal) {
+      parser.Fail("a DB line that is no bit0 line of a record block");
+    }
+    entry.signal = std::string(comment.substr(
+        kBit0.size(), comment.size() - kBit0.size() - kSignal.size()));
+    entry.label = label;
+    entry.nio = DriverOf(entry.bit0.third);
+    open = &entry;
+  }
+  if (open != nullptr) {
+    throw Problem(Place{file, number, 0}, "a bit0 line without its bit1 line");
+  }
+  if (table.device.empty()) {
+    throw Problem(Place{file, 0, 0}, "no device line (;    Device type    : XC400n chip)");
+  }
+  return table;
+}
+
+}  // namespace decset

@@ -1,0 +1,48 @@
+#ifndef DECSET_EBP_TABLE_H_
+#define DECSET_EBP_TABLE_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/text_reader.h"
+
+namespace decset {
+
+/// One DB line of a record block: the three bytes and where the bit lies.
+struct EbpBit {
+  int high = 0;
+  int low = 0;
+  int third = 0;
+  uint64_t line = 0;  ///< of the .ebp
+  /// (high * 256 + low) * 8 + bit offset: the bit's position.
+  uint64_t position() const {
+    return (static_cast<uint64_t>(high) * 256 + low) * 8 + (third & 7);
+  }
+  int byte() const { return high * 256 + low; }
+};
+
+/// A record block: the two bits of one decoder connection.
+struct EbpEntry {
+  std::string signal;
+  std::string label;  ///< the last label before it, or empty
+  int nio = 0;        ///< driver: 0 IO1, 1 IO2, 2 LOG
+  EbpBit bit0;
+  EbpBit bit1;
+};
+
+struct EbpTable {
+  std::string device;  ///< "XC4003" or "XC4005", as the header names it
+  std::vector<EbpEntry> entries;
+};
+
+/// The driver names by driver code.
+const char* DriverName(int nio);
+
+/// Reads an .ebp file as talven writes it or a person has edited it.
+/// Throws a Problem naming |file| and the line for anything else.
+EbpTable ReadEbp(common::TextReader& reader, const std::string& file);
+
+}  // namespace decset
+
+#endif  // DECSET_EBP_TABLE_H_

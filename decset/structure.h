@@ -1,0 +1,102 @@
+#ifndef DECSET_STRUCTURE_H_
+#define DECSET_STRUCTURE_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "decset/problem.h"
+#include "decset/rawbits_positions.h"
+#include "talven/bit_position.h"
+
+namespace decset {
+
+/// The bitstream layout of one device.
+struct Layout {
+  const talven::Device* device;
+  int frames;
+  /// The bits from the dummy bits to the end of the postamble.
+  uint64_t total() const {
+    return 40 + static_cast<uint64_t>(frames) * device->BITS_PER_FRAME + 8;
+  }
+  const char* name() const { return device->name; }
+};
+
+extern const Layout kXC4003Layout;
+extern const Layout kXC4005Layout;
+
+/// The layout of "XC4003" or "XC4005", any case; nullptr for another name.
+const Layout* FindLayout(const std::string& name);
+
+/// The frame (counted from 0) and the offset in it of a position at or past
+/// the header; nullopt for a header bit.
+struct FramePlace {
+  uint64_t frame;
+  uint64_t offset;
+};
+std::optional<FramePlace> FrameOf(const Layout& layout, uint64_t position);
+
+/// What a check of a rawbits file found.
+struct Structure {
+  const Layout* layout = nullptr;  ///< the device the file fits, or nearest
+  uint32_t length_count = 0;
+  /// In bytes rounded up, with the bits present (quendar's rule); fill
+  /// bits behind the postamble make it differ, which is no fault.
+  bool length_agrees = false;
+  uint64_t bits = 0;           ///< bit characters from the dummy bits on
+  /// The error-check field most frames carry (such as "0110"), and how
+  /// many frames carry another one.
+  std::string error_check;
+  uint64_t frames_with_other_check = 0;
+  bool postamble = false;
+  uint64_t fill_bits = 0;
+  /// The first fault, with its place; empty when the structure holds.
+  std::string fault;
+  Place fault_place;
+
+  bool ok() const { return fault.empty(); }
+  bool constant_check() const { return frames_with_other_check == 0; }
+};
+
+/// Checks the structure of a bitstream bit by bit as it streams past: the
+/// header, the frames' start bits and error-check fields, the postamble and
+/// the fill, for both devices at once unless one is named.
+class StructureCheck {
+ public:
+  /// |device|: the layout to check against, or nullptr for the one the
+  /// file fits.
+  StructureCheck(const std::string& file, const Layout* device);
+
+  void Add(const BitChar& bit);
+  /// After the last bit; |end| is the place of the last bit.
+  Structure Finish(const Place& end);
+
+ private:
+  struct Candidate {
+    const Layout* layout;
+    std::string fault;
+    Place fault_place;
+    uint64_t frame = 0;   // of the bit that comes next
+    uint64_t offset = 0;  // in the frame, or in the postamble past the last
+    uint32_t check = 0;   // the error-check field being read
+    std::array<uint64_t, 16> checks{};
+    uint32_t postamble = 0;
+    Place postamble_place;
+    uint64_t fill = 0;
+    void Fail(const std::string& text, const Place& place);
+    void Add(const BitChar& bit, const std::string& file);
+  };
+
+  std::string file_;
+  std::string header_fault_;
+  Place header_place_;
+  uint32_t length_count_ = 0;
+  uint64_t bits_ = 0;
+  Candidate candidates_[2];
+  int count_;  // candidates in use
+};
+
+}  // namespace decset
+
+#endif  // DECSET_STRUCTURE_H_

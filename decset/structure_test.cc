@@ -1,0 +1,129 @@
+#include "decset/structure.h"
+
+#include <gtest/gtest.h>
+
+#include "decset/problem.h"
+#include "decset/scan.h"
+#include "tests/support/bitstream.h"
+#include "tests/support/scratch_dir.h"
+
+namespace decset {
+namespace {
+
+using testing_support::Bitstream;
+using testing_support::BitstreamSpec;
+
+Structure CheckText(const std::string& text, const Layout* device = nullptr) {
+  testing_support::ScratchDir dir;
+  const std::string path = dir.Write("x.rbt", text);
+  std::vector<BitChar> none;
+  Structure s = ScanRawbits(path, device, {}, &none);
+  // Messages name the file as given: keep only its last part here.
+  if (s.fault_place.file == path) s.fault_place.file = "x.rbt";
+  return s;
+}
+
+TEST(StructureTest, BitstreamsThatHold) {
+  for (const BitstreamSpec& spec : {BitstreamSpec(), testing_support::XC4005Spec()}) {
+    BitstreamSpec with_fill = spec;
+    with_fill.fill = 20;
+    with_fill.line_end = "\n";
+    for (const BitstreamSpec& s : {spec, with_fill}) {
+      const Structure found = CheckText(Bitstream(s));
+      EXPECT_TRUE(found.ok()) << found.fault;
+      EXPECT_EQ(found.layout->device->BITS_PER_FRAME, s.bits_per_frame);
+      EXPECT_EQ(found.error_check, "0110");
+      EXPECT_EQ(found.frames_with_other_check, 0u);
+      EXPECT_TRUE(found.postamble);
+      EXPECT_EQ(found.fill_bits, static_cast<uint64_t>(s.fill));
+      EXPECT_EQ(found.bits, found.layout->total() + s.fill);
+    }
+  }
+  EXPECT_EQ(kXC4003Layout.total(), 53976u);
+  EXPECT_EQ(kXC4005Layout.total(), 95000u);
+}
+
+// Each fault named with its place: the line counts from the text header's
+// two lines, the header bits' line, then one frame a line.
+TEST(StructureTest, FaultsAndTheirPlaces) {
+  struct Case {
+    const char* name;
+    BitstreamSpec spec;
+    std::string fault;
+  } cases[] = {
+      {"start bit", [] { BitstreamSpec s; s.bad_start_frame = 212; return s; }(),
+       "x.rbt:216:1: frame 212: start bit is 1"},
+      {"postamble", [] { BitstreamSpec s; s.bad_postamble = true; return s; }(),
+       "x.rbt:432:1: the postamble is 01111110, not 01111111"},
+      {"fill", [] { BitstreamSpec s; s.fill = 10; s.zero_in_fill = true; return s; }(),
+       "x.rbt:433:6: fill bit 53981 is 0"},
+      {"cut short", [] { BitstreamSpec s; s.cut_at = 30000; return s; }(),
+       "x.rbt:241:98: the data ends after 30000 bits, before the end of the "
+       "XC4003 postamble at 53976"},
+  };
+  for (const Case& c : cases) {
+    const Structure s = CheckText(Bitstream(c.spec), &kXC4003Layout);
+    EXPECT_FALSE(s.ok()) << c.name;
+    EXPECT_EQ(Located(s.fault_place, s.fault), c.fault) << c.name;
+  }
+}
+
+TEST(StructureTest, HeaderFaults) {
+  const std::string good = Bitstream(BitstreamSpec());
+  std::string preamble = good;
+  preamble[preamble.find("11111111") + 10] = '0';
+  std::string ones = good;
+  ones[ones.find("11111111") + 37] = '0';
+  struct Case {
+    std::string text;
+    std::string fault;
+  } cases[] = {
+      {"text\n11111111001000\n", "x.rbt:2:14: the header is cut short: 14 bits of 40"},
+      {preamble, "x.rbt:3:11: the preamble is not 0010"},
+      {ones, "x.rbt:3:38: bits 36 to 39 are not 1111"},
+  };
+  for (const Case& c : cases) {
+    const Structure s = CheckText(c.text);
+    EXPECT_EQ(Located(s.fault_place, s.fault), c.fault);
+  }
+  EXPECT_THROW(CheckText("no bits at all 1111111 0"), Problem);
+}
+
+TEST(StructureTest, DeviceIsTheOneTheFileFitsOrTheNearest) {
+  EXPECT_EQ(CheckText(Bitstream(BitstreamSpec())).layout, &kXC4003Layout);
+  EXPECT_EQ(CheckText(Bitstream(testing_support::XC4005Spec())).layout,
+            &kXC4005Layout);
+  // Neither fits: the faults are those of the nearer length.
+  BitstreamSpec near5 = testing_support::XC4005Spec();
+  near5.bad_start_frame = 500;
+  const Structure s = CheckText(Bitstream(near5));
+  EXPECT_EQ(s.layout, &kXC4005Layout);
+  EXPECT_EQ(s.fault, "frame 500: start bit is 1");
+  // A named device is checked as named.
+  const Structure named =
+      CheckText(Bitstream(BitstreamSpec()), &kXC4005Layout);
+  EXPECT_EQ(named.layout, &kXC4005Layout);
+  EXPECT_FALSE(named.ok());
+}
+
+TEST(StructureTest, VaryingErrorCheckFieldsAreCounted) {
+  BitstreamSpec spec;
+  spec.crc_frames = 12;
+  const Structure s = CheckText(Bitstream(spec));
+  EXPECT_TRUE(s.ok());
+  EXPECT_FALSE(s.constant_check());
+  EXPECT_EQ(s.error_check, "0110");
+  EXPECT_EQ(s.frames_with_other_check, 12u);
+}
+
+TEST(StructureTest, FrameOfAPosition) {
+  EXPECT_FALSE(FrameOf(kXC4003Layout, 39));
+  EXPECT_EQ(FrameOf(kXC4003Layout, 40)->frame, 0u);
+  EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->frame, 375u);
+  EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->offset, 117u);
+  EXPECT_EQ(FindLayout("xc4005"), &kXC4005Layout);
+  EXPECT_EQ(FindLayout("XC4010"), nullptr);
+}
+
+}  // namespace
+}  // namespace decset
