@@ -2,7 +2,8 @@
 # Benchmarks both programs against reference commands on generated inputs:
 #   QUENDAR on a rawbits file of the largest length count, against `xxd -i`
 #   on 2 MiB of bytes and `cat` copying the rawbits file;
-#   TALVEN on a control file of a million records, against `wc -w` on it.
+#   TALVEN on a control file of a million records, against `wc -w` on it;
+#   decset check and show on the rawbits file, against QUENDAR on it.
 # Each program and its reference run alternately; the medians, their ratios
 # and the programs' peak memory are printed.
 #
@@ -33,14 +34,20 @@ g++ -O2 -std=c++17 -o "$work/make_inputs" "$root/bench/make_inputs.cc"
 "$work/make_inputs" "$work" "$records" "$length"
 talven=$build/talven/talven
 quendar=$build/quendar/quendar
+decset=$build/decset/decset
 cd "$work"
+# A small table for decset show (the rawbits file is of no device: check
+# and show read it whole, then report that).
+head -n 200 big.ctl >small.ctl
+"$talven" small.ctl board.lca -w >/dev/null
 
-# Microseconds one run of "$@" takes, its standard output going to $out.
+# Microseconds one run of "$@" takes, its standard output going to $out
+# (decset's status on this file is 1, which is no fault of the run).
 out=/dev/null
 elapsed_us() {
   local start end
   start=$(date +%s%N)
-  "$@" >"$out"
+  "$@" >"$out" 2>/dev/null || [ "$1" = "$decset" ]
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
@@ -56,14 +63,18 @@ run_xxd() { rm -f big.c; out=big.c elapsed_us xxd -i big.bin; }
 run_cat() { rm -f copy.rbt; out=copy.rbt elapsed_us cat big.rbt; }
 run_talven() { rm -f big.ebp; out=/dev/null elapsed_us "$talven" big.ctl board.lca -w; }
 run_wc() { out=/dev/null elapsed_us wc -w big.ctl; }
+run_check() { out=/dev/null elapsed_us "$decset" check big.rbt; }
+run_show() { out=/dev/null elapsed_us "$decset" show small.ebp big.rbt; }
 
-: >q.t; : >x.t; : >c.t; : >t.t; : >w.t
+: >q.t; : >x.t; : >c.t; : >t.t; : >w.t; : >k.t; : >s.t
 for ((i = 0; i < runs; i++)); do
   run_quendar >>q.t
   run_xxd >>x.t
   run_cat >>c.t
   run_talven >>t.t
   run_wc >>w.t
+  run_check >>k.t
+  run_show >>s.t
 done
 
 # Peak resident memory of one run, in KiB. (The larger rawbits file holds
@@ -75,6 +86,7 @@ peak_kb() {
 rm -f big.asm big.ebp
 q_peak=$(peak_kb "$quendar" big.rbt)
 t_peak=$(peak_kb "$talven" big.ctl board.lca -w)
+s_peak=$(peak_kb "$decset" show small.ebp big.rbt)
 
 # Memory stays the same for inputs ten times as large (the rawbits file then
 # holds more bits than its length count can announce).
@@ -86,17 +98,22 @@ t_peak10=$(cd "$work/x10" && peak_kb "$talven" big.ctl board.lca -w)
 rm -rf "$work/x10"
 
 q=$(median <q.t); x=$(median <x.t); c=$(median <c.t)
-t=$(median <t.t); w=$(median <w.t)
+t=$(median <t.t); w=$(median <w.t); k=$(median <k.t); s=$(median <s.t)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'; }
 
 echo "inputs: $(wc -c <big.rbt) bytes of rawbits, $(wc -c <big.ctl) bytes of control file ($records records); $runs runs each"
 printf '%-34s %10s\n' "median (microseconds)" ""
 printf '%-34s %10s\n' "quendar big.rbt" "$q" "xxd -i (2 MiB)" "$x" "cat big.rbt" "$c" \
-  "talven big.ctl board.lca -w" "$t" "wc -w big.ctl" "$w"
+  "talven big.ctl board.lca -w" "$t" "wc -w big.ctl" "$w" \
+  "decset check big.rbt" "$k" "decset show small.ebp big.rbt" "$s"
 r1=$(ratio "$q" "$x"); r2=$(ratio "$q" "$c"); r3=$(ratio "$t" "$w")
 echo "quendar / xxd -i : $r1 (goal <= 0.2: $(verdict "$r1" 0.2))"
 echo "quendar / cat    : $r2 (goal <= 3.0: $(verdict "$r2" 3.0))"
 echo "talven / wc -w   : $r3 (goal <= 1.0: $(verdict "$r3" 1.0))"
+r4=$(ratio "$k" "$q"); r5=$(ratio "$s" "$q")
+echo "decset check / quendar : $r4 (goal <= 2.0: $(verdict "$r4" 2.0))"
+echo "decset show / quendar  : $r5 (goal <= 2.0: $(verdict "$r5" 2.0))"
+echo "peak memory: decset show $s_peak KiB (goal <= 16384 KiB)"
 echo "peak memory: quendar $q_peak KiB, talven $t_peak KiB (goal <= 8192 KiB)"
 echo "peak memory, inputs ten times as large: quendar $q_peak10 KiB, talven $t_peak10 KiB"

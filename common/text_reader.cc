@@ -31,7 +31,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -41,7 +41,7 @@ TextReader::~TextReader() {
 bool TextReader::Refill() {
   if (stopped_) return false;
   block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
-  pos_ = end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
   buffer_[0] = kCtrlZ;
   size_t got;
   if (file_ == nullptr) {
@@ -204,6 +204,36 @@ size_t TextReader::ReadBitGroups(uint64_t* groups, size_t max) {
   return n;
 }
 
+std::string_view TextReader::PeekPlain() {
+  for (;;) {
+    if (pos_ == end_ && !Refill()) return {};
+    if (*pos_ == '\r') {
+      ++pos_;
+      continue;
+    }
+    if (*pos_ == kCtrlZ) {
+      Stop();
+      return {};
+    }
+    if (plain_end_ <= pos_) {
+      // Each stop is looked for once, not at every peek: the Ctrl-Z once
+      // in a block, a carriage return once in a line.
+      if (ctrl_z_ <= pos_) {
+        const void* found =
+            std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
+        ctrl_z_ =
+            found != nullptr ? static_cast<const unsigned char*>(found) : end_;
+      }
+      const void* cr =
+          std::memchr(pos_, '\r', static_cast<size_t>(ctrl_z_ - pos_));
+      plain_end_ =
+          cr != nullptr ? static_cast<const unsigned char*>(cr) : ctrl_z_;
+    }
+    return std::string_view(reinterpret_cast<const char*>(pos_),
+                            static_cast<size_t>(plain_end_ - pos_));
+  }
+}
+
 void TextReader::Rewind() {
   eof_ = false;
   stopped_ = false;
@@ -214,7 +244,7 @@ void TextReader::Rewind() {
   }
   text_read_ = 0;
   block_start_ = 0;
-  pos_ = end_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
   buffer_[0] = kCtrlZ;
 }
 

@@ -71,6 +71,14 @@ class TextReader {
     return block_start_ + static_cast<uint64_t>(pos_ - buffer_.data());
   }
 
+  /// The characters ahead, as many as the current block holds up to the
+  /// next carriage return or Ctrl-Z; carriage returns at the position are
+  /// dropped first and an empty block is filled. Empty at the end of the
+  /// data. For readers that take runs of plain characters at once: Skip(n)
+  /// then consumes n of them. The view lives until the next read.
+  std::string_view PeekPlain();
+  void Skip(size_t n) { pos_ += n; }
+
   /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
   /// as one number of its eight characters, the first in the low byte. Line
   /// ends may stand before and between the groups and are passed over (a
@@ -78,7 +86,6 @@ class TextReader {
   /// anything else, a group cut by the block's end or a Ctrl-Z comes, for
   /// the character reads to decide; returns how many groups it took.
   size_t ReadBitGroups(uint64_t* groups, size_t max);
-  void Skip(size_t n) { pos_ += n; }
 
   /// The next |count| tokens as views into the block, when they lie there
   /// plainly, each with whitespace behind it, so that nothing beyond the
@@ -108,6 +115,8 @@ class TextReader {
   size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
+  const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
+  const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
 };

@@ -188,6 +188,41 @@ TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
   }
 }
 
+// What PeekPlain() and Skip() hand out, run by run, is what Getc() reads,
+// and offset() tells where each run stands in the text.
+TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
+  const std::string texts[] = {
+      "0101\r\n1100\r\n", "0101\n\r\r\n11", "ab\x1a" "cd", "\r\r\r",
+      std::string(100, '1') + "\r\n" + std::string(70, '0'), "",
+  };
+  for (const std::string& text : texts) {
+    for (size_t block : {1, 3, 7, 64, 0}) {
+      auto expected = TextReader::FromString(text, block);
+      std::string by_getc;
+      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
+
+      auto reader = TextReader::FromString(text, block);
+      std::string by_peek;
+      for (;;) {
+        std::string_view run = reader->PeekPlain();
+        if (run.empty()) break;
+        EXPECT_EQ(run.find('\r'), std::string_view::npos);
+        EXPECT_EQ(text.substr(reader->offset(), run.size()), run);
+        // A run taken in two steps.
+        const size_t first = run.size() / 2 + 1;
+        by_peek.append(run.substr(0, first));
+        reader->Skip(first);
+        if (run.size() > first) {
+          by_peek.append(reader->PeekPlain());
+          reader->Skip(run.size() - first);
+        }
+      }
+      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
+      EXPECT_EQ(reader->Getc(), TextReader::kEof);
+    }
+  }
+}
+
 TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
   auto reader = TextReader::FromString(
       "ab\x1a"

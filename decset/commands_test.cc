@@ -176,6 +176,12 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   dir_.Write("swapped.ebp", Ebp("XC4003", Block("SW", swapped)));
   fs::create_directory(dir_.Path("adir.rbt"));
   fs::create_symlink("x.rbt", dir_.Path("link.rbt"));
+  dir_.Write("nodummy.rbt", "Xilinx\r\n1111111011111110\r\n");
+  dir_.Write("short.rbt", "Xilinx\r\n111111110010000000\r\n");
+  BitstreamSpec post;
+  post.bad_postamble = true;
+  dir_.Write("post.rbt", Bitstream(post));
+  dir_.Write("bad.ebp", Ebp("XC4003", "mov ax, 1\r\n"));
   const std::vector<std::string> files = dir_.List();
 
   struct Case {
@@ -211,6 +217,13 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"set", "x.ebp", "x.rbt", "IOSEL=true"},
        "decset: set needs -o OUT.rbt\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "missing.rbt"}, "missing.rbt: cannot open this file\n"},
+      {{"show", "x.ebp", "nodummy.rbt"},
+       "nodummy.rbt: no dummy bits (eight 1 characters in a row)\n"},
+      {{"show", "x.ebp", "short.rbt"},
+       "short.rbt:2:18: the header is cut short: 18 bits of 40\n"},
+      {{"set", "x.ebp", "post.rbt", "-o", "y.rbt", "IOSEL=true"},
+       "post.rbt:432:1: the postamble is 01111110, not 01111111\n"},
+      {{"show", "bad.ebp", "x.rbt"}, "bad.ebp:3: not a DB line of a record block\n"},
       {{"check", "x.rbt", "--format=csv"},
        "decset: unknown format 'csv' for check\nTry 'decset --help'.\n"},
       {{"check", "x.rbt", "--device=XC4010"},

@@ -2,7 +2,9 @@
 #define DECSET_RAWBITS_POSITIONS_H_
 
 #include <cstdint>
+#include <string_view>
 
+#include "common/byte_order.h"
 #include "common/text_reader.h"
 
 namespace decset {
@@ -26,6 +28,58 @@ class RawbitsPositions {
 
   /// Passes over the text before the dummy bits. False when there are none.
   bool FindDummyBits();
+  /// Every remaining bit, the dummy bits first, into |sink|. The sink's
+  /// Skippable() tells how many of the next bits it need not see one by
+  /// one; a group of eight plain bit characters among those goes to
+  /// Skip(8), every other bit to Add(bit). Fast where a sink looks at few
+  /// bits.
+  template <typename Sink>
+  void ReadAll(Sink& sink) {
+    BitChar bit;
+    while (pending_dummy_ < 8 && Next(&bit)) {
+      last_line_ = bit.line;
+      last_column_ = bit.column;
+      sink.Add(bit);
+    }
+    for (;;) {
+      const std::string_view run = reader_.PeekPlain();
+      if (run.empty()) break;
+      const uint64_t start = reader_.offset();
+      const char* p = run.data();
+      const char* const end = p + run.size();
+      while (p != end) {
+        if (end - p >= 8 && sink.Skippable() >= 8) {
+          const uint64_t chars = common::LoadLittleEndian64(p);
+          if ((chars & 0xfefefefefefefefeull) == 0x3030303030303030ull) {
+            sink.Skip(8);
+            next_position_ += 8;
+            column_ += 8;
+            last_line_ = line_;
+            last_column_ = column_;
+            p += 8;
+            continue;
+          }
+        }
+        const char c = *p++;
+        ++column_;
+        if (c == '0' || c == '1') {
+          bit.position = next_position_++;
+          bit.value = c - '0';
+          bit.line = line_;
+          bit.column = column_;
+          bit.offset = start + static_cast<uint64_t>(p - 1 - run.data());
+          last_line_ = line_;
+          last_column_ = column_;
+          sink.Add(bit);
+        } else if (c == '\n') {
+          ++line_;
+          column_ = 0;
+        }
+      }
+      reader_.Skip(run.size());
+    }
+  }
+
   /// The next bit character, the dummy bits first; false at the end.
   bool Next(BitChar* bit) {
     if (pending_dummy_ < 8) {
@@ -54,6 +108,10 @@ class RawbitsPositions {
       }
     }
   }
+  /// The line and column of the last bit that ReadAll() read.
+  uint64_t last_line() const { return last_line_; }
+  uint64_t last_column() const { return last_column_; }
+
  private:
   common::TextReader& reader_;
   BitChar dummy_;  // the first dummy bit
@@ -62,6 +120,8 @@ class RawbitsPositions {
   uint64_t next_position_ = 8;
   uint64_t line_ = 1;
   uint64_t column_ = 0;
+  uint64_t last_line_ = 0;
+  uint64_t last_column_ = 0;
 };
 
 }  // namespace decset

@@ -61,10 +61,12 @@ void StructureCheck::Candidate::Fail(const std::string& text,
 void StructureCheck::Candidate::Add(const BitChar& bit,
                                     const std::string& file) {
   // The bits come in order from position 40 on: the frame and the offset
-  // in it are counted along rather than divided out at every bit.
+  // in it are counted along rather than divided out at every bit. After
+  // the first fault nothing more is looked at.
+  if (!fault.empty()) return;
   const uint64_t bpf = layout->device->BITS_PER_FRAME;
   if (frame < static_cast<uint64_t>(layout->frames)) {
-    if (offset == 0 && bit.value != 0) {
+    if (offset == 0 && bit.value != 0 && fault.empty()) {
       Fail("frame " + std::to_string(frame) + ": start bit is 1",
            PlaceOf(file, bit));
     }
@@ -82,13 +84,13 @@ void StructureCheck::Candidate::Add(const BitChar& bit,
   } else if (offset < 8) {
     if (offset == 0) postamble_place = PlaceOf(file, bit);
     postamble = (postamble << 1) | static_cast<uint32_t>(bit.value);
-    if (++offset == 8 && postamble != kPostamble) {
+    if (++offset == 8 && postamble != kPostamble && fault.empty()) {
       Fail("the postamble is " + BitsText(postamble, 8) + ", not 01111111",
            postamble_place);
     }
   } else {
     ++fill;
-    if (bit.value != 1) {
+    if (bit.value != 1 && fault.empty()) {
       Fail("fill bit " + std::to_string(bit.position) + " is 0",
            PlaceOf(file, bit));
     }

@@ -1,6 +1,7 @@
 #ifndef DECSET_STRUCTURE_H_
 #define DECSET_STRUCTURE_H_
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,21 @@ class StructureCheck {
   StructureCheck(const std::string& file, const Layout* device);
 
   void Add(const BitChar& bit);
+  /// How many of the next bits need not be looked at one by one (data bits
+  /// of frames, or all bits once every device has a fault), and passing
+  /// over |n| of them.
+  uint64_t Skippable() const {
+    if (bits_ < 40) return 0;
+    uint64_t n = candidates_[0].Skippable();
+    if (count_ == 2) n = std::min(n, candidates_[1].Skippable());
+    return n;
+  }
+  void Skip(uint64_t n) {
+    bits_ += n;
+    for (int i = 0; i < count_; ++i) candidates_[i].offset += n;
+  }
+  /// The bits seen so far: the position of the next.
+  uint64_t bits() const { return bits_; }
   /// After the last bit; |end| is the place of the last bit.
   Structure Finish(const Place& end);
 
@@ -86,6 +102,15 @@ class StructureCheck {
     uint64_t fill = 0;
     void Fail(const std::string& text, const Place& place);
     void Add(const BitChar& bit, const std::string& file);
+    uint64_t Skippable() const {
+      if (!fault.empty()) return ~uint64_t{0};
+      const uint64_t bpf = layout->device->BITS_PER_FRAME;
+      if (frame >= static_cast<uint64_t>(layout->frames) || offset == 0 ||
+          offset >= bpf - 4) {
+        return 0;
+      }
+      return bpf - 4 - offset;
+    }
   };
 
   std::string file_;

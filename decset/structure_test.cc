@@ -116,6 +116,51 @@ TEST(StructureTest, VaryingErrorCheckFieldsAreCounted) {
   EXPECT_EQ(s.frames_with_other_check, 12u);
 }
 
+// The bulk read, which passes over groups of data bits, finds what the
+// check of every single bit finds.
+TEST(StructureTest, BulkReadAgreesWithBitByBit) {
+  std::vector<BitstreamSpec> specs(6, BitstreamSpec());
+  specs[1].bad_start_frame = 100;
+  specs[2].crc_frames = 5;
+  specs[3].bad_postamble = true;
+  specs[4].fill = 30;
+  specs[4].zero_in_fill = true;
+  specs[5] = testing_support::XC4005Spec();
+  specs[5].cut_at = 60001;
+  for (const BitstreamSpec& spec : specs) {
+    const std::string text = Bitstream(spec);
+    for (size_t block : {5, 64, 0}) {
+      auto one = common::TextReader::FromString(text, block);
+      RawbitsPositions single(*one);
+      ASSERT_TRUE(single.FindDummyBits());
+      StructureCheck by_bit("x.rbt", nullptr);
+      BitChar bit;
+      Place last{"x.rbt"};
+      while (single.Next(&bit)) {
+        by_bit.Add(bit);
+        last.line = bit.line;
+        last.column = bit.column;
+      }
+      const Structure a = by_bit.Finish(last);
+
+      auto two = common::TextReader::FromString(text, block);
+      RawbitsPositions bulk(*two);
+      ASSERT_TRUE(bulk.FindDummyBits());
+      StructureCheck in_groups("x.rbt", nullptr);
+      bulk.ReadAll(in_groups);
+      const Structure b = in_groups.Finish(
+          Place{"x.rbt", bulk.last_line(), bulk.last_column()});
+      EXPECT_EQ(Located(b.fault_place, b.fault), Located(a.fault_place, a.fault));
+      EXPECT_EQ(b.bits, a.bits);
+      EXPECT_EQ(b.layout, a.layout);
+      EXPECT_EQ(b.error_check, a.error_check);
+      EXPECT_EQ(b.frames_with_other_check, a.frames_with_other_check);
+      EXPECT_EQ(b.fill_bits, a.fill_bits);
+      EXPECT_EQ(b.postamble, a.postamble);
+    }
+  }
+}
+
 TEST(StructureTest, FrameOfAPosition) {
   EXPECT_FALSE(FrameOf(kXC4003Layout, 39));
   EXPECT_EQ(FrameOf(kXC4003Layout, 40)->frame, 0u);

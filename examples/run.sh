@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds both programs and runs them on the example files of this folder.
+# Builds the three programs and runs them on the example files of this
+# folder.
 # The runs take place in build/examples/, so the examples stay as shipped.
 set -euo pipefail
 
@@ -7,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target talven quendar
+cmake --build "$root/build" --target talven quendar decset
 
 out=$root/build/examples
 rm -rf "$out"
@@ -16,6 +17,7 @@ cp "$root"/examples/*.ctl "$root"/examples/*.lca "$root"/examples/*.rbt "$out"
 cd "$out"
 talven=$root/build/talven/talven
 quendar=$root/build/quendar/quendar
+decset=$root/build/decset/decset
 
 run() {
   echo
@@ -27,6 +29,12 @@ run "$talven" decoders.ctl decdemo3.lca
 run "$talven" decoders.ctl decdemo5.lca -odecoders5.ebp
 run "$quendar" demo.rbt
 run "$quendar" decdemo5.rbt
+run "$decset" check decdemo3.rbt
+run "$decset" show decoders.ebp decdemo3.rbt
+run "$decset" set decoders.ebp decdemo3.rbt -o patched3.rbt \
+  IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
+run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
+run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
 echo
 echo "Outputs in $out:"
-ls -l "$out"/*.ebp "$out"/*.asm
+ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt

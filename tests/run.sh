@@ -19,13 +19,13 @@ stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine fuzz bench)
 
 # The packages of each stage: the one list of what the tests need.
-build_packages="cmake ninja-build g++ libgtest-dev"
+build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
   [unit]="$build_packages nasm"
   [sanitize]="$build_packages nasm"
   [wine]="$build_packages g++-mingw-w64-x86-64-posix wine wine64"
-  [fuzz]="cmake ninja-build clang libclang-rt-14-dev"
-  [bench]="cmake ninja-build g++ xxd time"
+  [fuzz]="cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
+  [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
 )
 
 # Installs what a stage needs when it is missing; false when it cannot.
@@ -53,7 +53,7 @@ build_and_test() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
-fuzz_targets=(lca_scan control_loop rawbits)
+fuzz_targets=(lca_scan control_loop rawbits decset)
 
 for stage in "${stages[@]}"; do
   echo "== stage: $stage"
@@ -87,17 +87,19 @@ for stage in "${stages[@]}"; do
       cmake --build "$root/build-windows" -j "$jobs"
       # The tests themselves are native programs that start the .exe files.
       cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-      cmake --build "$root/build" -j "$jobs" --target e2e_test bad_input_test windows_path_test
+      windows_tests=(e2e_test bad_input_test windows_path_test decset_run_test)
+      cmake --build "$root/build" -j "$jobs" --target "${windows_tests[@]}"
       wine=$(command -v wine || echo /usr/lib/wine/wine64)
       wine_prefix=$(mktemp -d)
       trap 'rm -rf "$wine_prefix"' EXIT
       export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$wine_prefix"
       "$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the Wine prefix once
-      for test in e2e_test bad_input_test windows_path_test; do
-        echo "== $test against talven.exe and quendar.exe"
+      for test in "${windows_tests[@]}"; do
+        echo "== $test against the .exe programs"
         E2E_WINDOWS=1 \
           E2E_TALVEN="'$wine' '$root/build-windows/talven/talven.exe'" \
           E2E_QUENDAR="'$wine' '$root/build-windows/quendar/quendar.exe'" \
+          E2E_DECSET="'$wine' '$root/build-windows/decset/decset.exe'" \
           "$root/build/tests/$test" --gtest_brief=1
       done
       rm -rf "$wine_prefix"

@@ -3,7 +3,8 @@
 
 // Runs a built program as a user would: in a folder, with standard input
 // from a file, its console captured. E2E_TALVEN and E2E_QUENDAR replace the
-// programs' commands, for instance with "wine /path/talven.exe".
+// programs' commands, for instance with "wine /path/talven.exe"; E2E_DECSET
+// that of decset.
 
 #include <sys/wait.h>
 
@@ -36,10 +37,13 @@ inline std::string Quote(const std::string& word) {
 }
 
 inline std::string ProgramCommand(const std::string& program) {
-  const char* override_name =
-      program == "talven" ? "E2E_TALVEN" : "E2E_QUENDAR";
+  const char* override_name = program == "talven"    ? "E2E_TALVEN"
+                              : program == "quendar" ? "E2E_QUENDAR"
+                                                     : "E2E_DECSET";
   if (const char* command = std::getenv(override_name)) return command;
-  return Quote(program == "talven" ? TALVEN_EXE : QUENDAR_EXE);
+  return Quote(program == "talven"    ? TALVEN_EXE
+               : program == "quendar" ? QUENDAR_EXE
+                                      : DECSET_EXE);
 }
 
 /// |text| with the CR of every CR LF removed.
@@ -73,7 +77,7 @@ inline std::string CommandLine(const std::string& program,
   return command;
 }
 
-/// Runs |program| ("talven" or "quendar") with |args| inside |dir|, its
+/// Runs |program| ("talven", "quendar" or "decset") with |args| inside |dir|, its
 /// standard input read from |stdin_path| (or closed: kClosedInput), after
 /// the shell commands |setup| (such as a ulimit).
 inline ProgramRun RunProgram(const std::filesystem::path& dir,
@@ -97,6 +101,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& dir,
   // Windows writes its console in text mode: CR LF line ends, as on DOS.
   if (std::getenv("E2E_WINDOWS")) run.console = DropCrOfCrLf(run.console);
   run.errors = ReadFile(errors);
+  if (std::getenv("E2E_WINDOWS")) run.errors = DropCrOfCrLf(run.errors);
   std::filesystem::remove(console);
   std::filesystem::remove(errors);
   return run;

@@ -1,0 +1,184 @@
+// decset run as a user runs it, and its agreement with the other two
+// programs: talven's table of every driver and edge, decset's copy with new
+// settings, and quendar's listings of both bitstreams.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
+
+// The values of a listing's data lines, the byte-count line left out.
+std::vector<int> ListingValues(const std::string& listing) {
+  std::vector<int> values;
+  std::istringstream lines(listing);
+  bool counted = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, 10, "        DB") != 0) continue;
+    if (!counted) {  // the byte count comes first
+      counted = true;
+      continue;
+    }
+    std::string fields = line.substr(10, line.find(';') - 10);
+    std::istringstream words(fields);
+    for (std::string word; std::getline(words, word, ',');) {
+      values.push_back(std::stoi(word, nullptr, 16));  // stops at the H
+    }
+  }
+  return values;
+}
+
+class DecsetRunTest : public ::testing::Test {
+ protected:
+  DecsetRunTest() {
+    fs::create_directories(Dir());
+    for (const char* name : {"decoders.ctl", "decdemo3.lca", "decdemo5.lca",
+                             "decdemo3.rbt", "decdemo5.rbt"}) {
+      fs::copy_file(fs::path(PROJECT_DIR) / "examples" / name, Dir() / name);
+    }
+  }
+  fs::path Dir() const { return fs::path(scratch_.Path("run")); }
+  std::string Read(const std::string& name) const {
+    return scratch_.Read("run/" + name);
+  }
+  ProgramRun Run(const std::string& program,
+                 const std::vector<std::string>& args) {
+    return RunProgram(Dir(), program, args);
+  }
+  nlohmann::json Show(const std::string& ebp, const std::string& rbt) {
+    ProgramRun run = Run("decset", {"show", ebp, rbt, "--format=json"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return nlohmann::json::parse(run.console);
+  }
+
+  testing_support::ScratchDir scratch_;
+};
+
+TEST_F(DecsetRunTest, AgreesWithTalvenAndQuendarOnBothDevices) {
+  struct Device {
+    const char* lca;
+    const char* rbt;
+    const char* ebp;
+  } devices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
+                 {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
+  const std::map<std::string, std::string> settings = {
+      {"RAMSEL_T", "01"},           {"IOSEL_T1", "complement"},
+      {"IOSEL_T2", "dontcare"},     {"ROM_R2", "true"},
+      {"ROM_B3", "Complement"},     {"PORT_L1", "10"},
+      {"PORT_L2", "DONTCARE"},
+  };
+  for (const Device& d : devices) {
+    ProgramRun run =
+        Run("talven", {"decoders.ctl", d.lca, "-w", std::string("-o") + d.ebp});
+    ASSERT_EQ(run.status, 0) << run.console;
+    const nlohmann::json before = Show(d.ebp, d.rbt);
+    ASSERT_EQ(before["connections"].size(), 12u);
+
+    std::vector<std::string> args = {"set", d.ebp, d.rbt, "-o", "new.rbt"};
+    for (const auto& [signal, setting] : settings) {
+      args.push_back(signal + "=" + setting);
+    }
+    run = Run("decset", args);
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    // The bits that must change: those of the set connections whose value
+    // the setting changes.
+    const nlohmann::json after = Show(d.ebp, "new.rbt");
+    std::set<uint64_t> changed;
+    for (size_t i = 0; i < after["connections"].size(); ++i) {
+      const auto& a = before["connections"][i];
+      const auto& b = after["connections"][i];
+      const bool set = settings.count(b["signal"]) > 0;
+      for (const char* bit : {"bit0", "bit1"}) {
+        if (a[bit]["value"] != b[bit]["value"]) {
+          EXPECT_TRUE(set) << b["signal"] << " changed unasked";
+          changed.insert(b[bit]["position"].get<uint64_t>());
+        }
+      }
+      EXPECT_EQ(b["edge"], a["edge"]);
+    }
+    ASSERT_FALSE(changed.empty());
+    // show gives the new settings.
+    auto connection = [&](const std::string& signal) {
+      for (const auto& c : after["connections"]) {
+        if (c["signal"] == signal) return c;
+      }
+      return nlohmann::json();
+    };
+    EXPECT_EQ(connection("IOSEL_T1")["setting"], "Complement");
+    EXPECT_EQ(connection("IOSEL_T2")["setting"], "Don't care");
+    EXPECT_EQ(connection("ROM_R2")["setting"], "True");
+    EXPECT_EQ(connection("ROM_B3")["setting"], "Complement");
+    EXPECT_EQ(connection("PORT_L2")["setting"], "Don't care");
+    EXPECT_EQ(connection("RAMSEL_T")["bit1"]["value"], 0);
+    EXPECT_EQ(connection("RAMSEL_T")["bit0"]["value"], 1);
+    EXPECT_EQ(connection("PORT_L1")["bit1"]["value"], 1);
+    EXPECT_EQ(connection("PORT_L1")["bit0"]["value"], 0);
+
+    // diff reports exactly those bits.
+    run = Run("decset", {"diff", d.ebp, d.rbt, "new.rbt", "--format=json"});
+    EXPECT_EQ(run.status, 2);
+    std::set<uint64_t> differing;
+    const nlohmann::json diff = nlohmann::json::parse(run.console);
+    for (const auto& difference : diff["differences"]) {
+      differing.insert(difference["position"].get<uint64_t>());
+      EXPECT_TRUE(settings.count(difference["signal"].get<std::string>()));
+    }
+    EXPECT_EQ(differing, changed);
+
+    // quendar's listings differ in exactly those values and bits.
+    fs::copy_file(Dir() / d.rbt, Dir() / "old.rbt",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_NE(Run("quendar", {"old.rbt", "-w"}).status, 1);
+    ASSERT_NE(Run("quendar", {"new.rbt", "-w"}).status, 1);
+    const std::vector<int> old_values = ListingValues(Read("old.asm"));
+    const std::vector<int> new_values = ListingValues(Read("new.asm"));
+    ASSERT_EQ(old_values.size(), new_values.size());
+    std::set<uint64_t> listed;
+    for (size_t v = 0; v < old_values.size(); ++v) {
+      for (int bit = 0; bit < 8; ++bit) {
+        if (((old_values[v] ^ new_values[v]) >> bit) & 1) {
+          listed.insert(v * 8 + bit);
+        }
+      }
+    }
+    EXPECT_EQ(listed, changed) << d.rbt;
+    fs::remove(Dir() / "new.rbt");
+  }
+}
+
+TEST_F(DecsetRunTest, ChecksTheExamplesAndReportsFaultsOnStandardError) {
+  for (const char* rbt : {"decdemo3.rbt", "decdemo5.rbt"}) {
+    ProgramRun run = Run("decset", {"check", rbt});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.console.find("  ok\n"), std::string::npos) << run.console;
+    EXPECT_EQ(run.errors, "");
+  }
+  std::string bad = Read("decdemo5.rbt");
+  // The start bit of frame 212 stands on line 8 + 212 of the example.
+  size_t at = 0;
+  for (int line = 1; line < 8 + 212; ++line) at = bad.find('\n', at) + 1;
+  bad[at] = '1';
+  scratch_.Write("run/bad.rbt", bad);
+  ProgramRun run = Run("decset", {"check", "bad.rbt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "bad.rbt:220:1: frame 212: start bit is 1\n");
+  run = Run("decset", {"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console.substr(0, 7), "decset ");
+}
+
+}  // namespace
