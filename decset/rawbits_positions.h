@@ -28,11 +28,12 @@ class RawbitsPositions {
 
   /// Passes over the text before the dummy bits. False when there are none.
   bool FindDummyBits();
-  /// Every remaining bit, the dummy bits first, into |sink|. The sink's
-  /// Skippable() tells how many of the next bits it need not see one by
-  /// one; a group of eight plain bit characters among those goes to
-  /// Skip(8), every other bit to Add(bit). Fast where a sink looks at few
-  /// bits.
+  /// Every remaining bit, the dummy bits first, into |sink|. For a group
+  /// of eight plain bit characters ahead (as one number, the first in the
+  /// low byte), the sink's Skippable(group) tells how many of the next bits
+  /// it need not see one by one; when that covers the group it goes to
+  /// Skip(8), and every other bit to Add(bit). Fast where a sink looks at
+  /// few bits.
   template <typename Sink>
   void ReadAll(Sink& sink) {
     BitChar bit;
@@ -48,9 +49,10 @@ class RawbitsPositions {
       const char* p = run.data();
       const char* const end = p + run.size();
       while (p != end) {
-        if (end - p >= 8 && sink.Skippable() >= 8) {
+        if (end - p >= 8) {
           const uint64_t chars = common::LoadLittleEndian64(p);
-          if ((chars & 0xfefefefefefefefeull) == 0x3030303030303030ull) {
+          if ((chars & 0xfefefefefefefefeull) == 0x3030303030303030ull &&
+              sink.Skippable(chars) >= 8) {
             sink.Skip(8);
             next_position_ += 8;
             column_ += 8;

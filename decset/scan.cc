@@ -21,9 +21,9 @@ class ScanSink {
            std::vector<BitChar>* found)
       : check_(check), wanted_(wanted), found_(*found) {}
 
-  uint64_t Skippable() const {
+  uint64_t Skippable(uint64_t group) const {
     const uint64_t position = check_.bits();
-    const uint64_t n = check_.Skippable();
+    const uint64_t n = check_.Skippable(group);
     if (next_ == wanted_.size()) return n;
     return std::min(n, wanted_[next_] - position);
   }

@@ -70,18 +70,19 @@ class StructureCheck {
   StructureCheck(const std::string& file, const Layout* device);
 
   void Add(const BitChar& bit);
-  /// How many of the next bits need not be looked at one by one (data bits
-  /// of frames, or all bits once every device has a fault), and passing
-  /// over |n| of them.
-  uint64_t Skippable() const {
+  /// How many of the next bits need not be looked at one by one, the next
+  /// eight being |group| (their characters, the first in the low byte):
+  /// data bits of frames, fill that is all ones, or all bits once every
+  /// device has a fault. Skip() passes over |n| of them.
+  uint64_t Skippable(uint64_t group) const {
     if (bits_ < 40) return 0;
-    uint64_t n = candidates_[0].Skippable();
-    if (count_ == 2) n = std::min(n, candidates_[1].Skippable());
+    uint64_t n = candidates_[0].Skippable(group);
+    if (count_ == 2) n = std::min(n, candidates_[1].Skippable(group));
     return n;
   }
   void Skip(uint64_t n) {
     bits_ += n;
-    for (int i = 0; i < count_; ++i) candidates_[i].offset += n;
+    for (int i = 0; i < count_; ++i) candidates_[i].Skip(n);
   }
   /// The bits seen so far: the position of the next.
   uint64_t bits() const { return bits_; }
@@ -102,14 +103,23 @@ class StructureCheck {
     uint64_t fill = 0;
     void Fail(const std::string& text, const Place& place);
     void Add(const BitChar& bit, const std::string& file);
-    uint64_t Skippable() const {
+    uint64_t Skippable(uint64_t group) const {
       if (!fault.empty()) return ~uint64_t{0};
       const uint64_t bpf = layout->device->BITS_PER_FRAME;
-      if (frame >= static_cast<uint64_t>(layout->frames) || offset == 0 ||
-          offset >= bpf - 4) {
-        return 0;
+      if (frame < static_cast<uint64_t>(layout->frames)) {
+        return offset == 0 || offset >= bpf - 4 ? 0 : bpf - 4 - offset;
       }
-      return bpf - 4 - offset;
+      // Fill past the postamble: eight ones pass at once.
+      const bool fill = offset >= 8;
+      return fill && group == 0x3131313131313131ull ? 8 : 0;
+    }
+    void Skip(uint64_t n) {
+      if (!fault.empty()) return;
+      if (frame < static_cast<uint64_t>(layout->frames)) {
+        offset += n;
+      } else {
+        fill += n;
+      }
     }
   };
 

@@ -119,7 +119,10 @@ TEST(StructureTest, VaryingErrorCheckFieldsAreCounted) {
 // The bulk read, which passes over groups of data bits, finds what the
 // check of every single bit finds.
 TEST(StructureTest, BulkReadAgreesWithBitByBit) {
-  std::vector<BitstreamSpec> specs(6, BitstreamSpec());
+  std::vector<BitstreamSpec> specs(8, BitstreamSpec());
+  specs[6].fill = 5000;
+  specs[7].fill = 5000;
+  specs[7].zero_in_fill = true;
   specs[1].bad_start_frame = 100;
   specs[2].crc_frames = 5;
   specs[3].bad_postamble = true;
