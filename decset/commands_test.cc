@@ -266,6 +266,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
             "  length count      53976 bits, 6747 bytes: agrees with the "
             "53976 bits present\n"
             "  frames            428 of 126 bits\n"
+            "  start bits        0 in every frame\n"
             "  error-check field 0110 in every frame\n"
             "  postamble         01111111\n"
             "  fill              0 bits\n"

@@ -77,6 +77,8 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
       << s.bits << " bits present\n";
   out << "  frames            " << s.layout->frames << " of " << bpf
       << " bits\n";
+  out << "  start bits        "
+      << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
   out << "  error-check field ";
   if (s.error_check.empty()) {
     out << "none read\n";

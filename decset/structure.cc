@@ -66,7 +66,8 @@ void StructureCheck::Candidate::Add(const BitChar& bit,
   if (!fault.empty()) return;
   const uint64_t bpf = layout->device->BITS_PER_FRAME;
   if (frame < static_cast<uint64_t>(layout->frames)) {
-    if (offset == 0 && bit.value != 0 && fault.empty()) {
+    if (offset == 0 && bit.value != 0) {
+      start_bits = false;
       Fail("frame " + std::to_string(frame) + ": start bit is 1",
            PlaceOf(file, bit));
     }
@@ -161,6 +162,9 @@ Structure StructureCheck::Finish(const Place& end) {
   s.postamble = bits_ >= chosen->layout->total() &&
                 (chosen->postamble & 0xff) == kPostamble;
   s.fill_bits = chosen->fill;
+  s.start_bits = chosen->start_bits &&
+                 bits_ >= 40 + static_cast<uint64_t>(chosen->layout->frames) *
+                                   chosen->layout->device->BITS_PER_FRAME;
   if (bits_ < 8) {
     s.fault = "no dummy bits";
     s.fault_place = {file_, 0, 0};

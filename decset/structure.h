@@ -50,6 +50,7 @@ struct Structure {
   /// many frames carry another one.
   std::string error_check;
   uint64_t frames_with_other_check = 0;
+  bool start_bits = false;  ///< every frame was read, each start bit 0
   bool postamble = false;
   uint64_t fill_bits = 0;
   /// The first fault, with its place; empty when the structure holds.
@@ -100,6 +101,7 @@ class StructureCheck {
     std::array<uint64_t, 16> checks{};
     uint32_t postamble = 0;
     Place postamble_place;
+    bool start_bits = true;
     uint64_t fill = 0;
     void Fail(const std::string& text, const Place& place);
     void Add(const BitChar& bit, const std::string& file);
