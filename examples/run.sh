@@ -8,7 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target talven quendar decset
+programs=(talven quendar)
+# decset needs nlohmann's JSON headers; without them it is not built.
+grep -q '^TQ_DECSET:INTERNAL=ON' "$root/build/CMakeCache.txt" && programs+=(decset)
+cmake --build "$root/build" --target "${programs[@]}"
 
 out=$root/build/examples
 rm -rf "$out"
@@ -29,12 +32,14 @@ run "$talven" decoders.ctl decdemo3.lca
 run "$talven" decoders.ctl decdemo5.lca -odecoders5.ebp
 run "$quendar" demo.rbt
 run "$quendar" decdemo5.rbt
-run "$decset" check decdemo3.rbt
-run "$decset" show decoders.ebp decdemo3.rbt
-run "$decset" set decoders.ebp decdemo3.rbt -o patched3.rbt \
-  IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
-run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
-run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
+if [ -x "$decset" ]; then
+  run "$decset" check decdemo3.rbt
+  run "$decset" show decoders.ebp decdemo3.rbt
+  run "$decset" set decoders.ebp decdemo3.rbt -o patched3.rbt \
+    IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
+  run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
+  run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
+fi
 echo
 echo "Outputs in $out:"
-ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt
+ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt 2>/dev/null || true

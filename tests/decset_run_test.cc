@@ -12,34 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/listing.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ListingValues;
 using testing_support::ProgramRun;
 using testing_support::RunProgram;
-
-// The values of a listing's data lines, the byte-count line left out.
-std::vector<int> ListingValues(const std::string& listing) {
-  std::vector<int> values;
-  std::istringstream lines(listing);
-  bool counted = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.compare(0, 10, "        DB") != 0) continue;
-    if (!counted) {  // the byte count comes first
-      counted = true;
-      continue;
-    }
-    std::string fields = line.substr(10, line.find(';') - 10);
-    std::istringstream words(fields);
-    for (std::string word; std::getline(words, word, ',');) {
-      values.push_back(std::stoi(word, nullptr, 16));  // stops at the H
-    }
-  }
-  return values;
-}
 
 class DecsetRunTest : public ::testing::Test {
  protected:

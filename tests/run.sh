@@ -5,6 +5,9 @@
 #   sanitize  the same suite built with AddressSanitizer and UBSan
 #   wine      the Windows programs cross-built with MinGW-w64, and the
 #             end-to-end tests run against them under Wine
+#   package   the Debian package and the Windows .zip made with CPack, the
+#             manual pages checked with mandoc, the .deb unpacked into a
+#             scratch root and its programs run on the examples from there
 #   fuzz      each libFuzzer target replays its corpus, then fuzzes for
 #             FUZZ_SECONDS (60) seconds
 #   bench     the benchmark once on small inputs, to keep it working (no
@@ -16,7 +19,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine fuzz bench)
+[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine package fuzz bench)
 
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
@@ -24,6 +27,7 @@ declare -A packages=(
   [unit]="$build_packages nasm"
   [sanitize]="$build_packages nasm"
   [wine]="$build_packages g++-mingw-w64-x86-64-posix wine wine64"
+  [package]="$build_packages dpkg-dev mandoc man-db g++-mingw-w64-x86-64-posix"
   [fuzz]="cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
 )
@@ -103,6 +107,41 @@ for stage in "${stages[@]}"; do
           "$root/build/tests/$test" --gtest_brief=1
       done
       rm -rf "$wine_prefix"
+      ;;
+    package)
+      pkg=$root/build-package
+      cmake -S "$root" -B "$pkg" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF >/dev/null
+      cmake --build "$pkg" -j "$jobs"
+      for page in talven quendar decset; do
+        mandoc -Tlint -W warning "$pkg/man/$page.1"
+        man -l "$pkg/man/$page.1" >/dev/null
+      done
+      (cd "$pkg" && cpack -G DEB >/dev/null)
+      deb=$(ls "$pkg"/*.deb)
+      echo "== $(basename "$deb"), $(stat -c %s "$deb") bytes"
+      dpkg-deb --field "$deb" Package Version Depends
+      dpkg-deb --contents "$deb" | awk '{ print $6 }'
+      deb_root=$(mktemp -d)
+      trap 'rm -rf "$deb_root"' EXIT
+      dpkg -x "$deb" "$deb_root"
+      docs=$deb_root/usr/share/doc/talven_quendar
+      cp -r "$docs/examples" "$deb_root/run"
+      (cd "$deb_root/run" &&
+        "$deb_root/usr/bin/talven" decoders.ctl decdemo3.lca >/dev/null &&
+        "$deb_root/usr/bin/quendar" decdemo3.rbt >/dev/null &&
+        "$deb_root/usr/bin/decset" check decdemo3.rbt >/dev/null &&
+        "$deb_root/usr/bin/decset" show decoders.ebp decdemo3.rbt >/dev/null &&
+        ls decoders.ebp decdemo3.asm >/dev/null)
+      echo "== the installed programs ran on the installed examples"
+      rm -rf "$deb_root"
+      cmake -S "$root" -B "$root/build-windows" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+      cmake --build "$root/build-windows" -j "$jobs"
+      (cd "$root/build-windows" && cpack -G ZIP >/dev/null)
+      zip=$(ls "$root"/build-windows/*.zip)
+      echo "== $(basename "$zip"), $(stat -c %s "$zip") bytes"
+      (cd "$root/build-windows" && cmake -E tar tf "$zip")
       ;;
     fuzz)
       CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" "${generator[@]}" \
