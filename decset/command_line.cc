@@ -1,9 +1,11 @@
 #include "decset/command_line.h"
 
+#include <ctime>
 #include <filesystem>
 #include <new>
 
 #include "common/failure.h"
+#include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
 
@@ -19,6 +21,7 @@ const char kHelp[] =
     "       decset set   FILE.ebp FILE.rbt -o OUT.rbt [--force] "
     "SIGNAL=SETTING...\n"
     "       decset diff  [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"
+    "       decset map   FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"
     "The decoder settings of an XC4003 / XC4005 bitstream, on the host.\n"
     "\n"
     "  check   the structure of a rawbits file: header, length count, frames,\n"
@@ -27,8 +30,11 @@ const char kHelp[] =
     "          programs, its two bits in the rawbits file and their setting\n"
     "  set     a copy of the rawbits file with the named connections set\n"
     "  diff    every bit where two rawbits files differ\n"
+    "  map     a picture of the connections and their settings, as SVG\n"
     "\n"
-    "  -o, --output=OUT.rbt  the copy that set writes (replaced whole)\n"
+    "  -o, --output=FILE     the copy that set writes, or the map (replaced\n"
+    "                        whole)\n"
+    "      --title=TEXT      the map's title\n"
     "      --force           set a bitstream whose error-check fields vary\n"
     "      --device=D        check against XC4003 or XC4005\n"
     "      --format=F        text (the default), csv or json\n"
@@ -47,6 +53,7 @@ struct Parsed {
   std::string format = "text";
   std::string output;
   std::string device;
+  std::string title;
   bool force = false;
   bool help = false;
   bool version = false;
@@ -88,6 +95,8 @@ Parsed Parse(const std::vector<std::string>& args) {
       parsed.format = value("--format");
     } else if (is("--device")) {
       parsed.device = value("--device");
+    } else if (is("--title")) {
+      parsed.title = value("--title");
     } else if (is("--output")) {
       parsed.output = value("--output");
     } else if (arg.compare(0, 2, "-o") == 0) {
@@ -138,6 +147,20 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
     DiffOptions options{table ? p.operands[0] : "", p.operands[table ? 1 : 0],
                         p.operands[table ? 2 : 1], FormatOf(p, true)};
     return Diff(options, out, err);
+  }
+  if (p.command == "map") {
+    operands(2, 2);
+    if (p.output.empty()) Usage("map needs -o MAP.svg");
+    MapOptions options;
+    options.ebp = p.operands[0];
+    options.rbt = p.operands[1];
+    options.out = p.output;
+    if (!p.title.empty()) options.title = p.title;
+    const std::tm now = common::SystemClock().Now();
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &now);
+    options.date = date;
+    return Map(options, out, err);
   }
   if (p.command.empty()) Usage("no command given");
   Usage("unknown command '" + p.command + "'");

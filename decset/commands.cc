@@ -11,6 +11,7 @@
 #include "common/output_sequence.h"
 #include "decset/connections.h"
 #include "decset/ebp_table.h"
+#include "decset/map.h"
 #include "decset/problem.h"
 #include "decset/rawbits_positions.h"
 #include "decset/scan.h"
@@ -90,6 +91,53 @@ std::optional<Connection> ConnectionOf(const Layout& layout,
                         entry.bit1.position());
 }
 
+// What show lists, for show and for map.
+struct ShownTable {
+  EbpTable table;
+  const Layout* layout;
+  std::vector<ShownConnection> shown;
+};
+
+ShownTable LoadShown(const std::string& ebp, const std::string& rbt) {
+  ShownTable result{LoadEbp(ebp), nullptr, {}};
+  const EbpTable& table = result.table;
+  result.layout = &LayoutOf(table);
+  const std::vector<const EbpEntry*> entries = All(table);
+  const std::vector<uint64_t> wanted = PositionsOf(entries);
+  std::vector<BitChar> found;
+  const Structure s = ScanRawbits(rbt, nullptr, wanted, &found);
+  RequireFit(ebp, table, rbt, s, entries, wanted, found);
+  for (const EbpEntry* entry : entries) {
+    ShownConnection c{entry, ConnectionOf(*result.layout, *entry),
+                      Shown(*result.layout, Found(wanted, found, entry->bit0.position())),
+                      Shown(*result.layout, Found(wanted, found, entry->bit1.position())),
+                      std::nullopt};
+    c.setting = SettingName(entry->nio, {c.bit1.value, c.bit0.value});
+    result.shown.push_back(c);
+  }
+  return result;
+}
+
+// The output of set or map: replaced whole, never one of the inputs.
+std::unique_ptr<common::OutputFile> CreateOutput(
+    const std::string& out, const std::vector<std::string>& inputs) {
+  common::StdConsole console;  // never asked: the output is replaced unasked
+  try {
+    return common::CreateOutput(
+        console, out, inputs, common::Replace::kUnasked,
+        {"decset: %s: the output is one of the input files",
+         "decset: %s: cannot create this file"});
+  } catch (const common::Failure& failure) {
+    throw Problem(failure.text());
+  }
+}
+
+void Commit(common::OutputFile& file, const std::string& out) {
+  if (!file.Commit()) {
+    throw Problem(Place{out}, "cannot write this file (disk full?)");
+  }
+}
+
 }  // namespace
 
 int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
@@ -102,23 +150,18 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
-  const EbpTable table = LoadEbp(options.ebp);
-  const Layout& layout = LayoutOf(table);
-  const std::vector<const EbpEntry*> entries = All(table);
-  const std::vector<uint64_t> wanted = PositionsOf(entries);
-  std::vector<BitChar> found;
-  const Structure s = ScanRawbits(options.rbt, nullptr, wanted, &found);
-  RequireFit(options.ebp, table, options.rbt, s, entries, wanted, found);
-  std::vector<ShownConnection> shown;
-  for (const EbpEntry* entry : entries) {
-    ShownConnection c{entry, ConnectionOf(layout, *entry),
-                      Shown(layout, Found(wanted, found, entry->bit0.position())),
-                      Shown(layout, Found(wanted, found, entry->bit1.position())),
-                      std::nullopt};
-    c.setting = SettingName(entry->nio, {c.bit1.value, c.bit0.value});
-    shown.push_back(c);
-  }
-  WriteShow(options.ebp, options.rbt, layout, shown, options.format, out);
+  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  WriteShow(options.ebp, options.rbt, *t.layout, t.shown, options.format, out);
+  return 0;
+}
+
+int Map(const MapOptions& options, std::ostream&, std::ostream&) {
+  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  const std::string svg = DecoderMap(
+      *t.layout, t.shown, {options.title, options.ebp, options.rbt, options.date});
+  auto file = CreateOutput(options.out, {options.ebp, options.rbt});
+  file->Write(svg.data(), svg.size());
+  Commit(*file, options.out);
   return 0;
 }
 
@@ -178,17 +221,7 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
         static_cast<char>('0' + pairs[i].bit0);
   }
 
-  common::StdConsole console;
-  std::unique_ptr<common::OutputFile> file;
-  try {
-    file = common::CreateOutput(
-        console, options.out, {options.ebp, options.rbt},
-        common::Replace::kUnasked,
-        {"decset: %s: the output is one of the input files",
-         "decset: %s: cannot create this file"});
-  } catch (const common::Failure& failure) {
-    throw Problem(failure.text());
-  }
+  auto file = CreateOutput(options.out, {options.ebp, options.rbt});
   std::FILE* in = std::fopen(options.rbt.c_str(), "rb");
   if (in == nullptr) throw Problem(Place{options.rbt}, "cannot open this file");
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, std::fclose);
@@ -205,9 +238,7 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     start += got;
   }
   if (std::ferror(in)) throw Problem(Place{options.rbt}, "cannot read this file");
-  if (!file->Commit()) {
-    throw Problem(Place{options.out}, "cannot write this file (disk full?)");
-  }
+  Commit(*file, options.out);
 
   for (size_t i = 0; i < entries.size(); ++i) {
     const EbpEntry& entry = *entries[i];

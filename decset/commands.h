@@ -30,6 +30,14 @@ struct SetOptions {
   std::vector<std::string> assignments;  ///< SIGNAL=SETTING
 };
 
+struct MapOptions {
+  std::string ebp;
+  std::string rbt;
+  std::string out;
+  std::string title = "Fast decoder connections";
+  std::string date;  ///< for the caption
+};
+
 struct DiffOptions {
   std::string ebp;  ///< may be empty
   std::string a;
@@ -44,6 +52,8 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err);
 int Show(const ShowOptions& options, std::ostream& out, std::ostream& err);
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err);
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err);
+/// Writes the picture of the connections as an SVG file, replaced whole.
+int Map(const MapOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace decset
 

@@ -39,7 +39,10 @@ if [ -x "$decset" ]; then
     IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
   run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
   run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
+  run "$decset" map decoders.ebp patched3.rbt -o decoders.svg \
+    --title "DECDEMO board, XC4003: the decoder connections"
 fi
 echo
 echo "Outputs in $out:"
-ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt 2>/dev/null || true
+ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt "$out"/decoders.svg \
+  2>/dev/null || true

@@ -24,10 +24,10 @@ stages=("$@")
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
-  [unit]="$build_packages nasm"
-  [sanitize]="$build_packages nasm"
-  [wine]="$build_packages g++-mingw-w64-x86-64-posix wine wine64"
-  [package]="$build_packages dpkg-dev mandoc man-db g++-mingw-w64-x86-64-posix"
+  [unit]="$build_packages libxml2-dev nasm librsvg2-bin"
+  [sanitize]="$build_packages libxml2-dev nasm"
+  [wine]="$build_packages libxml2-dev g++-mingw-w64-x86-64-posix wine wine64"
+  [package]="$build_packages libxml2-dev dpkg-dev mandoc man-db g++-mingw-w64-x86-64-posix"
   [fuzz]="cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
 )
@@ -79,6 +79,12 @@ for stage in "${stages[@]}"; do
   case $stage in
     unit)
       build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release
+      # The example map, drawn by a real SVG renderer.
+      bash "$root/examples/run.sh" >/dev/null
+      map_png=$(mktemp --suffix=.png)
+      rsvg-convert "$root/build/examples/decoders.svg" -o "$map_png"
+      echo "== the example map renders: $(stat -c %s "$map_png") bytes of PNG"
+      rm -f "$map_png"
       ;;
     sanitize)
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

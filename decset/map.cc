@@ -1,0 +1,243 @@
+#include "decset/map.h"
+
+#include <map>
+#include <tuple>
+
+#include "decset/ebp_table.h"
+#include "decset/settings.h"
+#include "decset/svg_writer.h"
+
+namespace decset {
+
+namespace {
+
+constexpr double kCell = 40;      // one CLB
+constexpr double kLineGap = 14;   // between decoder lines
+constexpr double kBand = 12 + 3 * kLineGap;  // array edge to the outer line
+constexpr double kNames = 120;    // room for the signal names
+constexpr double kMargin = kBand + kNames + 30;
+constexpr double kTitle = 60;
+constexpr double kLegend = 90;
+constexpr double kSlot = 10;  // between marks at one place
+
+const char* const kEdgeNames[] = {"top", "right", "bottom", "left"};
+
+std::string SettingText(const ShownConnection& c) {
+  return c.setting.value_or("bits " + PairText({c.bit1.value, c.bit0.value}));
+}
+
+struct Geometry {
+  double ax, ay, size;  // the array's top left corner and width
+  // Where decoder line |line| (1-4) of edge |nedge| runs: a y for top and
+  // bottom, an x for right and left.
+  double LineAt(int nedge, int line) const {
+    const double out = 12 + (line - 1) * kLineGap;
+    switch (nedge) {
+      case 0: return ay - out;
+      case 1: return ax + size + out;
+      case 2: return ay + size + out;
+      default: return ax - out;
+    }
+  }
+  // The middle of column or row |index| (from 1) along its edge.
+  double Along(int nedge, int index) const {
+    return (nedge == 0 || nedge == 2 ? ax : ay) + (index - 0.5) * kCell;
+  }
+};
+
+void Mark(SvgWriter& svg, int nio, double x, double y,
+          const SvgWriter::Attributes& data) {
+  SvgWriter::Attributes a = data;
+  if (nio == 0) {
+    a.insert(a.begin(), {{"cx", Coordinate(x)}, {"cy", Coordinate(y)}, {"r", "5"}});
+    svg.Empty("circle", a);
+  } else if (nio == 1) {
+    a.insert(a.begin(), {{"x", Coordinate(x - 4.5)}, {"y", Coordinate(y - 4.5)},
+                         {"width", "9"}, {"height", "9"}});
+    svg.Empty("rect", a);
+  } else {
+    a.insert(a.begin(), {{"points", Coordinate(x) + "," + Coordinate(y - 5.5) +
+                                        " " + Coordinate(x + 5.5) + "," +
+                                        Coordinate(y + 4.5) + " " +
+                                        Coordinate(x - 5.5) + "," +
+                                        Coordinate(y + 4.5)}});
+    svg.Empty("polygon", a);
+  }
+}
+
+}  // namespace
+
+std::string MarkColour(const ShownConnection& c) {
+  if (c.entry->nio == 2) {
+    static const char* const kBits[] = {"#1565c0", "#6a1b9a", "#00838f",
+                                        "#8d6e63"};
+    return kBits[c.bit1.value * 2 + c.bit0.value];
+  }
+  const std::string& setting = *c.setting;
+  if (setting == "True") return "#2e7d32";
+  if (setting == "Complement") return "#c62828";
+  if (setting == "Don't care") return "#757575";
+  return "#ef6c00";  // undefined
+}
+
+std::string DecoderMap(const Layout& layout,
+                       const std::vector<ShownConnection>& shown,
+                       const MapCaption& caption) {
+  const int n = layout.device->grid;
+  Geometry g{kMargin, kMargin + kTitle, n * kCell};
+  const double width = 2 * kMargin + g.size;
+  const double legend = g.ay + g.size + kBand + kNames;
+  const double height = legend + kLegend;
+  SvgWriter svg(width, height);
+
+  svg.Text("text", {{"x", "20"}, {"y", "28"}, {"font-size", "18"}},
+           caption.title);
+  int none = 0;
+  for (const ShownConnection& c : shown) none += !c.connection;
+  std::string subtitle = caption.ebp + " in " + caption.rbt + ", " +
+                         layout.name() + ", " + caption.date;
+  if (none > 0) {
+    subtitle += "; " + std::to_string(none) +
+                " entries are no decoder bit pair and are not drawn";
+  }
+  svg.Text("text", {{"x", "20"}, {"y", "48"}, {"font-size", "12"}}, subtitle);
+
+  // The CLB array, numbered as in the control file: R1C1 top left.
+  svg.Open("g", {{"class", "array"}, {"fill", "#f5f5f5"}, {"stroke", "#bdbdbd"}});
+  for (int row = 1; row <= n; ++row) {
+    for (int col = 1; col <= n; ++col) {
+      const double x = g.ax + (col - 1) * kCell;
+      const double y = g.ay + (row - 1) * kCell;
+      svg.Empty("rect", {{"x", Coordinate(x)}, {"y", Coordinate(y)},
+                         {"width", Coordinate(kCell)},
+                         {"height", Coordinate(kCell)}});
+      svg.Text("text", {{"x", Coordinate(x + kCell / 2)},
+                        {"y", Coordinate(y + kCell / 2 + 3)},
+                        {"font-size", "8"}, {"text-anchor", "middle"},
+                        {"fill", "#9e9e9e"}, {"stroke", "none"}},
+               "R" + std::to_string(row) + "C" + std::to_string(col));
+    }
+  }
+  svg.End();
+
+  // The decoder lines, labelled T1..T4, R1..R4, B1..B4, L1..L4.
+  svg.Open("g", {{"class", "decoder-lines"}, {"stroke", "#424242"},
+                 {"font-size", "10"}});
+  for (int nedge = 0; nedge < 4; ++nedge) {
+    for (int line = 1; line <= 4; ++line) {
+      const double at = g.LineAt(nedge, line);
+      const std::string label =
+          std::string(1, "TRBL"[nedge]) + std::to_string(line);
+      const bool across = nedge == 0 || nedge == 2;
+      svg.Empty("line", {{"x1", Coordinate(across ? g.ax : at)},
+                         {"y1", Coordinate(across ? at : g.ay)},
+                         {"x2", Coordinate(across ? g.ax + g.size : at)},
+                         {"y2", Coordinate(across ? at : g.ay + g.size)},
+                         {"class", "decoder-line"}, {"data-line", label}});
+      // Labels at the ends, outside the other edges' lines.
+      svg.Text("text",
+               {{"x", Coordinate(across ? g.ax - kBand - 8 : at)},
+                {"y", Coordinate(across ? at + 3 : g.ay + g.size + kBand + 14)},
+                {"text-anchor", across ? "end" : "middle"},
+                {"stroke", "none"}, {"fill", "#424242"}},
+               label);
+    }
+  }
+  svg.End();
+
+  // Marks: the connections at one place along an edge share it in slots,
+  // so that each mark and each name stays readable.
+  std::map<std::pair<int, int>, int> at_place;
+  for (const ShownConnection& c : shown) {
+    if (c.connection) ++at_place[{c.connection->nedge, c.connection->index}];
+  }
+  std::map<std::pair<int, int>, int> used;
+  svg.Open("g", {{"class", "connections"}, {"font-size", "9"}});
+  for (const ShownConnection& c : shown) {
+    if (!c.connection) continue;
+    const Connection& k = *c.connection;
+    const int count = at_place[{k.nedge, k.index}];
+    const int slot = used[{k.nedge, k.index}]++;
+    const double along =
+        g.Along(k.nedge, k.index) + (slot - (count - 1) / 2.0) * kSlot;
+    const double at = g.LineAt(k.nedge, k.line);
+    const bool across = k.nedge == 0 || k.nedge == 2;
+    const double x = across ? along : at;
+    const double y = across ? at : along;
+    const std::string place =
+        std::string(kEdgeNames[k.nedge]) + " edge, decoder line " +
+        std::to_string(k.line) + ", " + (across ? "column " : "row ") +
+        std::to_string(k.index);
+    svg.Open("g", {{"class", "connection"}});
+    svg.Text("title", {},
+             c.entry->signal + " (" + DriverName(c.entry->nio) + ")" +
+                 (c.entry->label.empty() ? "" : " under " + c.entry->label) +
+                 ": " + place + ": " + SettingText(c));
+    Mark(svg, c.entry->nio, x, y,
+         {{"class", "mark"},
+          {"fill", MarkColour(c)},
+          {"stroke", "#212121"},
+          {"data-signal", c.entry->signal},
+          {"data-driver", DriverName(c.entry->nio)},
+          {"data-setting", SettingText(c)},
+          {"data-edge", std::string(1, EdgeLetter(k.nedge))},
+          {"data-line", std::to_string(k.line)},
+          {"data-index", std::to_string(k.index)}});
+    // The name, beyond the outer decoder line, turned away from the array.
+    const double outer = g.LineAt(k.nedge, 4);
+    SvgWriter::Attributes text;
+    if (k.nedge == 0) {
+      text = {{"x", Coordinate(x)}, {"y", Coordinate(outer - 10)},
+              {"transform", "rotate(-60 " + Coordinate(x) + " " +
+                                Coordinate(outer - 10) + ")"}};
+    } else if (k.nedge == 2) {
+      text = {{"x", Coordinate(x)}, {"y", Coordinate(outer + 10)},
+              {"transform", "rotate(60 " + Coordinate(x) + " " +
+                                Coordinate(outer + 10) + ")"}};
+    } else if (k.nedge == 1) {
+      text = {{"x", Coordinate(outer + 10)}, {"y", Coordinate(y + 3)}};
+    } else {
+      text = {{"x", Coordinate(outer - 10)}, {"y", Coordinate(y + 3)},
+              {"text-anchor", "end"}};
+    }
+    text.push_back({"class", "signal"});
+    svg.Text("text", text, c.entry->signal);
+    svg.End();
+  }
+  svg.End();
+
+  // The legend: shapes for the drivers, colours for the settings.
+  const double ly = legend;
+  svg.Open("g", {{"class", "legend"}, {"font-size", "11"}});
+  double x = 20;
+  for (int nio = 0; nio < 3; ++nio) {
+    Mark(svg, nio, x + 6, ly, {{"fill", "#ffffff"}, {"stroke", "#212121"}});
+    svg.Text("text", {{"x", Coordinate(x + 16)}, {"y", Coordinate(ly + 4)}},
+             std::string(DriverName(nio)) +
+                 (nio == 2 ? " driver (CLB)" : " driver"));
+    x += 120;
+  }
+  const std::pair<const char*, const char*> colours[] = {
+      {"#2e7d32", "True"},          {"#c62828", "Complement"},
+      {"#757575", "Don't care"},    {"#ef6c00", "undefined"},
+      {"#1565c0", "LOG bits 00"},   {"#6a1b9a", "LOG bits 01"},
+      {"#00838f", "LOG bits 10"},   {"#8d6e63", "LOG bits 11"}};
+  x = 20;
+  double y = ly + 26;
+  int i = 0;
+  for (const auto& [colour, name] : colours) {
+    svg.Empty("rect", {{"x", Coordinate(x)}, {"y", Coordinate(y - 9)},
+                       {"width", "12"}, {"height", "12"}, {"fill", colour}});
+    svg.Text("text", {{"x", Coordinate(x + 18)}, {"y", Coordinate(y + 1)}},
+             name);
+    x += 120;
+    if (++i == 4) {
+      x = 20;
+      y += 22;
+    }
+  }
+  svg.End();
+  return svg.Finish();
+}
+
+}  // namespace decset

@@ -1,0 +1,34 @@
+#ifndef DECSET_MAP_H_
+#define DECSET_MAP_H_
+
+#include <string>
+#include <vector>
+
+#include "decset/report.h"
+#include "decset/structure.h"
+
+namespace decset {
+
+/// What the caption of a map names.
+struct MapCaption {
+  std::string title;
+  std::string ebp;
+  std::string rbt;
+  std::string date;  ///< such as 2026-12-22
+};
+
+/// The fill colour of a connection's mark: by its setting for an I/O
+/// driver, by its two bits for a LOG driver.
+std::string MarkColour(const ShownConnection& connection);
+
+/// One self-contained SVG document of the CLB array of |layout| with its
+/// four edges of four decoder lines, a mark for every connection that show
+/// lists (its shape the driver, its colour the setting, its signal beside
+/// it and a tooltip), a legend and a caption.
+std::string DecoderMap(const Layout& layout,
+                       const std::vector<ShownConnection>& shown,
+                       const MapCaption& caption);
+
+}  // namespace decset
+
+#endif  // DECSET_MAP_H_

@@ -1,0 +1,150 @@
+#include "decset/map.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "common/hex_literal.h"
+#include "decset/command_line.h"
+#include "talven/bit_position.h"
+#include "tests/support/bitstream.h"
+#include "tests/support/scratch_dir.h"
+
+namespace decset {
+namespace {
+
+std::string Literal(int value) {
+  return std::string(common::ByteLiteral(static_cast<uint8_t>(value)), 4);
+}
+
+std::string Block(const std::string& signal, int nrow, int ncol, int nedge,
+                  int nio, int line) {
+  const talven::RecordBits bits =
+      talven::ComputeRecordBits(talven::kXC4003, nrow, ncol, nedge, nio, line);
+  auto db = [](const talven::BitBytes& b, const std::string& comment) {
+    return "         DB     " + Literal(b.byteoffseth) + ",  " +
+           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) +
+           "       ; " + comment + " \r\n";
+  };
+  return db(bits.bit0, "bit0 of " + signal + " Signal.") + db(bits.bit1, "bit1");
+}
+
+struct MarkSeen {
+  std::string shape;
+  std::string fill;
+  std::string setting;
+  std::string driver;
+};
+
+std::string Attribute(xmlNode* node, const char* name) {
+  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (value == nullptr) return "";
+  std::string text(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return text;
+}
+
+// Every mark of the map by its signal, and the texts of the signal names.
+void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
+          std::vector<std::string>* names) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (Attribute(node, "class") == "mark") {
+      marks->insert({Attribute(node, "data-signal"),
+                     {reinterpret_cast<const char*>(node->name),
+                      Attribute(node, "fill"), Attribute(node, "data-setting"),
+                      Attribute(node, "data-driver")}});
+    }
+    if (Attribute(node, "class") == "signal") {
+      xmlChar* text = xmlNodeGetContent(node);
+      names->push_back(reinterpret_cast<const char*>(text));
+      xmlFree(text);
+    }
+    Walk(node->children, marks, names);
+  }
+}
+
+TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
+  testing_support::ScratchDir dir;
+  dir.Write("x.rbt", testing_support::Bitstream(testing_support::BitstreamSpec()));
+  const std::string odd = "A<&>\"B";
+  dir.Write("x.ebp",
+            ";    Device type    : XC4003 chip \r\n"
+            "TOPTAB label  byte \r\n" +
+                Block("IOA", 0, 0, 0, 0, 3) + Block("IOB", 0, 0, 0, 1, 3) +
+                Block("LOGC", 0, 0, 0, 2, 3) +  // three at one place
+                Block(odd, 3, 5, 1, 0, 2) + Block("LEFT", 7, 0, 3, 1, 4) +
+                Block("BOT", 0, 9, 2, 2, 1));
+  std::ostringstream out, err;
+  ASSERT_EQ(decset::Run({"set", dir.Path("x.ebp"), dir.Path("x.rbt"), "-o",
+                 dir.Path("y.rbt"), "IOA=true", "IOB=complement", "LOGC=10",
+                 odd + "=dontcare", "LEFT=10", "BOT=00"},
+                out, err),
+            0)
+      << err.str();
+  ASSERT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("y.rbt"), "-o",
+                 dir.Path("map.svg"), "--title", "Board <7>"},
+                out, err),
+            0)
+      << err.str();
+
+  const std::string svg = dir.Read("map.svg");
+  xmlDoc* doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()),
+                              "map.svg", nullptr, XML_PARSE_NONET);
+  ASSERT_NE(doc, nullptr) << "not well-formed XML";
+  std::multimap<std::string, MarkSeen> marks;
+  std::vector<std::string> names;
+  xmlNode* root = xmlDocGetRootElement(doc);
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
+  Walk(root, &marks, &names);
+  xmlFreeDoc(doc);
+
+  ASSERT_EQ(marks.size(), 6u);
+  struct Expected {
+    std::string signal, shape, fill, setting;
+  } expected[] = {
+      {"IOA", "circle", "#2e7d32", "True"},
+      {"IOB", "rect", "#c62828", "Complement"},
+      {"LOGC", "polygon", "#00838f", "bits 10"},
+      {odd, "circle", "#757575", "Don't care"},
+      {"LEFT", "rect", "#ef6c00", "undefined"},
+      {"BOT", "polygon", "#1565c0", "bits 00"},
+  };
+  for (const Expected& e : expected) {
+    ASSERT_EQ(marks.count(e.signal), 1u) << e.signal;
+    const MarkSeen& seen = marks.find(e.signal)->second;
+    EXPECT_EQ(seen.shape, e.shape) << e.signal;
+    EXPECT_EQ(seen.fill, e.fill) << e.signal;
+    EXPECT_EQ(seen.setting, e.setting) << e.signal;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), odd), names.end());
+  // Escaped in the file, whole when read back.
+  EXPECT_NE(svg.find("A&lt;&amp;&gt;&quot;B"), std::string::npos);
+  EXPECT_EQ(svg.find(odd), std::string::npos);
+  EXPECT_NE(svg.find("Board &lt;7&gt;"), std::string::npos);
+  EXPECT_EQ(svg.find("<script"), std::string::npos);
+  EXPECT_EQ(svg.find("href"), std::string::npos);
+}
+
+TEST(MapTest, MapNeedsItsOutputAndWritesNothingOnFailure) {
+  testing_support::ScratchDir dir;
+  dir.Write("x.ebp", ";    Device type    : XC4005 chip \r\n");
+  dir.Write("x.rbt", testing_support::Bitstream(testing_support::BitstreamSpec()));
+  std::ostringstream out, err;
+  EXPECT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt")}, out, err), 1);
+  EXPECT_EQ(err.str(), "decset: map needs -o MAP.svg\nTry 'decset --help'.\n");
+  err.str("");
+  EXPECT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt"), "-o",
+                 dir.Path("m.svg")},
+                out, err),
+            1);
+  EXPECT_NE(err.str().find("the table is for the XC4005"), std::string::npos);
+  EXPECT_FALSE(dir.Exists("m.svg"));
+}
+
+}  // namespace
+}  // namespace decset
