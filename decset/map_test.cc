@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -38,6 +39,7 @@ struct MarkSeen {
   std::string fill;
   std::string setting;
   std::string driver;
+  double x;  // of the mark's middle
 };
 
 std::string Attribute(xmlNode* node, const char* name) {
@@ -54,10 +56,14 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
   for (; node != nullptr; node = node->next) {
     if (node->type != XML_ELEMENT_NODE) continue;
     if (Attribute(node, "class") == "mark") {
+      const std::string shape = reinterpret_cast<const char*>(node->name);
+      const double x = shape == "circle" ? std::stod(Attribute(node, "cx"))
+                       : shape == "rect" ? std::stod(Attribute(node, "x")) + 4.5
+                                         : std::stod(Attribute(node, "points"));
       marks->insert({Attribute(node, "data-signal"),
-                     {reinterpret_cast<const char*>(node->name),
-                      Attribute(node, "fill"), Attribute(node, "data-setting"),
-                      Attribute(node, "data-driver")}});
+                     {shape, Attribute(node, "fill"),
+                      Attribute(node, "data-setting"),
+                      Attribute(node, "data-driver"), x}});
     }
     if (Attribute(node, "class") == "signal") {
       xmlChar* text = xmlNodeGetContent(node);
@@ -121,6 +127,11 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
     EXPECT_EQ(seen.fill, e.fill) << e.signal;
     EXPECT_EQ(seen.setting, e.setting) << e.signal;
   }
+  // Three connections at one place stand side by side, apart.
+  const double a = marks.find("IOA")->second.x;
+  const double b = marks.find("IOB")->second.x;
+  const double l = marks.find("LOGC")->second.x;
+  EXPECT_GE(std::min({std::abs(a - b), std::abs(b - l), std::abs(a - l)}), 9.0);
   EXPECT_NE(std::find(names.begin(), names.end(), odd), names.end());
   // Escaped in the file, whole when read back.
   EXPECT_NE(svg.find("A&lt;&amp;&gt;&quot;B"), std::string::npos);
