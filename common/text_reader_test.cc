@@ -192,8 +192,13 @@ TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
 // and offset() tells where each run stands in the text.
 TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
   const std::string texts[] = {
-      "0101\r\n1100\r\n", "0101\n\r\r\n11", "ab\x1a" "cd", "\r\r\r",
-      std::string(100, '1') + "\r\n" + std::string(70, '0'), "",
+      "0101\r\n1100\r\n",
+      "0101\n\r\r\n11",
+      "ab\x1a"
+      "cd",
+      "\r\r\r",
+      std::string(100, '1') + "\r\n" + std::string(70, '0'),
+      "",
   };
   for (const std::string& text : texts) {
     for (size_t block : {1, 3, 7, 64, 0}) {

@@ -70,7 +70,8 @@ Parsed Parse(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     auto value = [&](const std::string& name) -> std::string {
       const std::string with = name + "=";
-      if (arg.compare(0, with.size(), with) == 0) return arg.substr(with.size());
+      if (arg.compare(0, with.size(), with) == 0)
+        return arg.substr(with.size());
       if (i + 1 >= args.size()) Usage("option '" + name + "' needs a value");
       return args[++i];
     };
@@ -135,9 +136,13 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
     return Show({p.operands[0], p.operands[1], FormatOf(p, true)}, out, err);
   }
   if (p.command == "set") {
-    if (p.operands.size() < 3) Usage("set needs FILE.ebp FILE.rbt SIGNAL=SETTING...");
+    if (p.operands.size() < 3)
+      Usage("set needs FILE.ebp FILE.rbt SIGNAL=SETTING...");
     if (p.output.empty()) Usage("set needs -o OUT.rbt");
-    SetOptions options{p.operands[0], p.operands[1], p.output, p.force,
+    SetOptions options{p.operands[0],
+                       p.operands[1],
+                       p.output,
+                       p.force,
                        {p.operands.begin() + 2, p.operands.end()}};
     return Set(options, out, err);
   }
@@ -188,8 +193,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
   } catch (const common::Failure& failure) {
     // A read that failed, in the words of the shared reader.
     std::string text = failure.text();
-    while (!text.empty() && (text.back() == '\a' || text.back() == '\n' ||
-                             text.back() == ' ')) {
+    while (!text.empty() &&
+           (text.back() == '\a' || text.back() == '\n' || text.back() == ' ')) {
       text.pop_back();
     }
     err << "decset: " << text << "\n";

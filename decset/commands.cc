@@ -108,10 +108,11 @@ ShownTable LoadShown(const std::string& ebp, const std::string& rbt) {
   const Structure s = ScanRawbits(rbt, nullptr, wanted, &found);
   RequireFit(ebp, table, rbt, s, entries, wanted, found);
   for (const EbpEntry* entry : entries) {
-    ShownConnection c{entry, ConnectionOf(*result.layout, *entry),
-                      Shown(*result.layout, Found(wanted, found, entry->bit0.position())),
-                      Shown(*result.layout, Found(wanted, found, entry->bit1.position())),
-                      std::nullopt};
+    ShownConnection c{
+        entry, ConnectionOf(*result.layout, *entry),
+        Shown(*result.layout, Found(wanted, found, entry->bit0.position())),
+        Shown(*result.layout, Found(wanted, found, entry->bit1.position())),
+        std::nullopt};
     c.setting = SettingName(entry->nio, {c.bit1.value, c.bit0.value});
     result.shown.push_back(c);
   }
@@ -157,8 +158,9 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
 
 int Map(const MapOptions& options, std::ostream&, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt);
-  const std::string svg = DecoderMap(
-      *t.layout, t.shown, {options.title, options.ebp, options.rbt, options.date});
+  const std::string svg =
+      DecoderMap(*t.layout, t.shown,
+                 {options.title, options.ebp, options.rbt, options.date});
   auto file = CreateOutput(options.out, {options.ebp, options.rbt});
   file->Write(svg.data(), svg.size());
   Commit(*file, options.out);
@@ -184,8 +186,10 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
       named = true;
       if (!ConnectionOf(layout, entry)) {
         throw Problem(Place{options.ebp, entry.bit0.line},
-                      "the bits of " + signal + " are not a decoder bit pair "
-                      "of the " + table.device);
+                      "the bits of " + signal +
+                          " are not a decoder bit pair "
+                          "of the " +
+                          table.device);
       }
       entries.push_back(&entry);
       pairs.push_back(ParseSetting(setting, entry.nio));
@@ -237,7 +241,8 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     if (!file->Write(block.data(), got)) break;
     start += got;
   }
-  if (std::ferror(in)) throw Problem(Place{options.rbt}, "cannot read this file");
+  if (std::ferror(in))
+    throw Problem(Place{options.rbt}, "cannot read this file");
   Commit(*file, options.out);
 
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -248,8 +253,8 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
       const auto name = SettingName(entry.nio, pair);
       return PairText(pair) + (name ? " " + *name : "");
     };
-    out << entry.signal << " (" << DriverName(entry.nio) << "): "
-        << text(old) << " -> " << text(pairs[i]) << "\n";
+    out << entry.signal << " (" << DriverName(entry.nio) << "): " << text(old)
+        << " -> " << text(pairs[i]) << "\n";
   }
   return 0;
 }
@@ -275,10 +280,12 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   RawbitsPositions a(*reader_a);
   RawbitsPositions b(*reader_b);
   if (!a.FindDummyBits()) {
-    throw Problem(Place{options.a}, "no dummy bits (eight 1 characters in a row)");
+    throw Problem(Place{options.a},
+                  "no dummy bits (eight 1 characters in a row)");
   }
   if (!b.FindDummyBits()) {
-    throw Problem(Place{options.b}, "no dummy bits (eight 1 characters in a row)");
+    throw Problem(Place{options.b},
+                  "no dummy bits (eight 1 characters in a row)");
   }
   std::vector<Difference> differences;
   std::map<uint64_t, std::pair<int, int>> values;  // of the table's bits
@@ -297,8 +304,10 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
       d.frame = FrameOf(*layout, position);
       d.a = va;
       d.b = vb;
-      if (more_a) std::tie(d.a_line, d.a_column) = std::tie(bit_a.line, bit_a.column);
-      if (more_b) std::tie(d.b_line, d.b_column) = std::tie(bit_b.line, bit_b.column);
+      if (more_a)
+        std::tie(d.a_line, d.a_column) = std::tie(bit_a.line, bit_a.column);
+      if (more_b)
+        std::tie(d.b_line, d.b_column) = std::tie(bit_b.line, bit_b.column);
       if (owner != owners.end()) {
         d.entry = owner->second.first;
         d.which = owner->second.second;

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Bitstream;
-using testing_support::BitstreamSpec;
+using testing_support::BitstreamShape;
 
 std::string Literal(int value) {
   return std::string(common::ByteLiteral(static_cast<uint8_t>(value)), 4);
@@ -27,8 +27,8 @@ std::string Literal(int value) {
 std::string Block(const std::string& signal, const talven::RecordBits& bits) {
   auto line = [](const talven::BitBytes& b, const std::string& comment) {
     return "         DB     " + Literal(b.byteoffseth) + ",  " +
-           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) +
-           "       ; " + comment + " \r\n";
+           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) + "       ; " +
+           comment + " \r\n";
   };
   return line(bits.bit0, "bit0 of " + signal + " Signal.") +
          line(bits.bit1, "bit1");
@@ -43,7 +43,7 @@ std::string Ebp(const std::string& device, const std::string& body) {
 class DecsetTest : public ::testing::Test {
  protected:
   DecsetTest() {
-    rbt_ = Bitstream(BitstreamSpec());
+    rbt_ = Bitstream(BitstreamShape());
     dir_.Write("x.rbt", rbt_);
     // IOSEL: row 1, column 1, top edge, IO1, decoder line 3, as in the
     // worked example; RAMSEL the LOG driver of line 1 there.
@@ -159,26 +159,28 @@ TEST_F(DecsetTest, SetPrintsOldAndNewPairs) {
 
 // Each bad input gives one clear message, status 1, and writes nothing.
 TEST_F(DecsetTest, BadInputsWriteNothing) {
-  BitstreamSpec crc;
+  BitstreamShape crc;
   crc.crc_frames = 3;
   dir_.Write("crc.rbt", Bitstream(crc));
-  BitstreamSpec bad;
+  BitstreamShape bad;
   bad.bad_start_frame = 7;
   dir_.Write("bad.rbt", Bitstream(bad));
   dir_.Write("x5.ebp",
              Ebp("XC4005", Block("S", talven::ComputeRecordBits(
                                           talven::kXC4005, 0, 0, 0, 0, 1))));
-  talven::RecordBits far = talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
+  talven::RecordBits far =
+      talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
   far.bit0.byteoffseth = far.bit1.byteoffseth = 0x2e;
   dir_.Write("far.ebp", Ebp("XC4003", Block("FAR", far)));
-  talven::RecordBits swapped = talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
+  talven::RecordBits swapped =
+      talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
   std::swap(swapped.bit0, swapped.bit1);
   dir_.Write("swapped.ebp", Ebp("XC4003", Block("SW", swapped)));
   fs::create_directory(dir_.Path("adir.rbt"));
   fs::create_symlink("x.rbt", dir_.Path("link.rbt"));
   dir_.Write("nodummy.rbt", "Xilinx\r\n1111111011111110\r\n");
   dir_.Write("short.rbt", "Xilinx\r\n111111110010000000\r\n");
-  BitstreamSpec post;
+  BitstreamShape post;
   post.bad_postamble = true;
   dir_.Write("post.rbt", Bitstream(post));
   dir_.Write("bad.ebp", Ebp("XC4003", "mov ax, 1\r\n"));
@@ -216,14 +218,16 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "decset: adir.rbt: cannot create this file\n"},
       {{"set", "x.ebp", "x.rbt", "IOSEL=true"},
        "decset: set needs -o OUT.rbt\nTry 'decset --help'.\n"},
-      {{"show", "x.ebp", "missing.rbt"}, "missing.rbt: cannot open this file\n"},
+      {{"show", "x.ebp", "missing.rbt"},
+       "missing.rbt: cannot open this file\n"},
       {{"show", "x.ebp", "nodummy.rbt"},
        "nodummy.rbt: no dummy bits (eight 1 characters in a row)\n"},
       {{"show", "x.ebp", "short.rbt"},
        "short.rbt:2:18: the header is cut short: 18 bits of 40\n"},
       {{"set", "x.ebp", "post.rbt", "-o", "y.rbt", "IOSEL=true"},
        "post.rbt:432:1: the postamble is 01111110, not 01111111\n"},
-      {{"show", "bad.ebp", "x.rbt"}, "bad.ebp:3: not a DB line of a record block\n"},
+      {{"show", "bad.ebp", "x.rbt"},
+       "bad.ebp:3: not a DB line of a record block\n"},
       {{"check", "x.rbt", "--format=csv"},
        "decset: unknown format 'csv' for check\nTry 'decset --help'.\n"},
       {{"check", "x.rbt", "--device=XC4010"},
@@ -240,9 +244,9 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   }
 
   // With --force the copy is written, and stderr says so.
-  EXPECT_EQ(Run({"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "--force",
-                 "IOSEL=true"}),
-            0);
+  EXPECT_EQ(
+      Run({"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "--force", "IOSEL=true"}),
+      0);
   EXPECT_EQ(err_,
             "crc.rbt: warning: 3 frames carry another error-check field than "
             "0110 (a CRC), which a changed bit would need recomputed\n");
@@ -279,7 +283,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
                     "error_check": "0110", "frames_with_other_check": 0,
                     "postamble": true, "fill_bits": 0, "ok": true,
                     "fault": null})"));
-  BitstreamSpec bad;
+  BitstreamShape bad;
   bad.bad_start_frame = 212;
   dir_.Write("bad.rbt", Bitstream(bad));
   EXPECT_EQ(Run({"check", "bad.rbt", "--format=json"}), 1);

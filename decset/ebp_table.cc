@@ -60,10 +60,10 @@ class LineParser {
       if (!std::isxdigit(static_cast<unsigned char>(c))) {
         Fail("not a hex literal: '" + std::string(text) + "'");
       }
-      value = value * 16 + static_cast<uint32_t>(
-                               std::isdigit(static_cast<unsigned char>(c))
-                                   ? c - '0'
-                                   : std::tolower(c) - 'a' + 10);
+      value = value * 16 +
+              static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c))
+                                        ? c - '0'
+                                        : std::tolower(c) - 'a' + 10);
       if (value > 0xff) Fail("literal " + std::string(text) + " is above 0ffH");
     }
     return static_cast<int>(value);
@@ -77,7 +77,8 @@ class LineParser {
     }
     text.remove_prefix(2);
     size_t semicolon = text.find(';');
-    if (semicolon == std::string_view::npos) Fail("a DB line without its comment");
+    if (semicolon == std::string_view::npos)
+      Fail("a DB line without its comment");
     *comment = Trim(text.substr(semicolon + 1));
     std::string_view values = text.substr(0, semicolon);
     EbpBit bit;
@@ -141,7 +142,8 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
       continue;
     }
     if (open != nullptr) {
-      if (!StartsWith(line, "DB")) parser.Fail("a bit0 line without its bit1 line");
+      if (!StartsWith(line, "DB"))
+        parser.Fail("a bit0 line without its bit1 line");
       std::string_view comment;
       entry.bit1 = parser.DbLine(line, &comment);
       if (comment != "bit1") parser.Fail("a bit0 line without its bit1 line");
@@ -163,7 +165,8 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     entry.bit0 = parser.DbLine(line, &comment);
     static constexpr std::string_view kBit0 = "bit0 of ";
     static constexpr std::string_view kSignal = " Signal.";
-    if (!StartsWith(comment, kBit0) || comment.size() <= kBit0.size() + kSignal.size() ||
+    if (!StartsWith(comment, kBit0) ||
+        comment.size() <= kBit0.size() + kSignal.size() ||
         comment.substr(comment.size() - kSignal.size()) != kSignal) {
       parser.Fail("a DB line that is no bit0 line of a record block");
     }
@@ -177,7 +180,8 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     throw Problem(Place{file, number, 0}, "a bit0 line without its bit1 line");
   }
   if (table.device.empty()) {
-    throw Problem(Place{file, 0, 0}, "no device line (;    Device type    : XC400n chip)");
+    throw Problem(Place{file, 0, 0},
+                  "no device line (;    Device type    : XC400n chip)");
   }
   return table;
 }

@@ -72,8 +72,10 @@ TEST(EbpTableTest, EveryOtherLineIsAnErrorNamingItsLine) {
        "t.ebp:3: a bit0 line without its bit1 line"},
       {head + bit0 + "DB 16H, 0f6H, 05H ; bit1\n",
        "t.ebp:3: bit0 and bit1 name different drivers"},
-      {head + bit1, "t.ebp:2: a DB line that is no bit0 line of a record block"},
-      {bit0 + bit1, "t.ebp: no device line (;    Device type    : XC400n chip)"},
+      {head + bit1,
+       "t.ebp:2: a DB line that is no bit0 line of a record block"},
+      {bit0 + bit1,
+       "t.ebp: no device line (;    Device type    : XC400n chip)"},
       {";    Device type    : XC4010 chip\n", "t.ebp:1: not a device line"},
   };
   for (const Case& c : cases) {

@@ -11,10 +11,10 @@ namespace decset {
 
 namespace {
 
-constexpr double kCell = 40;      // one CLB
-constexpr double kLineGap = 14;   // between decoder lines
+constexpr double kCell = 40;                 // one CLB
+constexpr double kLineGap = 14;              // between decoder lines
 constexpr double kBand = 12 + 3 * kLineGap;  // array edge to the outer line
-constexpr double kNames = 120;    // room for the signal names
+constexpr double kNames = 120;               // room for the signal names
 constexpr double kMargin = kBand + kNames + 30;
 constexpr double kTitle = 60;
 constexpr double kLegend = 90;
@@ -33,10 +33,14 @@ struct Geometry {
   double LineAt(int nedge, int line) const {
     const double out = 12 + (line - 1) * kLineGap;
     switch (nedge) {
-      case 0: return ay - out;
-      case 1: return ax + size + out;
-      case 2: return ay + size + out;
-      default: return ax - out;
+      case 0:
+        return ay - out;
+      case 1:
+        return ax + size + out;
+      case 2:
+        return ay + size + out;
+      default:
+        return ax - out;
     }
   }
   // The middle of column or row |index| (from 1) along its edge.
@@ -49,18 +53,21 @@ void Mark(SvgWriter& svg, int nio, double x, double y,
           const SvgWriter::Attributes& data) {
   SvgWriter::Attributes a = data;
   if (nio == 0) {
-    a.insert(a.begin(), {{"cx", Coordinate(x)}, {"cy", Coordinate(y)}, {"r", "5"}});
+    a.insert(a.begin(),
+             {{"cx", Coordinate(x)}, {"cy", Coordinate(y)}, {"r", "5"}});
     svg.Empty("circle", a);
   } else if (nio == 1) {
-    a.insert(a.begin(), {{"x", Coordinate(x - 4.5)}, {"y", Coordinate(y - 4.5)},
-                         {"width", "9"}, {"height", "9"}});
+    a.insert(a.begin(), {{"x", Coordinate(x - 4.5)},
+                         {"y", Coordinate(y - 4.5)},
+                         {"width", "9"},
+                         {"height", "9"}});
     svg.Empty("rect", a);
   } else {
-    a.insert(a.begin(), {{"points", Coordinate(x) + "," + Coordinate(y - 5.5) +
-                                        " " + Coordinate(x + 5.5) + "," +
-                                        Coordinate(y + 4.5) + " " +
-                                        Coordinate(x - 5.5) + "," +
-                                        Coordinate(y + 4.5)}});
+    a.insert(
+        a.begin(),
+        {{"points", Coordinate(x) + "," + Coordinate(y - 5.5) + " " +
+                        Coordinate(x + 5.5) + "," + Coordinate(y + 4.5) + " " +
+                        Coordinate(x - 5.5) + "," + Coordinate(y + 4.5)}});
     svg.Empty("polygon", a);
   }
 }
@@ -103,26 +110,32 @@ std::string DecoderMap(const Layout& layout,
   svg.Text("text", {{"x", "20"}, {"y", "48"}, {"font-size", "12"}}, subtitle);
 
   // The CLB array, numbered as in the control file: R1C1 top left.
-  svg.Open("g", {{"class", "array"}, {"fill", "#f5f5f5"}, {"stroke", "#bdbdbd"}});
+  svg.Open("g",
+           {{"class", "array"}, {"fill", "#f5f5f5"}, {"stroke", "#bdbdbd"}});
   for (int row = 1; row <= n; ++row) {
     for (int col = 1; col <= n; ++col) {
       const double x = g.ax + (col - 1) * kCell;
       const double y = g.ay + (row - 1) * kCell;
-      svg.Empty("rect", {{"x", Coordinate(x)}, {"y", Coordinate(y)},
+      svg.Empty("rect", {{"x", Coordinate(x)},
+                         {"y", Coordinate(y)},
                          {"width", Coordinate(kCell)},
                          {"height", Coordinate(kCell)}});
-      svg.Text("text", {{"x", Coordinate(x + kCell / 2)},
-                        {"y", Coordinate(y + kCell / 2 + 3)},
-                        {"font-size", "8"}, {"text-anchor", "middle"},
-                        {"fill", "#9e9e9e"}, {"stroke", "none"}},
+      svg.Text("text",
+               {{"x", Coordinate(x + kCell / 2)},
+                {"y", Coordinate(y + kCell / 2 + 3)},
+                {"font-size", "8"},
+                {"text-anchor", "middle"},
+                {"fill", "#9e9e9e"},
+                {"stroke", "none"}},
                "R" + std::to_string(row) + "C" + std::to_string(col));
     }
   }
   svg.End();
 
   // The decoder lines, labelled T1..T4, R1..R4, B1..B4, L1..L4.
-  svg.Open("g", {{"class", "decoder-lines"}, {"stroke", "#424242"},
-                 {"font-size", "10"}});
+  svg.Open(
+      "g",
+      {{"class", "decoder-lines"}, {"stroke", "#424242"}, {"font-size", "10"}});
   for (int nedge = 0; nedge < 4; ++nedge) {
     for (int line = 1; line <= 4; ++line) {
       const double at = g.LineAt(nedge, line);
@@ -133,13 +146,15 @@ std::string DecoderMap(const Layout& layout,
                          {"y1", Coordinate(across ? at : g.ay)},
                          {"x2", Coordinate(across ? g.ax + g.size : at)},
                          {"y2", Coordinate(across ? at : g.ay + g.size)},
-                         {"class", "decoder-line"}, {"data-line", label}});
+                         {"class", "decoder-line"},
+                         {"data-line", label}});
       // Labels at the ends, outside the other edges' lines.
       svg.Text("text",
                {{"x", Coordinate(across ? g.ax - kBand - 8 : at)},
                 {"y", Coordinate(across ? at + 3 : g.ay + g.size + kBand + 14)},
                 {"text-anchor", across ? "end" : "middle"},
-                {"stroke", "none"}, {"fill", "#424242"}},
+                {"stroke", "none"},
+                {"fill", "#424242"}},
                label);
     }
   }
@@ -164,10 +179,10 @@ std::string DecoderMap(const Layout& layout,
     const bool across = k.nedge == 0 || k.nedge == 2;
     const double x = across ? along : at;
     const double y = across ? at : along;
-    const std::string place =
-        std::string(kEdgeNames[k.nedge]) + " edge, decoder line " +
-        std::to_string(k.line) + ", " + (across ? "column " : "row ") +
-        std::to_string(k.index);
+    const std::string place = std::string(kEdgeNames[k.nedge]) +
+                              " edge, decoder line " + std::to_string(k.line) +
+                              ", " + (across ? "column " : "row ") +
+                              std::to_string(k.index);
     svg.Open("g", {{"class", "connection"}});
     svg.Text("title", {},
              c.entry->signal + " (" + DriverName(c.entry->nio) + ")" +
@@ -187,17 +202,20 @@ std::string DecoderMap(const Layout& layout,
     const double outer = g.LineAt(k.nedge, 4);
     SvgWriter::Attributes text;
     if (k.nedge == 0) {
-      text = {{"x", Coordinate(x)}, {"y", Coordinate(outer - 10)},
+      text = {{"x", Coordinate(x)},
+              {"y", Coordinate(outer - 10)},
               {"transform", "rotate(-60 " + Coordinate(x) + " " +
                                 Coordinate(outer - 10) + ")"}};
     } else if (k.nedge == 2) {
-      text = {{"x", Coordinate(x)}, {"y", Coordinate(outer + 10)},
+      text = {{"x", Coordinate(x)},
+              {"y", Coordinate(outer + 10)},
               {"transform", "rotate(60 " + Coordinate(x) + " " +
                                 Coordinate(outer + 10) + ")"}};
     } else if (k.nedge == 1) {
       text = {{"x", Coordinate(outer + 10)}, {"y", Coordinate(y + 3)}};
     } else {
-      text = {{"x", Coordinate(outer - 10)}, {"y", Coordinate(y + 3)},
+      text = {{"x", Coordinate(outer - 10)},
+              {"y", Coordinate(y + 3)},
               {"text-anchor", "end"}};
     }
     text.push_back({"class", "signal"});
@@ -218,16 +236,19 @@ std::string DecoderMap(const Layout& layout,
     x += 120;
   }
   const std::pair<const char*, const char*> colours[] = {
-      {"#2e7d32", "True"},          {"#c62828", "Complement"},
-      {"#757575", "Don't care"},    {"#ef6c00", "undefined"},
-      {"#1565c0", "LOG bits 00"},   {"#6a1b9a", "LOG bits 01"},
-      {"#00838f", "LOG bits 10"},   {"#8d6e63", "LOG bits 11"}};
+      {"#2e7d32", "True"},        {"#c62828", "Complement"},
+      {"#757575", "Don't care"},  {"#ef6c00", "undefined"},
+      {"#1565c0", "LOG bits 00"}, {"#6a1b9a", "LOG bits 01"},
+      {"#00838f", "LOG bits 10"}, {"#8d6e63", "LOG bits 11"}};
   x = 20;
   double y = ly + 26;
   int i = 0;
   for (const auto& [colour, name] : colours) {
-    svg.Empty("rect", {{"x", Coordinate(x)}, {"y", Coordinate(y - 9)},
-                       {"width", "12"}, {"height", "12"}, {"fill", colour}});
+    svg.Empty("rect", {{"x", Coordinate(x)},
+                       {"y", Coordinate(y - 9)},
+                       {"width", "12"},
+                       {"height", "12"},
+                       {"fill", colour}});
     svg.Text("text", {{"x", Coordinate(x + 18)}, {"y", Coordinate(y + 1)}},
              name);
     x += 120;

@@ -28,10 +28,11 @@ std::string Block(const std::string& signal, int nrow, int ncol, int nedge,
       talven::ComputeRecordBits(talven::kXC4003, nrow, ncol, nedge, nio, line);
   auto db = [](const talven::BitBytes& b, const std::string& comment) {
     return "         DB     " + Literal(b.byteoffseth) + ",  " +
-           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) +
-           "       ; " + comment + " \r\n";
+           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) + "       ; " +
+           comment + " \r\n";
   };
-  return db(bits.bit0, "bit0 of " + signal + " Signal.") + db(bits.bit1, "bit1");
+  return db(bits.bit0, "bit0 of " + signal + " Signal.") +
+         db(bits.bit1, "bit1");
 }
 
 struct MarkSeen {
@@ -60,10 +61,10 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
       const double x = shape == "circle" ? std::stod(Attribute(node, "cx"))
                        : shape == "rect" ? std::stod(Attribute(node, "x")) + 4.5
                                          : std::stod(Attribute(node, "points"));
-      marks->insert({Attribute(node, "data-signal"),
-                     {shape, Attribute(node, "fill"),
-                      Attribute(node, "data-setting"),
-                      Attribute(node, "data-driver"), x}});
+      marks->insert(
+          {Attribute(node, "data-signal"),
+           {shape, Attribute(node, "fill"), Attribute(node, "data-setting"),
+            Attribute(node, "data-driver"), x}});
     }
     if (Attribute(node, "class") == "signal") {
       xmlChar* text = xmlNodeGetContent(node);
@@ -76,7 +77,8 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
 
 TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   testing_support::ScratchDir dir;
-  dir.Write("x.rbt", testing_support::Bitstream(testing_support::BitstreamSpec()));
+  dir.Write("x.rbt",
+            testing_support::Bitstream(testing_support::BitstreamShape()));
   const std::string odd = "A<&>\"B";
   dir.Write("x.ebp",
             ";    Device type    : XC4003 chip \r\n"
@@ -87,14 +89,14 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
                 Block("BOT", 0, 9, 2, 2, 1));
   std::ostringstream out, err;
   ASSERT_EQ(decset::Run({"set", dir.Path("x.ebp"), dir.Path("x.rbt"), "-o",
-                 dir.Path("y.rbt"), "IOA=true", "IOB=complement", "LOGC=10",
-                 odd + "=dontcare", "LEFT=10", "BOT=00"},
-                out, err),
+                         dir.Path("y.rbt"), "IOA=true", "IOB=complement",
+                         "LOGC=10", odd + "=dontcare", "LEFT=10", "BOT=00"},
+                        out, err),
             0)
       << err.str();
   ASSERT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("y.rbt"), "-o",
-                 dir.Path("map.svg"), "--title", "Board <7>"},
-                out, err),
+                         dir.Path("map.svg"), "--title", "Board <7>"},
+                        out, err),
             0)
       << err.str();
 
@@ -144,14 +146,16 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
 TEST(MapTest, MapNeedsItsOutputAndWritesNothingOnFailure) {
   testing_support::ScratchDir dir;
   dir.Write("x.ebp", ";    Device type    : XC4005 chip \r\n");
-  dir.Write("x.rbt", testing_support::Bitstream(testing_support::BitstreamSpec()));
+  dir.Write("x.rbt",
+            testing_support::Bitstream(testing_support::BitstreamShape()));
   std::ostringstream out, err;
-  EXPECT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt")}, out, err), 1);
+  EXPECT_EQ(
+      decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt")}, out, err), 1);
   EXPECT_EQ(err.str(), "decset: map needs -o MAP.svg\nTry 'decset --help'.\n");
   err.str("");
   EXPECT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt"), "-o",
-                 dir.Path("m.svg")},
-                out, err),
+                         dir.Path("m.svg")},
+                        out, err),
             1);
   EXPECT_NE(err.str().find("the table is for the XC4005"), std::string::npos);
   EXPECT_FALSE(dir.Exists("m.svg"));

@@ -22,8 +22,7 @@ class Problem : public std::runtime_error {
  public:
   Problem(const Place& place, const std::string& text)
       : std::runtime_error(Located(place, text)) {}
-  explicit Problem(const std::string& message)
-      : std::runtime_error(message) {}
+  explicit Problem(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace decset

@@ -58,9 +58,9 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     json["bits"] = s.bits;
     json["frames"] = s.layout->frames;
     json["bits_per_frame"] = bpf;
-    json["error_check"] =
-        s.constant_check() && !s.error_check.empty() ? Json(s.error_check)
-                                                     : Json(nullptr);
+    json["error_check"] = s.constant_check() && !s.error_check.empty()
+                              ? Json(s.error_check)
+                              : Json(nullptr);
     json["frames_with_other_check"] = s.frames_with_other_check;
     json["postamble"] = s.postamble;
     json["fill_bits"] = s.fill_bits;
@@ -73,8 +73,8 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
   out << rbt << ": " << s.layout->name() << " bitstream\n";
   out << "  length count      " << s.length_count << " bits, "
       << (s.length_count + 7) / 8 << " bytes: "
-      << (s.length_agrees ? "agrees with the " : "differs from the ")
-      << s.bits << " bits present\n";
+      << (s.length_agrees ? "agrees with the " : "differs from the ") << s.bits
+      << " bits present\n";
   out << "  frames            " << s.layout->frames << " of " << bpf
       << " bits\n";
   out << "  start bits        "
@@ -88,8 +88,8 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     out << "varies: " << s.frames_with_other_check
         << " frames carry another than " << s.error_check << " (a CRC)\n";
   }
-  out << "  postamble         " << (s.postamble ? "01111111" : "wrong or missing")
-      << "\n";
+  out << "  postamble         "
+      << (s.postamble ? "01111111" : "wrong or missing") << "\n";
   out << "  fill              " << s.fill_bits << " bits\n";
   out << "  " << (s.ok() ? "ok" : "fault: " + Located(s.fault_place, s.fault))
       << "\n";
@@ -107,7 +107,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     for (const ShownConnection& c : shown) {
       Json item;
       item["signal"] = c.entry->signal;
-      item["label"] = c.entry->label.empty() ? Json(nullptr) : Json(c.entry->label);
+      item["label"] =
+          c.entry->label.empty() ? Json(nullptr) : Json(c.entry->label);
       item["driver"] = DriverName(c.entry->nio);
       if (c.connection) {
         item["edge"] = std::string(1, EdgeLetter(c.connection->nedge));
@@ -149,8 +150,9 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
             << (c.connection->by_column() ? std::to_string(c.connection->index)
                                           : "")
             << ","
-            << (c.connection->by_column() ? ""
-                                          : std::to_string(c.connection->index));
+            << (c.connection->by_column()
+                    ? ""
+                    : std::to_string(c.connection->index));
       } else {
         out << ",,,";
       }
@@ -177,12 +179,13 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       out << "  not a decoder bit pair";
     }
     for (const ShownBit* bit : {&c.bit0, &c.bit1}) {
-      out << "  " << (bit == &c.bit0 ? "bit0" : "bit1") << " " << bit->position / 8
-          << "." << bit->position % 8 << " (" << bit->rbt_line << ":"
-          << bit->rbt_column << ") = " << bit->value;
+      out << "  " << (bit == &c.bit0 ? "bit0" : "bit1") << " "
+          << bit->position / 8 << "." << bit->position % 8 << " ("
+          << bit->rbt_line << ":" << bit->rbt_column << ") = " << bit->value;
     }
-    out << "  " << c.setting.value_or(std::to_string(c.bit1.value) +
-                                      std::to_string(c.bit0.value))
+    out << "  "
+        << c.setting.value_or(std::to_string(c.bit1.value) +
+                              std::to_string(c.bit0.value))
         << "\n";
   }
 }
@@ -212,8 +215,9 @@ void WriteDiff(const std::string& a, const std::string& b,
     out << "position,frame,offset,a,b,signal\n";
     for (const Difference& d : differences) {
       out << d.position << "," << Number(d.frame, false) << ","
-          << Number(d.frame, true) << "," << (d.a < 0 ? "" : std::to_string(d.a))
-          << "," << (d.b < 0 ? "" : std::to_string(d.b)) << ","
+          << Number(d.frame, true) << ","
+          << (d.a < 0 ? "" : std::to_string(d.a)) << ","
+          << (d.b < 0 ? "" : std::to_string(d.b)) << ","
           << (d.entry ? CsvField(d.entry->signal) : "") << "\n";
     }
     return;

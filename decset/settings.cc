@@ -9,8 +9,8 @@ namespace decset {
 namespace {
 
 struct Named {
-  const char* name;     // as shown
-  const char* word;     // as typed, lower case
+  const char* name;  // as shown
+  const char* word;  // as typed, lower case
   Pair io1;
   Pair io2;
 };

@@ -14,9 +14,9 @@ TEST(SettingsTest, NamesOfThePairs) {
     Pair pair;
     const char* name;
   } cases[] = {
-      {0, {0, 0}, "True"},      {0, {1, 1}, "Complement"},
+      {0, {0, 0}, "True"},       {0, {1, 1}, "Complement"},
       {0, {1, 0}, "Don't care"}, {0, {0, 1}, "undefined"},
-      {1, {1, 1}, "True"},      {1, {0, 0}, "Complement"},
+      {1, {1, 1}, "True"},       {1, {0, 0}, "Complement"},
       {1, {0, 1}, "Don't care"}, {1, {1, 0}, "undefined"},
   };
   for (const Case& c : cases) {

@@ -152,11 +152,13 @@ Structure StructureCheck::Finish(const Place& end) {
   s.length_count = length_count_;
   s.bits = bits_;
   s.length_agrees = (length_count_ + 7) / 8 == (bits_ + 7) / 8;
-  const auto most = std::max_element(chosen->checks.begin(), chosen->checks.end());
+  const auto most =
+      std::max_element(chosen->checks.begin(), chosen->checks.end());
   uint64_t frames_read = 0;
   for (uint64_t n : chosen->checks) frames_read += n;
   if (frames_read > 0) {
-    s.error_check = BitsText(static_cast<uint32_t>(most - chosen->checks.begin()), 4);
+    s.error_check =
+        BitsText(static_cast<uint32_t>(most - chosen->checks.begin()), 4);
     s.frames_with_other_check = frames_read - *most;
   }
   s.postamble = bits_ >= chosen->layout->total() &&
@@ -169,8 +171,8 @@ Structure StructureCheck::Finish(const Place& end) {
     s.fault = "no dummy bits";
     s.fault_place = {file_, 0, 0};
   } else if (bits_ < 40) {
-    s.fault = "the header is cut short: " + std::to_string(bits_) +
-              " bits of 40";
+    s.fault =
+        "the header is cut short: " + std::to_string(bits_) + " bits of 40";
     s.fault_place = end;
   } else if (!header_fault_.empty()) {
     s.fault = header_fault_;

@@ -45,7 +45,7 @@ struct Structure {
   /// In bytes rounded up, with the bits present (quendar's rule); fill
   /// bits behind the postamble make it differ, which is no fault.
   bool length_agrees = false;
-  uint64_t bits = 0;           ///< bit characters from the dummy bits on
+  uint64_t bits = 0;  ///< bit characters from the dummy bits on
   /// The error-check field most frames carry (such as "0110"), and how
   /// many frames carry another one.
   std::string error_check;

@@ -11,7 +11,7 @@ namespace decset {
 namespace {
 
 using testing_support::Bitstream;
-using testing_support::BitstreamSpec;
+using testing_support::BitstreamShape;
 
 Structure CheckText(const std::string& text, const Layout* device = nullptr) {
   testing_support::ScratchDir dir;
@@ -24,11 +24,12 @@ Structure CheckText(const std::string& text, const Layout* device = nullptr) {
 }
 
 TEST(StructureTest, BitstreamsThatHold) {
-  for (const BitstreamSpec& spec : {BitstreamSpec(), testing_support::XC4005Spec()}) {
-    BitstreamSpec with_fill = spec;
+  for (const BitstreamShape& shape :
+       {BitstreamShape(), testing_support::XC4005Shape()}) {
+    BitstreamShape with_fill = shape;
     with_fill.fill = 20;
     with_fill.line_end = "\n";
-    for (const BitstreamSpec& s : {spec, with_fill}) {
+    for (const BitstreamShape& s : {shape, with_fill}) {
       const Structure found = CheckText(Bitstream(s));
       EXPECT_TRUE(found.ok()) << found.fault;
       EXPECT_EQ(found.layout->device->BITS_PER_FRAME, s.bits_per_frame);
@@ -48,28 +49,49 @@ TEST(StructureTest, BitstreamsThatHold) {
 TEST(StructureTest, FaultsAndTheirPlaces) {
   struct Case {
     const char* name;
-    BitstreamSpec spec;
+    BitstreamShape shape;
     std::string fault;
   } cases[] = {
-      {"start bit", [] { BitstreamSpec s; s.bad_start_frame = 212; return s; }(),
+      {"start bit",
+       [] {
+         BitstreamShape s;
+         s.bad_start_frame = 212;
+         return s;
+       }(),
        "x.rbt:216:1: frame 212: start bit is 1"},
-      {"postamble", [] { BitstreamSpec s; s.bad_postamble = true; return s; }(),
+      {"postamble",
+       [] {
+         BitstreamShape s;
+         s.bad_postamble = true;
+         return s;
+       }(),
        "x.rbt:432:1: the postamble is 01111110, not 01111111"},
-      {"fill", [] { BitstreamSpec s; s.fill = 10; s.zero_in_fill = true; return s; }(),
+      {"fill",
+       [] {
+         BitstreamShape s;
+         s.fill = 10;
+         s.zero_in_fill = true;
+         return s;
+       }(),
        "x.rbt:433:6: fill bit 53981 is 0"},
-      {"cut short", [] { BitstreamSpec s; s.cut_at = 30000; return s; }(),
+      {"cut short",
+       [] {
+         BitstreamShape s;
+         s.cut_at = 30000;
+         return s;
+       }(),
        "x.rbt:241:98: the data ends after 30000 bits, before the end of the "
        "XC4003 postamble at 53976"},
   };
   for (const Case& c : cases) {
-    const Structure s = CheckText(Bitstream(c.spec), &kXC4003Layout);
+    const Structure s = CheckText(Bitstream(c.shape), &kXC4003Layout);
     EXPECT_FALSE(s.ok()) << c.name;
     EXPECT_EQ(Located(s.fault_place, s.fault), c.fault) << c.name;
   }
 }
 
 TEST(StructureTest, HeaderFaults) {
-  const std::string good = Bitstream(BitstreamSpec());
+  const std::string good = Bitstream(BitstreamShape());
   std::string preamble = good;
   preamble[preamble.find("11111111") + 10] = '0';
   std::string ones = good;
@@ -78,7 +100,8 @@ TEST(StructureTest, HeaderFaults) {
     std::string text;
     std::string fault;
   } cases[] = {
-      {"text\n11111111001000\n", "x.rbt:2:14: the header is cut short: 14 bits of 40"},
+      {"text\n11111111001000\n",
+       "x.rbt:2:14: the header is cut short: 14 bits of 40"},
       {preamble, "x.rbt:3:11: the preamble is not 0010"},
       {ones, "x.rbt:3:38: bits 36 to 39 are not 1111"},
   };
@@ -90,26 +113,26 @@ TEST(StructureTest, HeaderFaults) {
 }
 
 TEST(StructureTest, DeviceIsTheOneTheFileFitsOrTheNearest) {
-  EXPECT_EQ(CheckText(Bitstream(BitstreamSpec())).layout, &kXC4003Layout);
-  EXPECT_EQ(CheckText(Bitstream(testing_support::XC4005Spec())).layout,
+  EXPECT_EQ(CheckText(Bitstream(BitstreamShape())).layout, &kXC4003Layout);
+  EXPECT_EQ(CheckText(Bitstream(testing_support::XC4005Shape())).layout,
             &kXC4005Layout);
   // Neither fits: the faults are those of the nearer length.
-  BitstreamSpec near5 = testing_support::XC4005Spec();
+  BitstreamShape near5 = testing_support::XC4005Shape();
   near5.bad_start_frame = 500;
   const Structure s = CheckText(Bitstream(near5));
   EXPECT_EQ(s.layout, &kXC4005Layout);
   EXPECT_EQ(s.fault, "frame 500: start bit is 1");
   // A named device is checked as named.
   const Structure named =
-      CheckText(Bitstream(BitstreamSpec()), &kXC4005Layout);
+      CheckText(Bitstream(BitstreamShape()), &kXC4005Layout);
   EXPECT_EQ(named.layout, &kXC4005Layout);
   EXPECT_FALSE(named.ok());
 }
 
 TEST(StructureTest, VaryingErrorCheckFieldsAreCounted) {
-  BitstreamSpec spec;
-  spec.crc_frames = 12;
-  const Structure s = CheckText(Bitstream(spec));
+  BitstreamShape shape;
+  shape.crc_frames = 12;
+  const Structure s = CheckText(Bitstream(shape));
   EXPECT_TRUE(s.ok());
   EXPECT_FALSE(s.constant_check());
   EXPECT_EQ(s.error_check, "0110");
@@ -119,19 +142,19 @@ TEST(StructureTest, VaryingErrorCheckFieldsAreCounted) {
 // The bulk read, which passes over groups of data bits, finds what the
 // check of every single bit finds.
 TEST(StructureTest, BulkReadAgreesWithBitByBit) {
-  std::vector<BitstreamSpec> specs(8, BitstreamSpec());
-  specs[6].fill = 5000;
-  specs[7].fill = 5000;
-  specs[7].zero_in_fill = true;
-  specs[1].bad_start_frame = 100;
-  specs[2].crc_frames = 5;
-  specs[3].bad_postamble = true;
-  specs[4].fill = 30;
-  specs[4].zero_in_fill = true;
-  specs[5] = testing_support::XC4005Spec();
-  specs[5].cut_at = 60001;
-  for (const BitstreamSpec& spec : specs) {
-    const std::string text = Bitstream(spec);
+  std::vector<BitstreamShape> shapes(8, BitstreamShape());
+  shapes[6].fill = 5000;
+  shapes[7].fill = 5000;
+  shapes[7].zero_in_fill = true;
+  shapes[1].bad_start_frame = 100;
+  shapes[2].crc_frames = 5;
+  shapes[3].bad_postamble = true;
+  shapes[4].fill = 30;
+  shapes[4].zero_in_fill = true;
+  shapes[5] = testing_support::XC4005Shape();
+  shapes[5].cut_at = 60001;
+  for (const BitstreamShape& shape : shapes) {
+    const std::string text = Bitstream(shape);
     for (size_t block : {5, 64, 0}) {
       auto one = common::TextReader::FromString(text, block);
       RawbitsPositions single(*one);
@@ -153,7 +176,8 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
       bulk.ReadAll(in_groups);
       const Structure b = in_groups.Finish(
           Place{"x.rbt", bulk.last_line(), bulk.last_column()});
-      EXPECT_EQ(Located(b.fault_place, b.fault), Located(a.fault_place, a.fault));
+      EXPECT_EQ(Located(b.fault_place, b.fault),
+                Located(a.fault_place, a.fault));
       EXPECT_EQ(b.bits, a.bits);
       EXPECT_EQ(b.layout, a.layout);
       EXPECT_EQ(b.error_check, a.error_check);

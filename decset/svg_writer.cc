@@ -46,11 +46,12 @@ std::string Coordinate(double value) {
 
 SvgWriter::SvgWriter(double width, double height) {
   out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
-               {"width", Coordinate(width)},
-               {"height", Coordinate(height)},
-               {"viewBox", "0 0 " + Coordinate(width) + " " + Coordinate(height)},
-               {"font-family", "sans-serif"}});
+  Open("svg",
+       {{"xmlns", "http://www.w3.org/2000/svg"},
+        {"width", Coordinate(width)},
+        {"height", Coordinate(height)},
+        {"viewBox", "0 0 " + Coordinate(width) + " " + Coordinate(height)},
+        {"font-family", "sans-serif"}});
 }
 
 void SvgWriter::Start(const std::string& name, const Attributes& attributes) {

@@ -45,18 +45,22 @@ int main(int argc, char** argv) {
   // the postamble, which is what the converter's byte count expects.
   const uint32_t total = 40 + layout.frames * layout.bits_per_frame + 8;
 
-  std::string text = "Xilinx ASCII Bitstream\r\n"
-                     "Created by the TALVEN/QUENDAR examples\r\n"
-                     "Design name:\t" +
-                     std::string(argv[3]) +
-                     "\r\n"
-                     "Architecture:\t4000\r\n"
-                     "Part:\t" +
-                     layout.part +
-                     "\r\n"
-                     "Bits:\t" +
-                     std::to_string(total) + "\r\n";
-  text += "11111111" "0010" + Bits(total, 24) + "1111\r\n";
+  std::string text =
+      "Xilinx ASCII Bitstream\r\n"
+      "Created by the TALVEN/QUENDAR examples\r\n"
+      "Design name:\t" +
+      std::string(argv[3]) +
+      "\r\n"
+      "Architecture:\t4000\r\n"
+      "Part:\t" +
+      layout.part +
+      "\r\n"
+      "Bits:\t" +
+      std::to_string(total) + "\r\n";
+  text +=
+      "11111111"
+      "0010" +
+      Bits(total, 24) + "1111\r\n";
   for (int frame = 0; frame < layout.frames; ++frame) {
     std::string line = "0";  // the start bit
     for (int i = 1; i < layout.bits_per_frame - 4; ++i) {

@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/support/listing.h"
 #include "tests/support/program_runner.h"
@@ -57,9 +56,9 @@ TEST_F(DecsetRunTest, AgreesWithTalvenAndQuendarOnBothDevices) {
   } devices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
                  {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
   const std::map<std::string, std::string> settings = {
-      {"RAMSEL_T", "01"},           {"IOSEL_T1", "complement"},
-      {"IOSEL_T2", "dontcare"},     {"ROM_R2", "true"},
-      {"ROM_B3", "Complement"},     {"PORT_L1", "10"},
+      {"RAMSEL_T", "01"},       {"IOSEL_T1", "complement"},
+      {"IOSEL_T2", "dontcare"}, {"ROM_R2", "true"},
+      {"ROM_B3", "Complement"}, {"PORT_L1", "10"},
       {"PORT_L2", "DONTCARE"},
   };
   for (const Device& d : devices) {

@@ -35,15 +35,16 @@ TEST(FirmwareExampleTest, SetsWhatDecsetSets) {
   testing_support::ScratchDir scratch;
   const fs::path dir = scratch.Path("run");
   fs::create_directories(dir);
-  for (const char* name : {"decoders.ctl", "decdemo3.lca", "decdemo3.rbt",
-                           "firmware.asm"}) {
+  for (const char* name :
+       {"decoders.ctl", "decdemo3.lca", "decdemo3.rbt", "firmware.asm"}) {
     fs::copy_file(fs::path(PROJECT_DIR) / "examples" / name, dir / name);
   }
   ASSERT_EQ(RunProgram(dir, "talven", {"decoders.ctl", "decdemo3.lca"}).status,
             0);
   ASSERT_EQ(RunProgram(dir, "quendar", {"decdemo3.rbt"}).status, 0);
   const std::string build =
-      "cd '" + dir.string() + "' && nasm -f elf64 -I '" PROJECT_DIR
+      "cd '" + dir.string() +
+      "' && nasm -f elf64 -I '" PROJECT_DIR
       "/asm/' firmware.asm -o firmware.o && ld -o firmware firmware.o && "
       "./firmware > bytes.bin";
   ASSERT_EQ(std::system(build.c_str()), 0);
@@ -58,7 +59,8 @@ TEST(FirmwareExampleTest, SetsWhatDecsetSets) {
   const std::string bytes = scratch.Read("run/bytes.bin");
   ASSERT_EQ(bytes.size(), expected.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
-    ASSERT_EQ(static_cast<unsigned char>(bytes[i]), expected[i]) << "value " << i;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[i]), expected[i])
+        << "value " << i;
   }
   // And the setting changed something.
   EXPECT_NE(scratch.Read("run/patched3.rbt"), scratch.Read("run/decdemo3.rbt"));

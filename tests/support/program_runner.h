@@ -77,8 +77,8 @@ inline std::string CommandLine(const std::string& program,
   return command;
 }
 
-/// Runs |program| ("talven", "quendar" or "decset") with |args| inside |dir|, its
-/// standard input read from |stdin_path| (or closed: kClosedInput), after
+/// Runs |program| ("talven", "quendar" or "decset") with |args| inside |dir|,
+/// its standard input read from |stdin_path| (or closed: kClosedInput), after
 /// the shell commands |setup| (such as a ulimit).
 inline ProgramRun RunProgram(const std::filesystem::path& dir,
                              const std::string& program,
