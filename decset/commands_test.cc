@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "common/hex_literal.h"
 #include "decset/command_line.h"
 #include "talven/bit_position.h"
 #include "tests/support/bitstream.h"
+#include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace decset {
@@ -19,25 +19,12 @@ namespace fs = std::filesystem;
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
 
-std::string Literal(int value) {
-  return std::string(common::ByteLiteral(static_cast<uint8_t>(value)), 4);
-}
-
-// The two DB lines of a record block, as talven writes them.
 std::string Block(const std::string& signal, const talven::RecordBits& bits) {
-  auto line = [](const talven::BitBytes& b, const std::string& comment) {
-    return "         DB     " + Literal(b.byteoffseth) + ",  " +
-           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) + "       ; " +
-           comment + " \r\n";
-  };
-  return line(bits.bit0, "bit0 of " + signal + " Signal.") +
-         line(bits.bit1, "bit1");
+  return testing_support::EbpBlock(signal, bits);
 }
 
 std::string Ebp(const std::string& device, const std::string& body) {
-  return "; ------------------------------------------------------------ \r\n"
-         ";    Device type    : " +
-         device + " chip \r\n" + body;
+  return testing_support::EbpText(device, body);
 }
 
 class DecsetTest : public ::testing::Test {

@@ -9,30 +9,20 @@
 #include <map>
 #include <sstream>
 
-#include "common/hex_literal.h"
 #include "decset/command_line.h"
 #include "talven/bit_position.h"
 #include "tests/support/bitstream.h"
+#include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace decset {
 namespace {
 
-std::string Literal(int value) {
-  return std::string(common::ByteLiteral(static_cast<uint8_t>(value)), 4);
-}
-
 std::string Block(const std::string& signal, int nrow, int ncol, int nedge,
                   int nio, int line) {
-  const talven::RecordBits bits =
-      talven::ComputeRecordBits(talven::kXC4003, nrow, ncol, nedge, nio, line);
-  auto db = [](const talven::BitBytes& b, const std::string& comment) {
-    return "         DB     " + Literal(b.byteoffseth) + ",  " +
-           Literal(b.byteoffsetl) + ",  " + Literal(b.bitoffset) + "       ; " +
-           comment + " \r\n";
-  };
-  return db(bits.bit0, "bit0 of " + signal + " Signal.") +
-         db(bits.bit1, "bit1");
+  return testing_support::EbpBlock(
+      signal,
+      talven::ComputeRecordBits(talven::kXC4003, nrow, ncol, nedge, nio, line));
 }
 
 struct MarkSeen {
