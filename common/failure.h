@@ -23,10 +23,41 @@ class Failure : public std::runtime_error {
   int status_;
 };
 
+/// What went wrong with a file in the shared readers and writers.
+enum class FileFaultKind {
+  kRead,      ///< a read failed, or a rewind that the file cannot do
+  kWrite,     ///< a write fell short, or the output could not be put in place
+  kCreate,    ///< the output cannot be created
+  kIsInput,   ///< the output is one of the inputs
+  kDeclined,  ///< the user said no to replacing the output
+};
+
+/// A fault of a file: what failed, the file's name as given, and the
+/// system's error number (0 when the system gave none). Each program words
+/// it in its own way.
+class FileFault : public std::runtime_error {
+ public:
+  FileFault(FileFaultKind kind, std::string path, int error = 0);
+
+  FileFaultKind kind() const { return kind_; }
+  const std::string& path() const { return path_; }
+  int error() const { return error_; }
+
+ private:
+  FileFaultKind kind_;
+  std::string path_;
+  int error_;
+};
+
+/// The console text of the DOS programs for |fault|; empty for a no to the
+/// overwrite question, which needs no more words.
+std::string DosText(const FileFault& fault);
+
 /// Runs |body|, which returns the exit status. A Failure is written to
-/// |console| and gives its status. Any other exception (no memory left, a
-/// path the system refuses) gives one line naming |file|, the file the run
-/// is working on when it arrives, and status 1.
+/// |console| and gives its status, a FileFault its DOS text and status 1.
+/// Any other exception (no memory left, a path the system refuses) gives
+/// one line naming |file|, the file the run is working on when it arrives,
+/// and status 1.
 int RunReportingFailures(Console& console, const std::string& file,
                          const std::function<int()>& body);
 

@@ -99,22 +99,41 @@ bool Replace(const std::string& temp, const std::string& target) {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path) {
-  if (path.empty()) return nullptr;
+std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
+                                               int* error) {
+  int ignored;
+  int& reason = error != nullptr ? *error : ignored;
+  reason = 0;
+  if (path.empty()) {
+    reason = ENOENT;
+    return nullptr;
+  }
   const fs::path target = FollowLinks(fs::path(path));
   struct stat status;
   const bool exists = stat(target.string().c_str(), &status) == 0;
-  if (exists && S_ISDIR(status.st_mode)) return nullptr;
+  if (exists && S_ISDIR(status.st_mode)) {
+    reason = EISDIR;
+    return nullptr;
+  }
   if (exists && !S_ISREG(status.st_mode)) {
     // A device or FIFO is written as it is: replacing it would destroy it.
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return nullptr;
+    if (file == nullptr) {
+      reason = errno;
+      return nullptr;
+    }
     return std::unique_ptr<OutputFile>(new OutputFile(file, path, path, ""));
   }
-  if (exists && !Writable(target.string(), status)) return nullptr;
+  if (exists && !Writable(target.string(), status)) {
+    reason = EACCES;
+    return nullptr;
+  }
   std::string temp;
   std::FILE* file = CreateTemporary(target, &temp);
-  if (file == nullptr) return nullptr;
+  if (file == nullptr) {
+    reason = errno;
+    return nullptr;
+  }
 #if !defined(_WIN32)
   if (exists) fchmod(fileno(file), status.st_mode & 07777);
 #endif
@@ -143,6 +162,7 @@ void OutputFile::Discard() {
 
 bool OutputFile::Write(const char* data, size_t size) {
   if (file_ == nullptr || std::fwrite(data, 1, size, file_) != size) {
+    if (!failed_) error_ = errno;
     failed_ = true;
   }
   return !failed_;
@@ -153,11 +173,13 @@ bool OutputFile::Commit() {
   std::FILE* file = file_;
   file_ = nullptr;
   if (std::fclose(file) != 0 || failed_) {
+    if (!failed_) error_ = errno;
     Discard();
     return false;
   }
   if (temp_.empty()) return true;
   if (!Replace(temp_, target_)) {
+    error_ = errno;
     Discard();
     return false;
   }

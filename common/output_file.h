@@ -17,8 +17,9 @@ class OutputFile {
  public:
   /// Prepares |path| for writing; nullptr when it cannot be created: an
   /// empty name, a directory, a read-only file, or a directory that refuses
-  /// new files.
-  static std::unique_ptr<OutputFile> Create(const std::string& path);
+  /// new files. |error|, when given, gets the system's reason.
+  static std::unique_ptr<OutputFile> Create(const std::string& path,
+                                            int* error = nullptr);
 
   /// Without Commit(): the temporary file is removed.
   ~OutputFile();
@@ -33,6 +34,9 @@ class OutputFile {
   bool Commit();
 
   const std::string& name() const { return name_; }
+  /// The system's reason for the first write or commit that failed; 0
+  /// when none is known.
+  int error() const { return error_; }
 
  private:
   OutputFile(std::FILE* file, std::string name, std::string target,
@@ -44,6 +48,7 @@ class OutputFile {
   std::string target_;   // the file that the output replaces
   std::string temp_;     // empty when written in place
   bool failed_ = false;  // a write fell short: the output is not whole
+  int error_ = 0;
 };
 
 }  // namespace common

@@ -2,29 +2,22 @@
 
 #include "common/failure.h"
 #include "common/file_system.h"
-#include "common/format.h"
 #include "common/overwrite.h"
 
 namespace common {
 
-std::unique_ptr<OutputFile> CreateOutput(Console& console,
-                                         const std::string& path,
+std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
                                          const std::vector<std::string>& inputs,
-                                         Replace replace,
-                                         const OutputMessages& messages) {
+                                         Console* ask) {
   for (const std::string& input : inputs) {
-    if (SameFile(path, input)) {
-      throw Failure(Format(messages.is_input, path.c_str()));
-    }
+    if (SameFile(path, input)) throw FileFault(FileFaultKind::kIsInput, path);
   }
-  if (replace == Replace::kAsk && OutputExists(path) &&
-      !ConfirmOverwrite(console, path)) {
-    throw Failure("");
+  if (ask != nullptr && OutputExists(path) && !ConfirmOverwrite(*ask, path)) {
+    throw FileFault(FileFaultKind::kDeclined, path);
   }
-  auto file = OutputFile::Create(path);
-  if (file == nullptr) {
-    throw Failure(Format(messages.cannot_create, path.c_str()));
-  }
+  int error = 0;
+  auto file = OutputFile::Create(path, &error);
+  if (file == nullptr) throw FileFault(FileFaultKind::kCreate, path, error);
   return file;
 }
 

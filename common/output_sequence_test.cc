@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/failure.h"
@@ -25,34 +26,38 @@ TEST(CreateOutputTest, RefusesAsksAndCreates) {
                                "it ?(y/n) \a";
   struct Case {
     std::string path;
-    Replace replace;
+    bool ask;
     std::string keys;
-    std::string failure;  // empty: the output is created
+    std::string failure;  // the DOS text; empty: the output is created
     std::string console;
   } cases[] = {
-      {in, Replace::kUnasked, "",
+      {in, false, "",
        "The output file " + in + " is an input file ! \n \a", ""},
-      {dir.Path("link.asm"), Replace::kAsk, "y",
+      {dir.Path("link.asm"), true, "y",
        "The output file " + dir.Path("link.asm") + " is an input file ! \n \a",
        ""},
-      {old, Replace::kAsk, "n", "", question + "n\n"},
-      {old, Replace::kAsk, "y", "", question + "y\n"},
-      {old, Replace::kUnasked, "", "", ""},
-      {dir.Path("new.asm"), Replace::kAsk, "", "", ""},
-      {dir.Path("adir"), Replace::kUnasked, "",
+      {old, true, "n", "", question + "n\n"},
+      {old, true, "y", "", question + "y\n"},
+      {old, false, "", "", ""},
+      {dir.Path("new.asm"), true, "", "", ""},
+      {dir.Path("adir"), false, "",
        "Can not create this " + dir.Path("adir") + " output file ! \n \a", ""},
   };
   for (const Case& c : cases) {
     FakeConsole console(c.keys);
     const bool refused = c.keys == "n";
     try {
-      auto file = CreateOutput(console, c.path, {in}, c.replace);
+      auto file = CreateOutput(c.path, {in}, c.ask ? &console : nullptr);
       EXPECT_FALSE(refused) << c.path;
       EXPECT_TRUE(c.failure.empty()) << c.path;
       EXPECT_NE(file, nullptr);
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.text(), refused ? "" : c.failure) << c.path;
-      EXPECT_EQ(failure.status(), 1);
+    } catch (const FileFault& fault) {
+      EXPECT_EQ(fault.kind() == FileFaultKind::kDeclined, refused) << c.path;
+      EXPECT_EQ(fault.path(), c.path);
+      EXPECT_EQ(DosText(fault), refused ? "" : c.failure) << c.path;
+      if (fault.kind() == FileFaultKind::kCreate) {
+        EXPECT_EQ(fault.error(), EISDIR);
+      }
     }
     EXPECT_EQ(console.out(), c.console) << c.path;
     EXPECT_EQ(dir.Read("in.rbt"), "input");

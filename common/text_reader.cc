@@ -1,22 +1,50 @@
 #include "common/text_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "common/byte_order.h"
 #include "common/failure.h"
 #include "common/file_system.h"
-#include "common/format.h"
 
 namespace common {
 
-std::unique_ptr<TextReader> TextReader::Open(const std::string& path) {
-  if (path.empty() || IsDirectory(path)) return nullptr;
+std::unique_ptr<TextReader> TextReader::Open(const std::string& path,
+                                             int* error) {
+  int ignored;
+  int& reason = error != nullptr ? *error : ignored;
+  reason = 0;
+  if (path.empty()) {
+    reason = ENOENT;
+    return nullptr;
+  }
+  if (IsDirectory(path)) {
+    reason = EISDIR;
+    return nullptr;
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+  if (file == nullptr) {
+    reason = errno;
+    return nullptr;
+  }
   // Our own blocks are read straight into place.
   std::setvbuf(file, nullptr, _IONBF, 0);
   return std::unique_ptr<TextReader>(new TextReader(file, path));
+}
+
+std::unique_ptr<TextReader> TextReader::StandardInput(const std::string& name) {
+#if defined(_WIN32)
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  std::unique_ptr<TextReader> reader(new TextReader(stdin, name));
+  reader->owns_file_ = false;
+  return reader;
 }
 
 std::unique_ptr<TextReader> TextReader::FromString(std::string_view text,
@@ -35,14 +63,10 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
 }
 
 TextReader::~TextReader() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr && owns_file_) std::fclose(file_);
 }
 
-bool TextReader::Refill() {
-  if (stopped_) return false;
-  block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
-  buffer_[0] = kCtrlZ;
+size_t TextReader::ReadBlock() {
   size_t got;
   if (file_ == nullptr) {
     got = std::min(block_size_, text_.size() - text_read_);
@@ -50,11 +74,51 @@ bool TextReader::Refill() {
     text_read_ += got;
   } else {
     got = std::fread(buffer_.data(), 1, block_size_, file_);
+    if (got == 0 && std::ferror(file_)) FailToRead();
   }
-  if (got == 0) {
-    if (file_ != nullptr && std::ferror(file_)) FailToRead();
-    return false;
+  return got;
+}
+
+void TextReader::FinishCopy() {
+  if (copy_ == nullptr) return;
+  const auto pass = [&] {
+    const size_t size = static_cast<size_t>(end_ - buffer_.data());
+    if (size > 0) {
+      copy_->Bytes(block_start_,
+                   std::string_view(reinterpret_cast<const char*>(
+                                        buffer_.data()),
+                                    size));
+    }
+    block_start_ += size;
+  };
+  pass();
+  for (;;) {
+    end_ = buffer_.data();
+    const size_t got = ReadBlock();
+    if (got == 0) break;
+    end_ = buffer_.data() + got;
+    pass();
   }
+  copy_ = nullptr;
+  stopped_ = true;
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  buffer_[0] = kCtrlZ;
+}
+
+bool TextReader::Refill() {
+  if (stopped_) return false;
+  const size_t size = static_cast<size_t>(end_ - buffer_.data());
+  if (copy_ != nullptr && size > 0) {
+    // Every character of the block has been read: it can go as it is.
+    copy_->Bytes(block_start_,
+                 std::string_view(
+                     reinterpret_cast<const char*>(buffer_.data()), size));
+  }
+  block_start_ += size;
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  buffer_[0] = kCtrlZ;
+  const size_t got = ReadBlock();
+  if (got == 0) return false;
   pos_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
@@ -62,7 +126,7 @@ bool TextReader::Refill() {
 }
 
 void TextReader::FailToRead() const {
-  throw Failure(Format("Can not read the %s file ! \n\a", name_.c_str()));
+  throw FileFault(FileFaultKind::kRead, name_, errno);
 }
 
 void TextReader::Stop() {
@@ -235,6 +299,7 @@ std::string_view TextReader::PeekPlain() {
 }
 
 void TextReader::Rewind() {
+  copy_ = nullptr;
   eof_ = false;
   stopped_ = false;
   if (file_ != nullptr) {

@@ -20,8 +20,11 @@ class TextReader {
   static constexpr size_t kLineLimit = 250;
 
   /// Opens |path| for reading only; nullptr when it cannot be opened or is
-  /// a directory.
-  static std::unique_ptr<TextReader> Open(const std::string& path);
+  /// a directory, with the system's reason in |error| when it is given.
+  static std::unique_ptr<TextReader> Open(const std::string& path,
+                                          int* error = nullptr);
+  /// Reads standard input, in binary, under the name |name|.
+  static std::unique_ptr<TextReader> StandardInput(const std::string& name);
   /// A stream over |text|, for tests; |block| bytes a read (0: as a file is
   /// read), so that a test can put block ends anywhere.
   static std::unique_ptr<TextReader> FromString(std::string_view text,
@@ -79,6 +82,21 @@ class TextReader {
   std::string_view PeekPlain();
   void Skip(size_t n) { pos_ += n; }
 
+  /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
+  /// included, each block once the reads have passed all of it.
+  class CopySink {
+   public:
+    virtual ~CopySink() = default;
+    /// |bytes| stood in the file from offset |start| on.
+    virtual void Bytes(uint64_t start, std::string_view bytes) = 0;
+  };
+  /// Every byte read from now on also goes to |sink|, in order, each once;
+  /// call it before the first read. A reader that copies does not rewind.
+  void CopyTo(CopySink* sink) { copy_ = sink; }
+  /// Ends the copy: the block being read and the rest of the file behind
+  /// it go to the sink, what follows a Ctrl-Z too. Nothing is read after.
+  void FinishCopy();
+
   /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
   /// as one number of its eight characters, the first in the low byte. Line
   /// ends may stand before and between the groups and are passed over (a
@@ -99,6 +117,8 @@ class TextReader {
   static constexpr size_t kBlockSize = 1 << 16;
 
   TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
+  // The next block of the file into the buffer; 0 at its end.
+  size_t ReadBlock();
   bool Refill();
   // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
@@ -119,6 +139,8 @@ class TextReader {
   const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
+  bool owns_file_ = true;     // false for standard input
+  CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -242,6 +243,53 @@ TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
   EXPECT_EQ(reader->Getc(), 'a');
 }
 
+// Collects what a reader copies, checking that the blocks follow each other.
+class Collected : public TextReader::CopySink {
+ public:
+  void Bytes(uint64_t start, std::string_view bytes) override {
+    EXPECT_EQ(start, text.size());
+    text.append(bytes);
+  }
+  std::string text;
+};
+
+TEST(TextReaderTest, CopyHoldsEveryByteHoweverFarTheReadsWent) {
+  const std::string text = "01\r\n1111\r\n11110\r\n\x1a after the end\r\n";
+  // How far each reader reads before the copy is finished.
+  struct Case {
+    const char* name;
+    void (*read)(TextReader&);
+  } cases[] = {
+      {"nothing", [](TextReader&) {}},
+      {"three characters",
+       [](TextReader& r) {
+         for (int i = 0; i < 3; ++i) r.Getc();
+       }},
+      {"up to the Ctrl-Z",
+       [](TextReader& r) {
+         while (r.Getc() != TextReader::kEof) {
+         }
+       }},
+      {"plain runs",
+       [](TextReader& r) {
+         for (auto run = r.PeekPlain(); !run.empty(); run = r.PeekPlain()) {
+           r.Skip(run.size());
+         }
+       }},
+  };
+  for (size_t block : {1, 2, 5, 64}) {
+    for (const Case& c : cases) {
+      auto reader = TextReader::FromString(text, block);
+      Collected copy;
+      reader->CopyTo(&copy);
+      c.read(*reader);
+      reader->FinishCopy();
+      EXPECT_EQ(copy.text, text) << c.name << ", blocks of " << block;
+      EXPECT_EQ(reader->Getc(), TextReader::kEof);
+    }
+  }
+}
+
 class TextReaderFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
@@ -285,10 +333,27 @@ TEST_F(TextReaderFileTest, LongLinesAcrossBlocks) {
   EXPECT_TRUE(reader->eof());
 }
 
-TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectories) {
-  EXPECT_EQ(TextReader::Open(dir_.Path("no-such-file")), nullptr);
-  EXPECT_EQ(TextReader::Open(dir_.Path()), nullptr);
+TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectoriesSayingWhy) {
+  int error = 0;
+  EXPECT_EQ(TextReader::Open(dir_.Path("no-such-file"), &error), nullptr);
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(TextReader::Open(dir_.Path(), &error), nullptr);
+  EXPECT_EQ(error, EISDIR);
   EXPECT_EQ(TextReader::Open(""), nullptr);
+}
+
+TEST_F(TextReaderFileTest, CopiesAFileOfManyBlocks) {
+  std::string bytes;
+  for (int i = 0; i < 30000; ++i) bytes += "0110\r\n";
+  bytes += "\x1a" + std::string(70000, 'z');
+  auto reader = TextReader::Open(Write("copied.rbt", bytes));
+  ASSERT_NE(reader, nullptr);
+  Collected copy;
+  reader->CopyTo(&copy);
+  while (reader->Getc() != TextReader::kEof) {
+  }
+  reader->FinishCopy();
+  EXPECT_EQ(copy.text, bytes);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "common/text_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "common/failure.h"
-#include "common/format.h"
 
 namespace common {
 
@@ -86,8 +86,7 @@ void TextWriter::Close() {
 }
 
 void TextWriter::Fail() {
-  throw Failure(
-      Format("Can not write the %s output file ! \n\a", name_.c_str()));
+  throw FileFault(FileFaultKind::kWrite, name_, errno);
 }
 
 }  // namespace common

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "common/failure.h"
 #include "tests/support/scratch_dir.h"
 
@@ -62,10 +64,10 @@ TEST(TextWriterTest, FullDiskIsReportedNamingTheFile) {
       for (int i = 0; i < lines; ++i) writer->Write("data line\n");
       writer->Close();
       FAIL() << "no failure reported";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.text(),
+    } catch (const FileFault& fault) {
+      EXPECT_EQ(DosText(fault),
                 "Can not write the " + full + " output file ! \n\a");
-      EXPECT_EQ(failure.status(), 1);
+      EXPECT_EQ(fault.error(), ENOSPC);
     }
   }
 }

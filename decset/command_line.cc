@@ -1,7 +1,7 @@
 #include "decset/command_line.h"
 
 #include <ctime>
-#include <filesystem>
+#include <map>
 #include <new>
 
 #include "common/failure.h"
@@ -15,200 +15,339 @@
 
 namespace decset {
 
-const char kHelp[] =
-    "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"
-    "       decset show  FILE.ebp FILE.rbt [--format text|csv|json]\n"
-    "       decset set   FILE.ebp FILE.rbt -o OUT.rbt [--force] "
-    "SIGNAL=SETTING...\n"
-    "       decset diff  [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"
-    "       decset map   FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"
-    "The decoder settings of an XC4003 / XC4005 bitstream, on the host.\n"
-    "\n"
-    "  check   the structure of a rawbits file: header, length count, frames,\n"
-    "          start bits, error-check fields, postamble and fill\n"
-    "  show    every record block of an .ebp file: the connection it\n"
-    "          programs, its two bits in the rawbits file and their setting\n"
-    "  set     a copy of the rawbits file with the named connections set\n"
-    "  diff    every bit where two rawbits files differ\n"
-    "  map     a picture of the connections and their settings, as SVG\n"
-    "\n"
-    "  -o, --output=FILE     the copy that set writes, or the map (replaced\n"
-    "                        whole)\n"
-    "      --title=TEXT      the map's title\n"
-    "      --force           set a bitstream whose error-check fields vary\n"
-    "      --device=D        check against XC4003 or XC4005\n"
-    "      --format=F        text (the default), csv or json\n"
-    "      --help            this text\n"
-    "      --version         the version\n"
-    "\n"
-    "SETTING is true, complement or dontcare (I/O drivers), or two bits,\n"
-    "bit1 first, such as 10. Exit status: 0 done, 1 a fault or an error,\n"
-    "2 for diff when the files differ.\n";
-
 namespace {
 
+// The options, each a bit of a command's set of options it takes.
+enum Option : unsigned {
+  kOutput = 1 << 0,
+  kTitle = 1 << 1,
+  kForce = 1 << 2,
+  kDevice = 1 << 3,
+  kFormat = 1 << 4,
+  kHelpOption = 1 << 5,
+  kVersion = 1 << 6,
+};
+
+struct OptionSpec {
+  Option option;
+  const char* name;  // the long name
+  char letter;       // the short name, or 0
+  bool value;        // takes a value
+};
+
+const OptionSpec kOptions[] = {
+    {kOutput, "output", 'o', true}, {kTitle, "title", 0, true},
+    {kForce, "force", 0, false},    {kDevice, "device", 0, true},
+    {kFormat, "format", 0, true},   {kHelpOption, "help", 0, false},
+    {kVersion, "version", 0, false},
+};
+
+const OptionSpec& SpecOf(Option option) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.option == option) return spec;
+  }
+  return kOptions[0];
+}
+
+// A command line taken apart as getopt_long takes it: options anywhere
+// among the operands, up to "--".
 struct Parsed {
-  std::string command;
-  std::vector<std::string> operands;
-  std::string format = "text";
-  std::string output;
-  std::string device;
-  std::string title;
-  bool force = false;
-  bool help = false;
-  bool version = false;
+  std::vector<std::string> words;  // the command, then its operands
+  std::map<Option, std::string> values;
+  unsigned given = 0;
+  Option first_given_of(unsigned set) const {
+    for (const OptionSpec& spec : kOptions) {
+      if ((given & set & spec.option) != 0) return spec.option;
+    }
+    return kOutput;
+  }
+  std::string value(Option option, const std::string& otherwise = "") const {
+    const auto found = values.find(option);
+    return found == values.end() ? otherwise : found->second;
+  }
+};
+
+struct Command {
+  const char* name;
+  const char* operands;  // as the usage line gives them
+  size_t min, max;       // operands
+  unsigned options;      // taken
+  int (*run)(const Parsed& parsed, std::ostream& out, std::ostream& err);
+  const char* summary;   // for --help, its lines indented by the caller
 };
 
 [[noreturn]] void Usage(const std::string& text) {
-  throw Problem("decset: " + text + "\nTry 'decset --help'.");
+  throw Problem(text + "\nTry 'decset --help'.");
+}
+
+Format FormatOf(const Parsed& parsed, bool csv) {
+  const std::string format = parsed.value(kFormat, "text");
+  if (format == "text") return Format::kText;
+  if (format == "json") return Format::kJson;
+  if (format == "csv" && csv) return Format::kCsv;
+  Usage("unknown format '" + format + "' for " + parsed.words[0]);
+}
+
+const std::string& Operand(const Parsed& parsed, size_t i) {
+  return parsed.words[1 + i];
+}
+size_t Operands(const Parsed& parsed) { return parsed.words.size() - 1; }
+
+int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
+  CheckOptions options{Operand(p, 0), nullptr, FormatOf(p, false)};
+  if (p.given & kDevice) {
+    options.device = FindLayout(p.value(kDevice));
+    if (options.device == nullptr) {
+      Usage("unknown device '" + p.value(kDevice) + "' (XC4003 or XC4005)");
+    }
+  }
+  return Check(options, out, err);
+}
+
+int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
+  return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true)}, out, err);
+}
+
+int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
+  if (!(p.given & kOutput)) Usage("set needs -o OUT.rbt");
+  SetOptions options{Operand(p, 0), Operand(p, 1), p.value(kOutput),
+                     (p.given & kForce) != 0,
+                     {p.words.begin() + 3, p.words.end()}};
+  return Set(options, out, err);
+}
+
+int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const bool table = Operands(p) == 3;
+  DiffOptions options{table ? Operand(p, 0) : "", Operand(p, table ? 1 : 0),
+                      Operand(p, table ? 2 : 1), FormatOf(p, true)};
+  return Diff(options, out, err);
+}
+
+int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
+  if (!(p.given & kOutput)) Usage("map needs -o MAP.svg");
+  MapOptions options;
+  options.ebp = Operand(p, 0);
+  options.rbt = Operand(p, 1);
+  options.out = p.value(kOutput);
+  if (p.given & kTitle) options.title = p.value(kTitle);
+  const std::tm now = common::SystemClock().Now();
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &now);
+  options.date = date;
+  return Map(options, out, err);
+}
+
+const size_t kAny = ~size_t{0};
+
+const Command kCommands[] = {
+    {"check", "FILE.rbt", 1, 1, kDevice | kFormat, RunCheck,
+     "the structure of a rawbits file: header, length count, frames,\n"
+     "start bits, error-check fields, postamble and fill"},
+    {"show", "FILE.ebp FILE.rbt", 2, 2, kFormat, RunShow,
+     "every record block of an .ebp file: the connection it\n"
+     "programs, its two bits in the rawbits file and their setting"},
+    {"set", "FILE.ebp FILE.rbt SIGNAL=SETTING...", 3, kAny, kOutput | kForce,
+     RunSet, "a copy of the rawbits file with the named connections set"},
+    {"diff", "[FILE.ebp] A.rbt B.rbt", 2, 3, kFormat, RunDiff,
+     "every bit where two rawbits files differ"},
+    {"map", "FILE.ebp FILE.rbt", 2, 2, kOutput | kTitle, RunMap,
+     "a picture of the connections and their settings, as SVG"},
+};
+
+// "[--device D]", "-o OUT.rbt" and the like, for a command's usage line.
+std::string OptionsText(const Command& command) {
+  std::string text;
+  const std::string name = command.name;
+  if (command.options & kOutput) {
+    text += name == "map" ? " -o MAP.svg" : " -o OUT.rbt";
+  }
+  if (command.options & kTitle) text += " [--title TEXT]";
+  if (command.options & kForce) text += " [--force]";
+  if (command.options & kDevice) text += " [--device D]";
+  if (command.options & kFormat) {
+    text += name == "check" ? " [--format text|json]"
+                            : " [--format text|csv|json]";
+  }
+  return text;
+}
+
+std::string UsageLine(const Command& command) {
+  std::string operands = command.operands;
+  // The assignments come last, after the options.
+  std::string assignments;
+  const size_t at = operands.find(" SIGNAL=");
+  if (at != std::string::npos) {
+    assignments = operands.substr(at);
+    operands.erase(at);
+  }
+  return std::string("decset ") + command.name + " " + operands +
+         OptionsText(command) + assignments;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : kCommands) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
+// The long option that |name| names: itself or an unambiguous prefix.
+const OptionSpec& LongOption(const std::string& arg, const std::string& name) {
+  const OptionSpec* found = nullptr;
+  int matches = 0;
+  std::string candidates;
+  for (const OptionSpec& spec : kOptions) {
+    const std::string full = spec.name;
+    if (full == name) return spec;
+    if (full.compare(0, name.size(), name) == 0) {
+      candidates += " '--" + full + "'";
+      found = &spec;
+      ++matches;
+    }
+  }
+  if (matches == 0) Usage("unrecognized option '" + arg + "'");
+  if (matches > 1) {
+    Usage("option '" + arg + "' is ambiguous; possibilities:" + candidates);
+  }
+  return *found;
 }
 
 Parsed Parse(const std::vector<std::string>& args) {
   Parsed parsed;
+  auto take = [&](const OptionSpec& spec, const std::string& value) {
+    parsed.given |= spec.option;
+    parsed.values[spec.option] = value;
+  };
   bool options_end = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](const std::string& name) -> std::string {
-      const std::string with = name + "=";
-      if (arg.compare(0, with.size(), with) == 0)
-        return arg.substr(with.size());
-      if (i + 1 >= args.size()) Usage("option '" + name + "' needs a value");
-      return args[++i];
-    };
-    auto is = [&](const std::string& name) {
-      return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
-    };
-    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (parsed.command.empty()) {
-        parsed.command = arg;
-      } else {
-        parsed.operands.push_back(arg);
-      }
+    if (options_end || arg.size() < 2 || arg[0] != '-') {
+      parsed.words.push_back(arg);
     } else if (arg == "--") {
       options_end = true;
-    } else if (arg == "--help") {
-      parsed.help = true;
-    } else if (arg == "--version") {
-      parsed.version = true;
-    } else if (arg == "--force") {
-      parsed.force = true;
-    } else if (is("--format")) {
-      parsed.format = value("--format");
-    } else if (is("--device")) {
-      parsed.device = value("--device");
-    } else if (is("--title")) {
-      parsed.title = value("--title");
-    } else if (is("--output")) {
-      parsed.output = value("--output");
-    } else if (arg.compare(0, 2, "-o") == 0) {
-      parsed.output = arg.size() > 2 ? arg.substr(2) : value("-o");
+    } else if (arg[1] == '-') {
+      const size_t equals = arg.find('=');
+      const std::string name = arg.substr(2, equals - 2);
+      const OptionSpec& spec = LongOption(arg, name);
+      const std::string shown = std::string("--") + spec.name;
+      if (!spec.value) {
+        if (equals != std::string::npos) {
+          Usage("option '" + shown + "' doesn't allow an argument");
+        }
+        take(spec, "");
+      } else if (equals != std::string::npos) {
+        take(spec, arg.substr(equals + 1));
+      } else if (i + 1 < args.size()) {
+        take(spec, args[++i]);
+      } else {
+        Usage("option '" + shown + "' requires an argument");
+      }
     } else {
-      Usage("unknown option '" + arg + "'");
+      // Short options: only -o, whose value is the rest or the next word.
+      if (arg[1] != 'o') {
+        Usage(std::string("invalid option -- '") + arg[1] + "'");
+      }
+      if (arg.size() > 2) {
+        take(SpecOf(kOutput), arg.substr(2));
+      } else if (i + 1 < args.size()) {
+        take(SpecOf(kOutput), args[++i]);
+      } else {
+        Usage("option requires an argument -- 'o'");
+      }
     }
   }
   return parsed;
 }
 
-Format FormatOf(const Parsed& parsed, bool csv) {
-  if (parsed.format == "text") return Format::kText;
-  if (parsed.format == "json") return Format::kJson;
-  if (parsed.format == "csv" && csv) return Format::kCsv;
-  Usage("unknown format '" + parsed.format + "' for " + parsed.command);
-}
-
 int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
-  auto operands = [&](size_t low, size_t high) {
-    if (p.operands.size() < low || p.operands.size() > high) {
-      Usage("wrong number of files for " + p.command);
-    }
-  };
-  if (p.command == "check") {
-    operands(1, 1);
-    CheckOptions options{p.operands[0], nullptr, FormatOf(p, false)};
-    if (!p.device.empty()) {
-      options.device = FindLayout(p.device);
-      if (options.device == nullptr) Usage("unknown device '" + p.device + "'");
-    }
-    return Check(options, out, err);
+  if (p.words.empty()) Usage("no command given");
+  const Command* command = FindCommand(p.words[0]);
+  if (command == nullptr) Usage("unknown command '" + p.words[0] + "'");
+  const unsigned refused = p.given & ~command->options;
+  if (refused != 0) {
+    const OptionSpec& spec = SpecOf(p.first_given_of(refused));
+    throw Problem(std::string(command->name) + " does not take --" +
+                  spec.name + "\nUsage: " + UsageLine(*command));
   }
-  if (p.command == "show") {
-    operands(2, 2);
-    return Show({p.operands[0], p.operands[1], FormatOf(p, true)}, out, err);
+  const size_t operands = Operands(p);
+  if (operands < command->min || operands > command->max) {
+    throw Problem("wrong number of operands for " + std::string(command->name) +
+                  "\nUsage: " + UsageLine(*command));
   }
-  if (p.command == "set") {
-    if (p.operands.size() < 3)
-      Usage("set needs FILE.ebp FILE.rbt SIGNAL=SETTING...");
-    if (p.output.empty()) Usage("set needs -o OUT.rbt");
-    SetOptions options{p.operands[0],
-                       p.operands[1],
-                       p.output,
-                       p.force,
-                       {p.operands.begin() + 2, p.operands.end()}};
-    return Set(options, out, err);
-  }
-  if (p.command == "diff") {
-    operands(2, 3);
-    const bool table = p.operands.size() == 3;
-    DiffOptions options{table ? p.operands[0] : "", p.operands[table ? 1 : 0],
-                        p.operands[table ? 2 : 1], FormatOf(p, true)};
-    return Diff(options, out, err);
-  }
-  if (p.command == "map") {
-    operands(2, 2);
-    if (p.output.empty()) Usage("map needs -o MAP.svg");
-    MapOptions options;
-    options.ebp = p.operands[0];
-    options.rbt = p.operands[1];
-    options.out = p.output;
-    if (!p.title.empty()) options.title = p.title;
-    const std::tm now = common::SystemClock().Now();
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &now);
-    options.date = date;
-    return Map(options, out, err);
-  }
-  if (p.command.empty()) Usage("no command given");
-  Usage("unknown command '" + p.command + "'");
+  int from_input = 0;
+  for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
+  if (from_input > 1) Usage("at most one input can be '-'");
+  return command->run(p, out, err);
 }
 
 }  // namespace
+
+std::string HelpText() {
+  std::string text;
+  for (const Command& command : kCommands) {
+    text += (text.empty() ? "Usage: " : "       ") + UsageLine(command) + "\n";
+  }
+  text +=
+      "The decoder settings of an XC4003 / XC4005 bitstream, on the host.\n"
+      "\n";
+  for (const Command& command : kCommands) {
+    std::string name = command.name;
+    name.resize(8, ' ');
+    std::string summary = command.summary;
+    for (size_t at = 0; (at = summary.find('\n', at)) != std::string::npos;) {
+      summary.insert(at + 1, 10, ' ');
+      at += 11;
+    }
+    text += "  " + name + summary + "\n";
+  }
+  text +=
+      "\n"
+      "  -o, --output=FILE     the copy that set writes, or the map (replaced\n"
+      "                        whole; - for standard output)\n"
+      "      --title=TEXT      the map's title\n"
+      "      --force           set a bitstream whose error-check fields vary\n"
+      "      --device=D        check against XC4003 or XC4005\n"
+      "      --format=F        text (the default), csv or json\n"
+      "      --help            this text\n"
+      "      --version         the version\n"
+      "\n"
+      "An input named - is standard input. SETTING is true, complement or\n"
+      "dontcare (I/O drivers), or two bits, bit1 first, such as 10.\n"
+      "Exit status: 0 done, 1 a fault or an error, 2 for diff when the\n"
+      "files differ.\n";
+  return text;
+}
 
 int Run(const std::vector<std::string>& args, std::ostream& out,
         std::ostream& err) {
   int status = 1;
   try {
     const Parsed parsed = Parse(args);
-    if (parsed.help) {
-      out << kHelp;
+    if (parsed.given & kHelpOption) {
+      out << HelpText();
       status = 0;
-    } else if (parsed.version) {
+    } else if (parsed.given & kVersion) {
       out << "decset (TALVEN/QUENDAR project) " DECSET_VERSION "\n";
       status = 0;
     } else {
       status = RunParsed(parsed, out, err);
     }
   } catch (const Problem& problem) {
-    err << problem.what() << "\n";
+    err << problem.message() << "\n";
     return 1;
-  } catch (const common::Failure& failure) {
-    // A read that failed, in the words of the shared reader.
-    std::string text = failure.text();
-    while (!text.empty() &&
-           (text.back() == '\a' || text.back() == '\n' || text.back() == ' ')) {
-      text.pop_back();
-    }
-    err << "decset: " << text << "\n";
+  } catch (const common::FileFault& fault) {
+    err << Worded(fault).message() << "\n";
     return 1;
   } catch (const std::bad_alloc&) {
-    err << "decset: not enough memory\n";
+    err << Message(Place{}, "not enough memory") << "\n";
     return 1;
   } catch (const std::exception& error) {
-    err << "decset: " << error.what() << "\n";
+    err << Message(Place{}, error.what()) << "\n";
     return 1;
   }
   out.flush();
   if (!out) {
-    err << "decset: cannot write the results\n";
+    err << Message(Place{}, "cannot write the results") << "\n";
     return 1;
   }
   return status;

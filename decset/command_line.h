@@ -7,8 +7,8 @@
 
 namespace decset {
 
-/// The --help text.
-extern const char kHelp[];
+/// The --help text, made from the table of commands.
+std::string HelpText();
 
 /// The whole program on |args| (without the program name): parses the
 /// command line, runs the command, reports a failure on |err| as

@@ -1,17 +1,16 @@
 #include "decset/commands.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <set>
 
-#include "common/console.h"
-#include "common/failure.h"
 #include "common/output_sequence.h"
 #include "decset/connections.h"
 #include "decset/ebp_table.h"
 #include "decset/map.h"
+#include "decset/patched_copy.h"
 #include "decset/problem.h"
 #include "decset/rawbits_positions.h"
 #include "decset/scan.h"
@@ -49,6 +48,12 @@ const BitChar& Found(const std::vector<uint64_t>& wanted,
                wanted.begin()];
 }
 
+std::string OfTheTable(const EbpTable& table, const std::string& rbt,
+                       const Layout& layout) {
+  return "the table is for the " + table.device + ", " + rbt + " is an " +
+         layout.name() + " bitstream";
+}
+
 // The bitstream must hold together and be of the table's device, and every
 // bit the table names must lie in it.
 void RequireFit(const std::string& ebp, const EbpTable& table,
@@ -58,9 +63,7 @@ void RequireFit(const std::string& ebp, const EbpTable& table,
                 const std::vector<BitChar>& found) {
   if (!s.ok()) throw Problem(s.fault_place, s.fault);
   if (s.layout != &LayoutOf(table)) {
-    throw Problem(Place{ebp}, "the table is for the " + table.device + ", " +
-                                  rbt + " is an " + s.layout->name() +
-                                  " bitstream");
+    throw Problem(Place{ebp}, OfTheTable(table, rbt, *s.layout));
   }
   for (const EbpEntry* entry : entries) {
     for (const EbpBit* bit : {&entry->bit0, &entry->bit1}) {
@@ -81,6 +84,7 @@ ShownBit Shown(const Layout& layout, const BitChar& bit) {
 
 std::vector<const EbpEntry*> All(const EbpTable& table) {
   std::vector<const EbpEntry*> entries;
+  entries.reserve(table.entries.size());
   for (const EbpEntry& entry : table.entries) entries.push_back(&entry);
   return entries;
 }
@@ -102,51 +106,122 @@ ShownTable LoadShown(const std::string& ebp, const std::string& rbt) {
   ShownTable result{LoadEbp(ebp), nullptr, {}};
   const EbpTable& table = result.table;
   result.layout = &LayoutOf(table);
-  const std::vector<const EbpEntry*> entries = All(table);
-  const std::vector<uint64_t> wanted = PositionsOf(entries);
+  const std::vector<uint64_t> wanted = PositionsOf(All(table));
   std::vector<BitChar> found;
-  const Structure s = ScanRawbits(rbt, nullptr, wanted, &found);
-  RequireFit(ebp, table, rbt, s, entries, wanted, found);
-  for (const EbpEntry* entry : entries) {
+  auto reader = OpenInput(rbt);
+  const Structure s = ScanRawbits(*reader, rbt, nullptr, wanted, &found);
+  RequireFit(ebp, table, rbt, s, All(table), wanted, found);
+  result.shown.reserve(table.entries.size());
+  for (const EbpEntry& entry : table.entries) {
     ShownConnection c{
-        entry, ConnectionOf(*result.layout, *entry),
-        Shown(*result.layout, Found(wanted, found, entry->bit0.position())),
-        Shown(*result.layout, Found(wanted, found, entry->bit1.position())),
+        &entry, ConnectionOf(*result.layout, entry),
+        Shown(*result.layout, Found(wanted, found, entry.bit0.position())),
+        Shown(*result.layout, Found(wanted, found, entry.bit1.position())),
         std::nullopt};
-    c.setting = SettingName(entry->nio, {c.bit1.value, c.bit0.value});
+    c.setting = SettingName(entry.nio, {c.bit1.value, c.bit0.value});
     result.shown.push_back(c);
   }
   return result;
 }
 
-// The output of set or map: replaced whole, never one of the inputs.
-std::unique_ptr<common::OutputFile> CreateOutput(
-    const std::string& out, const std::vector<std::string>& inputs) {
-  common::StdConsole console;  // never asked: the output is replaced unasked
-  try {
-    return common::CreateOutput(
-        console, out, inputs, common::Replace::kUnasked,
-        {"decset: %s: the output is one of the input files",
-         "decset: %s: cannot create this file"});
-  } catch (const common::Failure& failure) {
-    throw Problem(failure.text());
+// The inputs that are files: the output must be none of them.
+std::vector<std::string> Files(const std::vector<std::string>& inputs) {
+  std::vector<std::string> files;
+  for (const std::string& input : inputs) {
+    if (input != "-") files.push_back(input);
   }
+  return files;
 }
 
-void Commit(common::OutputFile& file, const std::string& out) {
-  if (!file.Commit()) {
-    throw Problem(Place{out}, "cannot write this file (disk full?)");
+// Where set's copy or the map goes: a file, replaced whole and only when
+// all of it was written, or standard output ("-").
+class Output {
+ public:
+  Output(const std::string& path, const std::vector<std::string>& inputs,
+         std::ostream& out)
+      : path_(path), out_(out) {
+    if (path != "-") file_ = common::CreateOutput(path, Files(inputs), nullptr);
   }
+  bool to_standard_output() const { return file_ == nullptr; }
+
+  void Write(const char* data, size_t size) {
+    if (file_ != nullptr) {
+      file_->Write(data, size);
+    } else {
+      out_.write(data, static_cast<std::streamsize>(size));
+    }
+  }
+
+  void Commit() {
+    if (file_ != nullptr && !file_->Commit()) {
+      throw Worded(common::FileFault(common::FileFaultKind::kWrite, path_,
+                                     file_->error()));
+    }
+  }
+
+ private:
+  std::string path_;
+  std::ostream& out_;
+  std::unique_ptr<common::OutputFile> file_;
+};
+
+// The record blocks that set changes, with their new pairs.
+struct Change {
+  const EbpEntry* entry;
+  Pair pair;
+};
+
+std::vector<Change> Changes(const SetOptions& options, const EbpTable& table,
+                            std::ostream& err) {
+  const Layout& layout = LayoutOf(table);
+  std::vector<Change> changes;
+  std::set<std::string> named;
+  for (const std::string& assignment : options.assignments) {
+    const size_t equals = assignment.rfind('=');
+    if (equals == std::string::npos || equals == 0) {
+      throw Problem("'" + assignment + "' is no SIGNAL=SETTING");
+    }
+    const std::string signal = assignment.substr(0, equals);
+    const std::string setting = assignment.substr(equals + 1);
+    if (!named.insert(signal).second) {
+      throw Problem("the signal '" + signal + "' is named twice");
+    }
+    bool found = false;
+    for (const EbpEntry& entry : table.entries) {
+      if (entry.signal != signal) continue;
+      found = true;
+      if (!ConnectionOf(layout, entry)) {
+        throw Problem(Place{options.ebp, entry.bit0.line},
+                      "the bits of " + signal +
+                          " are not a decoder bit pair of the " +
+                          table.device);
+      }
+      const Pair pair = ParseSetting(setting, entry.nio);
+      if (SettingName(entry.nio, pair) == std::string("undefined")) {
+        Warn(err, Place{options.ebp, entry.bit0.line},
+             signal + "=" + setting + ": the pair " + PairText(pair) +
+                 " is undefined for an " + DriverName(entry.nio) + " driver");
+      }
+      changes.push_back({&entry, pair});
+    }
+    if (!found) {
+      throw Problem(Place{options.ebp},
+                    "no record block names the signal '" + signal + "'");
+    }
+  }
+  return changes;
 }
 
 }  // namespace
 
 int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<BitChar> none;
-  const Structure s = ScanRawbits(options.rbt, options.device, {}, &none);
+  auto reader = OpenInput(options.rbt);
+  const Structure s =
+      ScanRawbits(*reader, options.rbt, options.device, {}, &none);
   WriteCheck(options.rbt, s, options.format, out);
   if (s.ok()) return 0;
-  err << Located(s.fault_place, s.fault) << "\n";
+  err << Message(s.fault_place, s.fault) << "\n";
   return 1;
 }
 
@@ -156,54 +231,59 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
   return 0;
 }
 
-int Map(const MapOptions& options, std::ostream&, std::ostream&) {
+int Map(const MapOptions& options, std::ostream& out, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt);
-  const std::string svg =
-      DecoderMap(*t.layout, t.shown,
-                 {options.title, options.ebp, options.rbt, options.date});
-  auto file = CreateOutput(options.out, {options.ebp, options.rbt});
-  file->Write(svg.data(), svg.size());
-  Commit(*file, options.out);
+  Output output(options.out, {options.ebp, options.rbt}, out);
+  DecoderMap(*t.layout, t.shown,
+             {options.title, options.ebp, options.rbt, options.date},
+             [&](const std::string& text) {
+               output.Write(text.data(), text.size());
+             });
+  output.Commit();
   return 0;
 }
 
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   const EbpTable table = LoadEbp(options.ebp);
-  const Layout& layout = LayoutOf(table);
-  // Each named signal, in every record block that names it.
+  const std::vector<Change> changes = Changes(options, table, err);
   std::vector<const EbpEntry*> entries;
-  std::vector<Pair> pairs;
-  for (const std::string& assignment : options.assignments) {
-    const size_t equals = assignment.rfind('=');
-    if (equals == std::string::npos || equals == 0) {
-      throw Problem("decset: '" + assignment + "' is no SIGNAL=SETTING");
-    }
-    const std::string signal = assignment.substr(0, equals);
-    const std::string setting = assignment.substr(equals + 1);
-    bool named = false;
-    for (const EbpEntry& entry : table.entries) {
-      if (entry.signal != signal) continue;
-      named = true;
-      if (!ConnectionOf(layout, entry)) {
-        throw Problem(Place{options.ebp, entry.bit0.line},
-                      "the bits of " + signal +
-                          " are not a decoder bit pair "
-                          "of the " +
-                          table.device);
-      }
-      entries.push_back(&entry);
-      pairs.push_back(ParseSetting(setting, entry.nio));
-    }
-    if (!named) {
-      throw Problem(Place{options.ebp},
-                    "no record block names the signal '" + signal + "'");
-    }
+  // The new character of each bit that changes, by its position.
+  std::map<uint64_t, char> wanted_chars;
+  for (const Change& change : changes) {
+    entries.push_back(change.entry);
+    wanted_chars[change.entry->bit1.position()] =
+        static_cast<char>('0' + change.pair.bit1);
+    wanted_chars[change.entry->bit0.position()] =
+        static_cast<char>('0' + change.pair.bit0);
   }
-
   const std::vector<uint64_t> wanted = PositionsOf(entries);
+
+  // One pass: the scan finds each bit, the copy replaces its character as
+  // the block that holds it goes out.
+  auto reader = OpenInput(options.rbt);
+  Output output(options.out, {options.ebp, options.rbt}, out);
+  std::string held;  // the copy for standard output, sent when it is whole
+  PatchedCopy copy([&](const char* data, size_t size) {
+    if (output.to_standard_output()) {
+      held.append(data, size);
+    } else {
+      output.Write(data, size);
+    }
+  });
+  reader->CopyTo(&copy);
   std::vector<BitChar> found;
-  const Structure s = ScanRawbits(options.rbt, nullptr, wanted, &found);
+  const Structure s =
+      ScanRawbits(*reader, options.rbt, nullptr, wanted, &found,
+                  [&](const BitChar& bit) {
+                    copy.Patch(bit.offset, wanted_chars.at(bit.position));
+                  });
+  reader->FinishCopy();
   RequireFit(options.ebp, table, options.rbt, s, entries, wanted, found);
+  if (!copy.whole()) {
+    throw Problem(Place{options.rbt},
+                  "the copy does not hold the input as it was read; "
+                  "nothing was written");
+  }
   if (!s.constant_check()) {
     const std::string varying =
         std::to_string(s.frames_with_other_check) +
@@ -213,123 +293,146 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
       throw Problem(Place{options.rbt},
                     varying + "; --force writes the copy all the same");
     }
-    err << Located(Place{options.rbt}, "warning: " + varying) << "\n";
+    Warn(err, Place{options.rbt}, varying);
   }
+  if (output.to_standard_output()) output.Write(held.data(), held.size());
+  output.Commit();
 
-  // The characters to change, by their offset in the file.
-  std::map<uint64_t, char> patches;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    patches[Found(wanted, found, entries[i]->bit1.position()).offset] =
-        static_cast<char>('0' + pairs[i].bit1);
-    patches[Found(wanted, found, entries[i]->bit0.position()).offset] =
-        static_cast<char>('0' + pairs[i].bit0);
-  }
-
-  auto file = CreateOutput(options.out, {options.ebp, options.rbt});
-  std::FILE* in = std::fopen(options.rbt.c_str(), "rb");
-  if (in == nullptr) throw Problem(Place{options.rbt}, "cannot open this file");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, std::fclose);
-  std::vector<char> block(1 << 16);
-  uint64_t start = 0;
-  auto patch = patches.begin();
-  for (;;) {
-    const size_t got = std::fread(block.data(), 1, block.size(), in);
-    if (got == 0) break;
-    for (; patch != patches.end() && patch->first < start + got; ++patch) {
-      block[patch->first - start] = patch->second;
-    }
-    if (!file->Write(block.data(), got)) break;
-    start += got;
-  }
-  if (std::ferror(in))
-    throw Problem(Place{options.rbt}, "cannot read this file");
-  Commit(*file, options.out);
-
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const EbpEntry& entry = *entries[i];
+  // With the copy on standard output, what changed goes to the messages.
+  std::ostream& report = output.to_standard_output() ? err : out;
+  for (const Change& change : changes) {
+    const EbpEntry& entry = *change.entry;
     const Pair old{Found(wanted, found, entry.bit1.position()).value,
                    Found(wanted, found, entry.bit0.position()).value};
     auto text = [&](const Pair& pair) {
       const auto name = SettingName(entry.nio, pair);
       return PairText(pair) + (name ? " " + *name : "");
     };
-    out << entry.signal << " (" << DriverName(entry.nio) << "): " << text(old)
-        << " -> " << text(pairs[i]) << "\n";
+    report << entry.signal << " (" << DriverName(entry.nio)
+           << "): " << text(old) << " -> " << text(change.pair) << "\n";
   }
   return 0;
 }
 
+namespace {
+
+// One of the two bitstreams that diff reads, bit by bit.
+class DiffSide {
+ public:
+  explicit DiffSide(const std::string& file)
+      : file_(file),
+        reader_(OpenInput(file)),
+        bits_(*reader_),
+        check_(file, nullptr) {
+    if (!bits_.FindDummyBits()) {
+      const Structure none = NoDummyBits(file);
+      throw Problem(none.fault_place, none.fault);
+    }
+    Advance();
+  }
+
+  bool more() const { return more_; }
+  const BitChar& bit() const { return bit_; }
+  void Advance() {
+    more_ = bits_.Next(&bit_);
+    if (more_) {
+      check_.Add(bit_);
+      last_ = {file_, bit_.line, bit_.column};
+    }
+  }
+  Structure Finish() { return check_.Finish(last_); }
+
+ private:
+  std::string file_;
+  std::unique_ptr<common::TextReader> reader_;
+  RawbitsPositions bits_;
+  StructureCheck check_;
+  BitChar bit_;
+  bool more_ = false;
+  Place last_;
+};
+
+}  // namespace
+
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   EbpTable table;
-  const Layout* layout = nullptr;
-  if (!options.ebp.empty()) {
-    table = LoadEbp(options.ebp);
-    layout = &LayoutOf(table);
-  } else {
-    std::vector<BitChar> none;
-    layout = ScanRawbits(options.a, nullptr, {}, &none).layout;
-  }
-  // The record block and bit of each position the table names.
+  if (!options.ebp.empty()) table = LoadEbp(options.ebp);
+  // The record block and bit of each position the table names, and the
+  // values of those bits in A and B.
   std::map<uint64_t, std::pair<const EbpEntry*, int>> owners;
   for (const EbpEntry& entry : table.entries) {
     owners[entry.bit0.position()] = {&entry, 0};
     owners[entry.bit1.position()] = {&entry, 1};
   }
-  auto reader_a = OpenInput(options.a);
-  auto reader_b = OpenInput(options.b);
-  RawbitsPositions a(*reader_a);
-  RawbitsPositions b(*reader_b);
-  if (!a.FindDummyBits()) {
-    throw Problem(Place{options.a},
-                  "no dummy bits (eight 1 characters in a row)");
+  std::map<uint64_t, std::pair<int, int>> values;
+
+  DiffReport report;
+  report.a = options.a;
+  report.b = options.b;
+  DiffSide a(options.a);
+  DiffSide b(options.b);
+  for (; a.more() && b.more(); a.Advance(), b.Advance()) {
+    const BitChar& x = a.bit();
+    const BitChar& y = b.bit();
+    const auto owner = owners.find(x.position);
+    if (owner != owners.end()) values[x.position] = {x.value, y.value};
+    if (x.value == y.value) continue;
+    Difference d;
+    d.position = x.position;
+    d.a = x.value;
+    d.b = y.value;
+    d.a_line = x.line;
+    d.a_column = x.column;
+    d.b_line = y.line;
+    d.b_column = y.column;
+    if (owner != owners.end()) {
+      d.entry = owner->second.first;
+      d.which = owner->second.second;
+    }
+    report.differences.push_back(d);
   }
-  if (!b.FindDummyBits()) {
-    throw Problem(Place{options.b},
-                  "no dummy bits (eight 1 characters in a row)");
+  // What only the longer one holds is counted, and still checked.
+  for (DiffSide* longer : {&a, &b}) {
+    if (!longer->more()) continue;
+    DiffRest rest;
+    rest.in_a = longer == &a;
+    rest.from = longer->bit().position;
+    for (; longer->more(); longer->Advance()) ++rest.positions;
+    report.rest = rest;
   }
-  std::vector<Difference> differences;
-  std::map<uint64_t, std::pair<int, int>> values;  // of the table's bits
-  BitChar bit_a, bit_b;
-  bool more_a = a.Next(&bit_a);
-  bool more_b = b.Next(&bit_b);
-  while (more_a || more_b) {
-    const uint64_t position = more_a ? bit_a.position : bit_b.position;
-    const int va = more_a ? bit_a.value : -1;
-    const int vb = more_b ? bit_b.value : -1;
-    auto owner = owners.find(position);
-    if (owner != owners.end()) values[position] = {va, vb};
-    if (va != vb) {
-      Difference d;
-      d.position = position;
-      d.frame = FrameOf(*layout, position);
-      d.a = va;
-      d.b = vb;
-      if (more_a)
-        std::tie(d.a_line, d.a_column) = std::tie(bit_a.line, bit_a.column);
-      if (more_b)
-        std::tie(d.b_line, d.b_column) = std::tie(bit_b.line, bit_b.column);
-      if (owner != owners.end()) {
-        d.entry = owner->second.first;
-        d.which = owner->second.second;
+
+  const Structure sa = a.Finish();
+  const Structure sb = b.Finish();
+  if (!options.ebp.empty()) {
+    report.layout = &LayoutOf(table);
+    for (const auto* side : {&sa, &sb}) {
+      if (side->layout != report.layout) {
+        throw Problem(Place{options.ebp},
+                      OfTheTable(table, side == &sa ? options.a : options.b,
+                                 *side->layout));
       }
-      differences.push_back(d);
     }
-    if (more_a) more_a = a.Next(&bit_a);
-    if (more_b) more_b = b.Next(&bit_b);
+  } else {
+    if (sa.layout != sb.layout) {
+      throw Problem(options.a + " is an " + sa.layout->name() +
+                    " bitstream, " + options.b + " an " + sb.layout->name() +
+                    " bitstream");
+    }
+    report.layout = sa.layout;
   }
-  for (Difference& d : differences) {
+
+  for (Difference& d : report.differences) {
     if (d.entry == nullptr) continue;
-    const auto v0 = values[d.entry->bit0.position()];
-    const auto v1 = values[d.entry->bit1.position()];
-    if (v0.first >= 0 && v1.first >= 0) {
-      d.a_setting = SettingName(d.entry->nio, {v1.first, v0.first});
-    }
-    if (v0.second >= 0 && v1.second >= 0) {
-      d.b_setting = SettingName(d.entry->nio, {v1.second, v0.second});
-    }
+    const auto v0 = values.find(d.entry->bit0.position());
+    const auto v1 = values.find(d.entry->bit1.position());
+    if (v0 == values.end() || v1 == values.end()) continue;
+    d.a_setting =
+        SettingText(d.entry->nio, {v1->second.first, v0->second.first});
+    d.b_setting =
+        SettingText(d.entry->nio, {v1->second.second, v0->second.second});
   }
-  WriteDiff(options.a, options.b, differences, options.format, out);
-  return differences.empty() ? 0 : 2;
+  WriteDiff(report, options.format, out);
+  return report.differences.empty() && !report.rest ? 0 : 2;
 }
 
 }  // namespace decset

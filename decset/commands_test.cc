@@ -115,7 +115,7 @@ TEST_F(DecsetTest, SetThenShowThenDiff) {
   EXPECT_EQ(io["setting"], "Complement");
   const auto& ram = json["connections"][1];
   EXPECT_EQ(ram["driver"], "LOG");
-  EXPECT_TRUE(ram["setting"].is_null());
+  EXPECT_EQ(ram["setting"], "01");
   EXPECT_EQ(ram["bit1"]["value"], 0);
   EXPECT_EQ(ram["bit0"]["value"], 1);
 
@@ -137,11 +137,14 @@ TEST_F(DecsetTest, SetPrintsOldAndNewPairs) {
       << err_;
   EXPECT_EQ(out_, "IOSEL (IO1): 00 True -> 10 Don't care\n");
   ASSERT_EQ(Run({"show", "x.ebp", "z.rbt"}), 0);
-  EXPECT_NE(out_.find("IOSEL  IO1  under TOPTAB  top edge, decoder line 3, "
-                      "column 1  bit0 5925.7 (379:118) = 0  bit1 5926.0 "
-                      "(379:119) = 1  Don't care\n"),
-            std::string::npos)
-      << out_;
+  EXPECT_EQ(out_,
+            "x.ebp in z.rbt (XC4003):\n"
+            "SIGNAL  DRIVER  LABEL   CONNECTION           BIT0              "
+            "    BIT1                  SETTING\n"
+            "IOSEL   IO1     TOPTAB  top line 3 column 1  5925.7 (379:118) = 0"
+            "  5926.0 (379:119) = 1  Don't care\n"
+            "RAMSEL  LOG     TOPTAB  top line 1 column 1  5878.6 (376:119) = 1"
+            "  5878.5 (376:118) = 0  01\n");
 }
 
 // Each bad input gives one clear message, status 1, and writes nothing.
@@ -178,12 +181,13 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
     std::string message;
   } cases[] = {
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "NOSUCH=true"},
-       "x.ebp: no record block names the signal 'NOSUCH'\n"},
+       "decset: x.ebp: no record block names the signal 'NOSUCH'\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "RAMSEL=true"},
        "decset: the setting 'true' has no meaning for a LOG driver; give its "
        "two bits, bit1 first, such as 10\n"},
       {{"set", "x5.ebp", "x.rbt", "-o", "y.rbt", "S=true"},
-       "x5.ebp: the table is for the XC4005, x.rbt is an XC4003 bitstream\n"},
+       "decset: x5.ebp: the table is for the XC4005, x.rbt is an XC4003 "
+       "bitstream\n"},
       {{"show", "far.ebp", "x.rbt"},
        "far.ebp:3: bit 94385 lies beyond the bitstream of 53976 bits\n"},
       {{"set", "far.ebp", "x.rbt", "-o", "y.rbt", "FAR=true"},
@@ -194,7 +198,8 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"set", "x.ebp", "bad.rbt", "-o", "y.rbt", "IOSEL=true"},
        "bad.rbt:11:1: frame 7: start bit is 1\n"},
       {{"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "IOSEL=true"},
-       "crc.rbt: 3 frames carry another error-check field than 0110 (a CRC), "
+       "decset: crc.rbt: 3 frames carry another error-check field than 0110 "
+       "(a CRC), "
        "which a changed bit would need recomputed; --force writes the copy "
        "all the same\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "x.rbt", "IOSEL=true"},
@@ -202,13 +207,13 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"set", "x.ebp", "x.rbt", "-o", "link.rbt", "IOSEL=true"},
        "decset: link.rbt: the output is one of the input files\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "adir.rbt", "IOSEL=true"},
-       "decset: adir.rbt: cannot create this file\n"},
+       "decset: adir.rbt: cannot create: Is a directory\n"},
       {{"set", "x.ebp", "x.rbt", "IOSEL=true"},
        "decset: set needs -o OUT.rbt\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "missing.rbt"},
-       "missing.rbt: cannot open this file\n"},
+       "decset: missing.rbt: cannot open: No such file or directory\n"},
       {{"show", "x.ebp", "nodummy.rbt"},
-       "nodummy.rbt: no dummy bits (eight 1 characters in a row)\n"},
+       "decset: nodummy.rbt: no dummy bits (eight 1 characters in a row)\n"},
       {{"show", "x.ebp", "short.rbt"},
        "short.rbt:2:18: the header is cut short: 18 bits of 40\n"},
       {{"set", "x.ebp", "post.rbt", "-o", "y.rbt", "IOSEL=true"},
@@ -218,11 +223,13 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"check", "x.rbt", "--format=csv"},
        "decset: unknown format 'csv' for check\nTry 'decset --help'.\n"},
       {{"check", "x.rbt", "--device=XC4010"},
-       "decset: unknown device 'XC4010'\nTry 'decset --help'.\n"},
+       "decset: unknown device 'XC4010' (XC4003 or XC4005)\n"
+       "Try 'decset --help'.\n"},
       {{"frobnicate"},
        "decset: unknown command 'frobnicate'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp"},
-       "decset: wrong number of files for show\nTry 'decset --help'.\n"},
+       "decset: wrong number of operands for show\n"
+       "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 1) << c.message;
@@ -235,8 +242,9 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       Run({"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "--force", "IOSEL=true"}),
       0);
   EXPECT_EQ(err_,
-            "crc.rbt: warning: 3 frames carry another error-check field than "
-            "0110 (a CRC), which a changed bit would need recomputed\n");
+            "decset: crc.rbt: warning: 3 frames carry another error-check "
+            "field than 0110 (a CRC), which a changed bit would need "
+            "recomputed\n");
   EXPECT_TRUE(dir_.Exists("y.rbt"));
 }
 
@@ -245,7 +253,7 @@ TEST_F(DecsetTest, FullDiskLeavesTheOldCopy) {
   const std::string full = dir_.MakeDevice("full.rbt", 7);
   if (full.empty()) GTEST_SKIP() << "mknod needs root";
   EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "full.rbt", "IOSEL=true"}), 1);
-  EXPECT_EQ(err_, "full.rbt: cannot write this file (disk full?)\n");
+  EXPECT_EQ(err_, "decset: full.rbt: cannot write: No space left on device\n");
   EXPECT_TRUE(fs::is_character_file(full));
 }
 #endif
@@ -265,10 +273,12 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(Run({"check", "x.rbt", "--format=json", "--device", "xc4003"}), 0);
   EXPECT_EQ(nlohmann::json::parse(out_),
             nlohmann::json::parse(
-                R"({"rbt": "x.rbt", "device": "XC4003", "length_count": 53976,
+                R"({"rbt": "x.rbt", "device": "XC4003",
+                    "checked_as_named": true, "length_count": 53976,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,
                     "error_check": "0110", "frames_with_other_check": 0,
-                    "postamble": true, "fill_bits": 0, "ok": true,
+                    "start_bits": true, "postamble": true, "fill_bits": 0,
+                    "ok": true,
                     "fault": null})"));
   BitstreamShape bad;
   bad.bad_start_frame = 212;
@@ -281,7 +291,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
 
 TEST_F(DecsetTest, HelpAndVersion) {
   EXPECT_EQ(Run({"--help"}), 0);
-  EXPECT_EQ(out_, kHelp);
+  EXPECT_EQ(out_, HelpText());
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out_.substr(0, 7), "decset ");
   EXPECT_EQ(Run({}), 1);

@@ -18,7 +18,7 @@ std::string ProblemOf(const std::string& text) {
   try {
     Read(text);
   } catch (const Problem& problem) {
-    return problem.what();
+    return Located(problem.place(), problem.what());
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "common/code_page.h"
 #include "decset/ebp_table.h"
 #include "decset/settings.h"
 #include "decset/svg_writer.h"
@@ -21,6 +22,9 @@ constexpr double kLegend = 90;
 constexpr double kSlot = 10;  // between marks at one place
 
 const char* const kEdgeNames[] = {"top", "right", "bottom", "left"};
+
+// A name from the .ebp, whose bytes are code page 437.
+std::string Name(const std::string& name) { return common::Cp437ToUtf8(name); }
 
 std::string SettingText(const ShownConnection& c) {
   return c.setting.value_or("bits " + PairText({c.bit1.value, c.bit0.value}));
@@ -87,21 +91,23 @@ std::string MarkColour(const ShownConnection& c) {
   return "#ef6c00";  // undefined
 }
 
-std::string DecoderMap(const Layout& layout,
-                       const std::vector<ShownConnection>& shown,
-                       const MapCaption& caption) {
+void DecoderMap(const Layout& layout,
+                const std::vector<ShownConnection>& shown,
+                const MapCaption& caption,
+                const std::function<void(const std::string&)>& write) {
   const int n = layout.device->grid;
   Geometry g{kMargin, kMargin + kTitle, n * kCell};
   const double width = 2 * kMargin + g.size;
   const double legend = g.ay + g.size + kBand + kNames;
   const double height = legend + kLegend;
-  SvgWriter svg(width, height);
+  SvgWriter svg(width, height, write);
 
   svg.Text("text", {{"x", "20"}, {"y", "28"}, {"font-size", "18"}},
-           caption.title);
+           common::ToUtf8(caption.title));
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
-  std::string subtitle = caption.ebp + " in " + caption.rbt + ", " +
+  std::string subtitle = common::ToUtf8(caption.ebp) + " in " +
+                         common::ToUtf8(caption.rbt) + ", " +
                          layout.name() + ", " + caption.date;
   if (none > 0) {
     subtitle += "; " + std::to_string(none) +
@@ -185,14 +191,15 @@ std::string DecoderMap(const Layout& layout,
                               std::to_string(k.index);
     svg.Open("g", {{"class", "connection"}});
     svg.Text("title", {},
-             c.entry->signal + " (" + DriverName(c.entry->nio) + ")" +
-                 (c.entry->label.empty() ? "" : " under " + c.entry->label) +
+             Name(c.entry->signal) + " (" + DriverName(c.entry->nio) + ")" +
+                 (c.entry->label.empty() ? ""
+                                         : " under " + Name(c.entry->label)) +
                  ": " + place + ": " + SettingText(c));
     Mark(svg, c.entry->nio, x, y,
          {{"class", "mark"},
           {"fill", MarkColour(c)},
           {"stroke", "#212121"},
-          {"data-signal", c.entry->signal},
+          {"data-signal", Name(c.entry->signal)},
           {"data-driver", DriverName(c.entry->nio)},
           {"data-setting", SettingText(c)},
           {"data-edge", std::string(1, EdgeLetter(k.nedge))},
@@ -219,7 +226,7 @@ std::string DecoderMap(const Layout& layout,
               {"text-anchor", "end"}};
     }
     text.push_back({"class", "signal"});
-    svg.Text("text", text, c.entry->signal);
+    svg.Text("text", text, Name(c.entry->signal));
     svg.End();
   }
   svg.End();
@@ -258,7 +265,7 @@ std::string DecoderMap(const Layout& layout,
     }
   }
   svg.End();
-  return svg.Finish();
+  svg.Finish();
 }
 
 }  // namespace decset

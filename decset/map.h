@@ -1,6 +1,7 @@
 #ifndef DECSET_MAP_H_
 #define DECSET_MAP_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,13 @@ std::string MarkColour(const ShownConnection& connection);
 /// One self-contained SVG document of the CLB array of |layout| with its
 /// four edges of four decoder lines, a mark for every connection that show
 /// lists (its shape the driver, its colour the setting, its signal beside
-/// it and a tooltip), a legend and a caption.
-std::string DecoderMap(const Layout& layout,
-                       const std::vector<ShownConnection>& shown,
-                       const MapCaption& caption);
+/// it and a tooltip), a legend and a caption, given to |write| piece by
+/// piece as it is drawn. Names from the .ebp are read as code page 437;
+/// the title and the file names are kept when they are UTF-8.
+void DecoderMap(const Layout& layout,
+                const std::vector<ShownConnection>& shown,
+                const MapCaption& caption,
+                const std::function<void(const std::string&)>& write);
 
 }  // namespace decset
 

@@ -1,6 +1,16 @@
 #include "decset/problem.h"
 
+#include <cstring>
+
 namespace decset {
+
+namespace {
+
+std::string WithReason(const std::string& what, int error) {
+  return error == 0 ? what : what + ": " + std::strerror(error);
+}
+
+}  // namespace
 
 std::string Located(const Place& place, const std::string& text) {
   std::string message = place.file;
@@ -8,7 +18,35 @@ std::string Located(const Place& place, const std::string& text) {
   if (place.line > 0 && place.column > 0) {
     message += ":" + std::to_string(place.column);
   }
-  return message + ": " + text;
+  return message.empty() ? text : message + ": " + text;
+}
+
+std::string Message(const Place& place, const std::string& text) {
+  if (place.line > 0) return Located(place, text);
+  return "decset: " + Located(place, text);
+}
+
+void Warn(std::ostream& err, const Place& place, const std::string& text) {
+  err << Message(place, "warning: " + text) << "\n";
+}
+
+std::string CannotOpen(int error) { return WithReason("cannot open", error); }
+
+Problem Worded(const common::FileFault& fault) {
+  const Place place{fault.path()};
+  switch (fault.kind()) {
+    case common::FileFaultKind::kRead:
+      return Problem(place, WithReason("cannot read", fault.error()));
+    case common::FileFaultKind::kWrite:
+      return Problem(place, WithReason("cannot write", fault.error()));
+    case common::FileFaultKind::kCreate:
+      return Problem(place, WithReason("cannot create", fault.error()));
+    case common::FileFaultKind::kIsInput:
+      return Problem(place, "the output is one of the input files");
+    case common::FileFaultKind::kDeclined:
+      break;
+  }
+  return Problem(place, "not replaced");
 }
 
 }  // namespace decset

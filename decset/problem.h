@@ -2,12 +2,16 @@
 #define DECSET_PROBLEM_H_
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "common/failure.h"
+
 namespace decset {
 
-/// Where in which file a problem stands; line and column 0 when not known.
+/// Where in which file a problem stands; line and column 0 when not known,
+/// an empty file when no file is concerned.
 struct Place {
   std::string file;
   uint64_t line = 0;
@@ -17,13 +21,34 @@ struct Place {
 /// "FILE:LINE:COLUMN: text", with as much of the place as is known.
 std::string Located(const Place& place, const std::string& text);
 
-/// Ends a command: its what() is the whole message for standard error.
+/// The line for standard error: "FILE:LINE:COLUMN: text" where the line is
+/// known (as compilers write it), else "decset: FILE: text" or
+/// "decset: text". The one place that puts the program's name first.
+std::string Message(const Place& place, const std::string& text);
+
+/// Writes "warning: |text|" as a Message() line.
+void Warn(std::ostream& err, const Place& place, const std::string& text);
+
+/// Ends a command with one message for standard error.
 class Problem : public std::runtime_error {
  public:
   Problem(const Place& place, const std::string& text)
-      : std::runtime_error(Located(place, text)) {}
-  explicit Problem(const std::string& message) : std::runtime_error(message) {}
+      : std::runtime_error(text), place_(place) {}
+  explicit Problem(const std::string& text) : Problem(Place{}, text) {}
+
+  const Place& place() const { return place_; }
+  std::string message() const { return Message(place_, what()); }
+
+ private:
+  Place place_;
 };
+
+/// A fault of a shared reader or writer in decset's words: "FILE: cannot
+/// read: the system's reason".
+Problem Worded(const common::FileFault& fault);
+
+/// "cannot open" with the system's reason for |error|.
+std::string CannotOpen(int error);
 
 }  // namespace decset
 

@@ -1,11 +1,18 @@
 #include "decset/report.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+
+#include "common/code_page.h"
+#include "decset/settings.h"
 
 namespace decset {
 
 namespace {
 
+// Each report is written as it goes: the document's frame by hand, every
+// item as one compact JSON object on a line of its own.
 using Json = nlohmann::ordered_json;
 
 const char* EdgeWord(int nedge) {
@@ -13,8 +20,11 @@ const char* EdgeWord(int nedge) {
   return kWords[nedge];
 }
 
-Json Nullable(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
+Json Name(const std::string& name) { return Json(common::Cp437ToUtf8(name)); }
+
+template <typename T>
+Json OrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
 }
 
 Json BitJson(const ShownBit& bit) {
@@ -35,6 +45,47 @@ std::string Number(const std::optional<FramePlace>& frame, bool offset) {
   return std::to_string(offset ? frame->offset : frame->frame);
 }
 
+std::string SettingOf(const ShownConnection& c) {
+  return SettingText(c.entry->nio, {c.bit1.value, c.bit0.value});
+}
+
+// Items of a JSON array, one a line, with commas between.
+class JsonList {
+ public:
+  JsonList(std::ostream& out, const char* indent)
+      : out_(out), indent_(indent) {}
+  void Add(const Json& item) {
+    out_ << (first_ ? "\n" : ",\n") << indent_ << item.dump();
+    first_ = false;
+  }
+  // The closing bracket, on the items' last line when there were none.
+  void End(const char* outdent) {
+    if (!first_) out_ << "\n" << outdent;
+    out_ << "]";
+  }
+
+ private:
+  std::ostream& out_;
+  const char* indent_;
+  bool first_ = true;
+};
+
+// "top line 3 column 1", as show's text writes a connection.
+std::string ConnectionText(const ShownConnection& c) {
+  if (!c.connection) return "not a decoder bit pair";
+  return std::string(EdgeWord(c.connection->nedge)) + " line " +
+         std::to_string(c.connection->line) +
+         (c.connection->by_column() ? " column " : " row ") +
+         std::to_string(c.connection->index);
+}
+
+std::string BitText(const ShownBit& bit) {
+  return std::to_string(bit.position / 8) + "." +
+         std::to_string(bit.position % 8) + " (" +
+         std::to_string(bit.rbt_line) + ":" + std::to_string(bit.rbt_column) +
+         ") = " + std::to_string(bit.value);
+}
+
 }  // namespace
 
 std::string CsvField(const std::string& text) {
@@ -47,50 +98,73 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
+std::string JsonName(const std::string& name) { return Name(name).dump(); }
+
+std::string JsonText(const std::string& text) {
+  return Json(common::ToUtf8(text)).dump();
+}
+
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
                 std::ostream& out) {
-  const uint64_t bpf = s.layout->device->BITS_PER_FRAME;
+  // The device's figures mean something only where the file is one.
+  const Layout* device = s.fits_neither ? nullptr : s.layout;
   if (format == Format::kJson) {
     Json json;
-    json["rbt"] = rbt;
-    json["device"] = s.layout->name();
+    json["rbt"] = common::ToUtf8(rbt);
+    json["device"] = device ? Json(device->name()) : Json(nullptr);
+    json["checked_as_named"] = s.named;
     json["length_count"] = s.length_count;
     json["bits"] = s.bits;
-    json["frames"] = s.layout->frames;
-    json["bits_per_frame"] = bpf;
+    json["frames"] = device ? Json(device->frames) : Json(nullptr);
+    json["bits_per_frame"] =
+        device ? Json(device->device->BITS_PER_FRAME) : Json(nullptr);
     json["error_check"] = s.constant_check() && !s.error_check.empty()
                               ? Json(s.error_check)
                               : Json(nullptr);
     json["frames_with_other_check"] = s.frames_with_other_check;
+    json["start_bits"] = s.start_bits;
     json["postamble"] = s.postamble;
     json["fill_bits"] = s.fill_bits;
     json["ok"] = s.ok();
-    json["fault"] =
-        s.ok() ? Json(nullptr) : Json(Located(s.fault_place, s.fault));
+    json["fault"] = s.ok() ? Json(nullptr)
+                           : Json(common::ToUtf8(Located(s.fault_place,
+                                                         s.fault)));
     out << json.dump(2) << "\n";
     return;
   }
-  out << rbt << ": " << s.layout->name() << " bitstream\n";
-  out << "  length count      " << s.length_count << " bits, "
-      << (s.length_count + 7) / 8 << " bytes: "
-      << (s.length_agrees ? "agrees with the " : "differs from the ") << s.bits
-      << " bits present\n";
-  out << "  frames            " << s.layout->frames << " of " << bpf
-      << " bits\n";
-  out << "  start bits        "
-      << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
-  out << "  error-check field ";
-  if (s.error_check.empty()) {
-    out << "none read\n";
-  } else if (s.constant_check()) {
-    out << s.error_check << " in every frame\n";
+  if (s.layout == nullptr) {
+    out << rbt << ": no bitstream\n";
+  } else if (s.fits_neither) {
+    out << rbt << ": neither an XC4003 nor an XC4005 bitstream\n";
+  } else if (s.named) {
+    out << rbt << ": checked as an " << s.layout->name() << " bitstream\n";
   } else {
-    out << "varies: " << s.frames_with_other_check
-        << " frames carry another than " << s.error_check << " (a CRC)\n";
+    out << rbt << ": " << s.layout->name() << " bitstream\n";
   }
-  out << "  postamble         "
-      << (s.postamble ? "01111111" : "wrong or missing") << "\n";
-  out << "  fill              " << s.fill_bits << " bits\n";
+  if (s.layout != nullptr) {
+    out << "  length count      " << s.length_count << " bits, "
+        << (s.length_count + 7) / 8 << " bytes: "
+        << (s.length_agrees ? "agrees with the " : "differs from the ")
+        << s.bits << " bits present\n";
+    if (device != nullptr) {
+      out << "  frames            " << device->frames << " of "
+          << device->device->BITS_PER_FRAME << " bits\n";
+      out << "  start bits        "
+          << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
+    }
+    out << "  error-check field ";
+    if (s.error_check.empty()) {
+      out << "none read\n";
+    } else if (s.constant_check()) {
+      out << s.error_check << " in every frame\n";
+    } else {
+      out << "varies: " << s.frames_with_other_check
+          << " frames carry another than " << s.error_check << " (a CRC)\n";
+    }
+    out << "  postamble         "
+        << (s.postamble ? "01111111" : "wrong or missing") << "\n";
+    out << "  fill              " << s.fill_bits << " bits\n";
+  }
   out << "  " << (s.ok() ? "ok" : "fault: " + Located(s.fault_place, s.fault))
       << "\n";
 }
@@ -99,16 +173,15 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const Layout& layout, const std::vector<ShownConnection>& shown,
                Format format, std::ostream& out) {
   if (format == Format::kJson) {
-    Json json;
-    json["ebp"] = ebp;
-    json["rbt"] = rbt;
-    json["device"] = layout.name();
-    Json connections = Json::array();
+    out << "{\n  \"ebp\": " << JsonText(ebp) << ",\n  \"rbt\": "
+        << JsonText(rbt) << ",\n  \"device\": \"" << layout.name()
+        << "\",\n  \"connections\": [";
+    JsonList list(out, "    ");
     for (const ShownConnection& c : shown) {
       Json item;
-      item["signal"] = c.entry->signal;
+      item["signal"] = Name(c.entry->signal);
       item["label"] =
-          c.entry->label.empty() ? Json(nullptr) : Json(c.entry->label);
+          c.entry->label.empty() ? Json(nullptr) : Name(c.entry->label);
       item["driver"] = DriverName(c.entry->nio);
       if (c.connection) {
         item["edge"] = std::string(1, EdgeLetter(c.connection->nedge));
@@ -125,11 +198,11 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       }
       item["bit0"] = BitJson(c.bit0);
       item["bit1"] = BitJson(c.bit1);
-      item["setting"] = Nullable(c.setting);
-      connections.push_back(item);
+      item["setting"] = SettingOf(c);
+      list.Add(item);
     }
-    json["connections"] = connections;
-    out << json.dump(2) << "\n";
+    list.End("  ");
+    out << "\n}\n";
     return;
   }
   if (format == Format::kCsv) {
@@ -145,14 +218,10 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       out << CsvField(c.entry->signal) << "," << CsvField(c.entry->label) << ","
           << DriverName(c.entry->nio) << ",";
       if (c.connection) {
+        const std::string index = std::to_string(c.connection->index);
         out << EdgeLetter(c.connection->nedge) << "," << c.connection->line
-            << ","
-            << (c.connection->by_column() ? std::to_string(c.connection->index)
-                                          : "")
-            << ","
-            << (c.connection->by_column()
-                    ? ""
-                    : std::to_string(c.connection->index));
+            << "," << (c.connection->by_column() ? index : "") << ","
+            << (c.connection->by_column() ? "" : index);
       } else {
         out << ",,,";
       }
@@ -162,87 +231,143 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
             << Number(bit->frame, true) << "," << bit->rbt_line << ","
             << bit->rbt_column << "," << bit->value;
       }
-      out << "," << CsvField(c.setting.value_or("")) << "\n";
+      out << "," << CsvField(SettingOf(c)) << "\n";
     }
     return;
   }
-  out << ebp << " in " << rbt << " (" << layout.name() << "):\n";
+  // A table: every column as wide as its widest field.
+  enum { kSignal, kDriver, kLabel, kConnection, kBit0, kBit1, kSetting, kN };
+  static const char* const kHeads[kN] = {
+      "SIGNAL", "DRIVER", "LABEL", "CONNECTION", "BIT0", "BIT1", "SETTING"};
+  auto fields = [](const ShownConnection& c) {
+    return std::array<std::string, kN>{
+        c.entry->signal, DriverName(c.entry->nio), c.entry->label,
+        ConnectionText(c), BitText(c.bit0), BitText(c.bit1), SettingOf(c)};
+  };
+  std::array<size_t, kN> width{};
+  for (int i = 0; i < kN; ++i) width[i] = std::string(kHeads[i]).size();
   for (const ShownConnection& c : shown) {
-    out << c.entry->signal << "  " << DriverName(c.entry->nio);
-    if (!c.entry->label.empty()) out << "  under " << c.entry->label;
-    if (c.connection) {
-      out << "  " << EdgeWord(c.connection->nedge) << " edge, decoder line "
-          << c.connection->line << ", "
-          << (c.connection->by_column() ? "column " : "row ")
-          << c.connection->index;
-    } else {
-      out << "  not a decoder bit pair";
-    }
-    for (const ShownBit* bit : {&c.bit0, &c.bit1}) {
-      out << "  " << (bit == &c.bit0 ? "bit0" : "bit1") << " "
-          << bit->position / 8 << "." << bit->position % 8 << " ("
-          << bit->rbt_line << ":" << bit->rbt_column << ") = " << bit->value;
-    }
-    out << "  "
-        << c.setting.value_or(std::to_string(c.bit1.value) +
-                              std::to_string(c.bit0.value))
-        << "\n";
+    const auto row = fields(c);
+    for (int i = 0; i < kN; ++i) width[i] = std::max(width[i], row[i].size());
   }
+  auto line = [&](const std::array<std::string, kN>& row) {
+    std::string text;
+    for (int i = 0; i < kN; ++i) {
+      text += row[i];
+      if (i + 1 < kN) text.append(width[i] + 2 - row[i].size(), ' ');
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out << text << "\n";
+  };
+  out << ebp << " in " << rbt << " (" << layout.name() << "):\n";
+  std::array<std::string, kN> heads;
+  for (int i = 0; i < kN; ++i) heads[i] = kHeads[i];
+  line(heads);
+  for (const ShownConnection& c : shown) line(fields(c));
 }
 
-void WriteDiff(const std::string& a, const std::string& b,
-               const std::vector<Difference>& differences, Format format,
-               std::ostream& out) {
-  auto value = [](int v) { return v < 0 ? Json(nullptr) : Json(v); };
+void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
+  const Layout& layout = *report.layout;
+  const std::string& longer = report.rest && report.rest->in_a ? report.a
+                                                               : report.b;
+  const std::string& shorter = report.rest && report.rest->in_a ? report.b
+                                                                : report.a;
   if (format == Format::kJson) {
-    Json list = Json::array();
-    for (const Difference& d : differences) {
+    out << "{\n  \"a\": " << JsonText(report.a) << ",\n  \"b\": "
+        << JsonText(report.b) << ",\n  \"device\": \"" << layout.name()
+        << "\",\n  \"differences\": [";
+    JsonList list(out, "    ");
+    for (const Difference& d : report.differences) {
+      const auto frame = FrameOf(layout, d.position);
       Json item;
       item["position"] = d.position;
-      item["frame"] = d.frame ? Json(d.frame->frame) : Json(nullptr);
-      item["offset"] = d.frame ? Json(d.frame->offset) : Json(nullptr);
-      item["a"] = value(d.a);
-      item["b"] = value(d.b);
-      item["signal"] = d.entry ? Json(d.entry->signal) : Json(nullptr);
-      list.push_back(item);
+      item["region"] = RegionName(RegionOf(layout, d.position));
+      item["frame"] = frame ? Json(frame->frame) : Json(nullptr);
+      item["offset"] = frame ? Json(frame->offset) : Json(nullptr);
+      item["a"] = d.a;
+      item["a_line"] = d.a_line;
+      item["a_column"] = d.a_column;
+      item["b"] = d.b;
+      item["b_line"] = d.b_line;
+      item["b_column"] = d.b_column;
+      if (d.entry != nullptr) {
+        item["signal"] = Name(d.entry->signal);
+        item["bit"] = d.which == 0 ? "bit0" : "bit1";
+        item["a_setting"] =
+            d.a_setting.empty() ? Json(nullptr) : Json(d.a_setting);
+        item["b_setting"] =
+            d.b_setting.empty() ? Json(nullptr) : Json(d.b_setting);
+      } else {
+        item["signal"] = nullptr;
+        item["bit"] = nullptr;
+        item["a_setting"] = nullptr;
+        item["b_setting"] = nullptr;
+      }
+      list.Add(item);
     }
-    Json json;
-    json["differences"] = list;
-    out << json.dump(2) << "\n";
+    list.End("  ");
+    out << ",\n  \"rest\": ";
+    if (report.rest) {
+      Json rest;
+      rest["only_in"] = report.rest->in_a ? "a" : "b";
+      rest["file"] = common::ToUtf8(longer);
+      rest["from"] = report.rest->from;
+      rest["positions"] = report.rest->positions;
+      out << rest.dump();
+    } else {
+      out << "null";
+    }
+    out << "\n}\n";
     return;
   }
   if (format == Format::kCsv) {
-    out << "position,frame,offset,a,b,signal\n";
-    for (const Difference& d : differences) {
-      out << d.position << "," << Number(d.frame, false) << ","
-          << Number(d.frame, true) << ","
-          << (d.a < 0 ? "" : std::to_string(d.a)) << ","
-          << (d.b < 0 ? "" : std::to_string(d.b)) << ","
-          << (d.entry ? CsvField(d.entry->signal) : "") << "\n";
+    out << "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
+           "signal,bit,a_setting,b_setting,positions\n";
+    for (const Difference& d : report.differences) {
+      const auto frame = FrameOf(layout, d.position);
+      out << d.position << "," << RegionName(RegionOf(layout, d.position))
+          << "," << Number(frame, false) << "," << Number(frame, true) << ","
+          << d.a << "," << d.a_line << "," << d.a_column << "," << d.b << ","
+          << d.b_line << "," << d.b_column << ",";
+      if (d.entry != nullptr) {
+        out << CsvField(d.entry->signal) << ",bit" << d.which << ","
+            << CsvField(d.a_setting) << "," << CsvField(d.b_setting);
+      } else {
+        out << ",,,";
+      }
+      out << ",\n";
+    }
+    if (report.rest) {
+      out << report.rest->from << ",only in " << (report.rest->in_a ? "a" : "b")
+          << ",,,,,,,,,,,,," << report.rest->positions << "\n";
     }
     return;
   }
   auto side = [](const std::string& file, int v, uint64_t line,
                  uint64_t column) {
-    if (v < 0) return file + " has ended";
     return std::to_string(v) + " (" + file + ":" + std::to_string(line) + ":" +
            std::to_string(column) + ")";
   };
-  for (const Difference& d : differences) {
+  for (const Difference& d : report.differences) {
     out << "position " << d.position;
-    if (d.frame) {
-      out << " (frame " << d.frame->frame << ", offset " << d.frame->offset
-          << ")";
+    if (const auto frame = FrameOf(layout, d.position)) {
+      out << " (frame " << frame->frame << ", offset " << frame->offset << ")";
+    } else {
+      out << " (" << RegionName(RegionOf(layout, d.position)) << ")";
     }
-    out << ": " << side(a, d.a, d.a_line, d.a_column) << ", "
-        << side(b, d.b, d.b_line, d.b_column);
-    if (d.entry) {
+    out << ": " << side(report.a, d.a, d.a_line, d.a_column) << ", "
+        << side(report.b, d.b, d.b_line, d.b_column);
+    if (d.entry != nullptr) {
       out << "  " << d.entry->signal << " bit" << d.which;
-      if (d.a_setting && d.b_setting) {
-        out << ": " << *d.a_setting << " -> " << *d.b_setting;
+      if (!d.a_setting.empty() && !d.b_setting.empty()) {
+        out << ": " << d.a_setting << " -> " << d.b_setting;
       }
     }
     out << "\n";
+  }
+  if (report.rest) {
+    out << shorter << " ends at position " << report.rest->from << "; "
+        << longer << " has " << report.rest->positions << " more positions\n";
   }
 }
 

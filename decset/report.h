@@ -33,16 +33,33 @@ struct ShownConnection {
   std::optional<std::string> setting;  ///< nullopt for a LOG driver
 };
 
-/// One bit where two bitstreams differ; a value of -1 where one has ended.
+/// One bit where two bitstreams differ, both having it.
 struct Difference {
   uint64_t position = 0;
-  std::optional<FramePlace> frame;
-  int a = -1;
-  int b = -1;
+  int a = 0;
+  int b = 0;
   uint64_t a_line = 0, a_column = 0, b_line = 0, b_column = 0;
   const EbpEntry* entry = nullptr;  ///< the record block the bit belongs to
   int which = 0;                    ///< 0 bit0, 1 bit1
-  std::optional<std::string> a_setting, b_setting;
+  /// The record block's setting in each file (SettingText); empty when
+  /// one of its bits is missing from that file.
+  std::string a_setting, b_setting;
+};
+
+/// The positions that only the longer of two bitstreams has.
+struct DiffRest {
+  bool in_a = false;  ///< A is the longer one
+  uint64_t from = 0;  ///< the first position the shorter one lacks
+  uint64_t positions = 0;
+};
+
+/// What diff found, in the order of the positions.
+struct DiffReport {
+  std::string a;
+  std::string b;
+  const Layout* layout = nullptr;  ///< numbers the frames
+  std::vector<Difference> differences;
+  std::optional<DiffRest> rest;
 };
 
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
@@ -50,12 +67,17 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
 void WriteShow(const std::string& ebp, const std::string& rbt,
                const Layout& layout, const std::vector<ShownConnection>& shown,
                Format format, std::ostream& out);
-void WriteDiff(const std::string& a, const std::string& b,
-               const std::vector<Difference>& differences, Format format,
-               std::ostream& out);
+void WriteDiff(const DiffReport& report, Format format, std::ostream& out);
 
 /// A CSV field, quoted when it must be.
 std::string CsvField(const std::string& text);
+
+/// A name from an .ebp file (a signal or a label) as a JSON string: its
+/// bytes read as code page 437, control characters as \u00XX.
+std::string JsonName(const std::string& name);
+/// A file name or a text of the command line as a JSON string: kept when
+/// it is UTF-8, else read as code page 437.
+std::string JsonText(const std::string& text);
 
 }  // namespace decset
 

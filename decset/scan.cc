@@ -7,9 +7,18 @@
 namespace decset {
 
 std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
-  auto reader = common::TextReader::Open(file);
-  if (reader == nullptr) throw Problem(Place{file}, "cannot open this file");
+  if (file == "-") return common::TextReader::StandardInput(file);
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
   return reader;
+}
+
+Structure NoDummyBits(const std::string& rbt) {
+  Structure s;
+  s.fault = "no dummy bits (eight 1 characters in a row)";
+  s.fault_place = {rbt, 0, 0};
+  return s;
 }
 
 namespace {
@@ -18,8 +27,9 @@ namespace {
 class ScanSink {
  public:
   ScanSink(StructureCheck& check, const std::vector<uint64_t>& wanted,
-           std::vector<BitChar>* found)
-      : check_(check), wanted_(wanted), found_(*found) {}
+           std::vector<BitChar>* found,
+           const std::function<void(const BitChar&)>& on_found)
+      : check_(check), wanted_(wanted), found_(*found), on_found_(on_found) {}
 
   uint64_t Skippable(uint64_t group) const {
     const uint64_t position = check_.bits();
@@ -32,6 +42,7 @@ class ScanSink {
     check_.Add(bit);
     if (next_ < wanted_.size() && wanted_[next_] == bit.position) {
       found_[next_++] = bit;
+      if (on_found_) on_found_(bit);
     }
   }
 
@@ -39,23 +50,23 @@ class ScanSink {
   StructureCheck& check_;
   const std::vector<uint64_t>& wanted_;
   std::vector<BitChar>& found_;
+  const std::function<void(const BitChar&)>& on_found_;
   size_t next_ = 0;
 };
 
 }  // namespace
 
-Structure ScanRawbits(const std::string& rbt, const Layout* device,
+Structure ScanRawbits(common::TextReader& reader, const std::string& rbt,
+                      const Layout* device,
                       const std::vector<uint64_t>& wanted,
-                      std::vector<BitChar>* found) {
-  auto reader = OpenInput(rbt);
-  RawbitsPositions bits(*reader);
-  if (!bits.FindDummyBits()) {
-    throw Problem(Place{rbt}, "no dummy bits (eight 1 characters in a row)");
-  }
-  StructureCheck check(rbt, device);
+                      std::vector<BitChar>* found,
+                      const std::function<void(const BitChar&)>& on_found) {
   found->assign(wanted.size(), BitChar());
   for (BitChar& bit : *found) bit.position = kNotFound;
-  ScanSink sink(check, wanted, found);
+  RawbitsPositions bits(reader);
+  if (!bits.FindDummyBits()) return NoDummyBits(rbt);
+  StructureCheck check(rbt, device);
+  ScanSink sink(check, wanted, found, on_found);
   bits.ReadAll(sink);
   return check.Finish(Place{rbt, bits.last_line(), bits.last_column()});
 }

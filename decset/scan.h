@@ -2,27 +2,38 @@
 #define DECSET_SCAN_H_
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/text_reader.h"
 #include "decset/rawbits_positions.h"
 #include "decset/structure.h"
 
 namespace decset {
 
-/// One pass over a rawbits file: its structure, and the bit characters at
-/// the |wanted| positions (sorted, each once); |found| gets one entry per
-/// wanted position, with position UINT64_MAX where the data ended first.
-/// Throws a Problem when the file cannot be opened or holds no dummy bits.
-Structure ScanRawbits(const std::string& rbt, const Layout* device,
-                      const std::vector<uint64_t>& wanted,
-                      std::vector<BitChar>* found);
+/// Opens an input file for reading, "-" being standard input; throws a
+/// Problem with the system's reason when it cannot.
+std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
 
 /// |found| position of a wanted position that the data never reached.
 constexpr uint64_t kNotFound = ~uint64_t{0};
 
-/// Opens |rbt| for reading; throws a Problem when it cannot.
-std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
+/// One pass over the rawbits file that |reader| reads under the name
+/// |rbt|: its structure (checked as |device|, or as the device it fits
+/// when nullptr), and the bit characters at the |wanted| positions
+/// (sorted, each once). |found| gets one entry per wanted position, with
+/// position kNotFound where the data ended first; |on_found| sees each as
+/// it is met. No dummy bits is a fault of the structure.
+Structure ScanRawbits(common::TextReader& reader, const std::string& rbt,
+                      const Layout* device,
+                      const std::vector<uint64_t>& wanted,
+                      std::vector<BitChar>* found,
+                      const std::function<void(const BitChar&)>& on_found = {});
+
+/// The structure of a file with no dummy bits.
+Structure NoDummyBits(const std::string& rbt);
 
 }  // namespace decset
 

@@ -32,6 +32,10 @@ std::optional<std::string> SettingName(int nio, const Pair& pair) {
   return "undefined";
 }
 
+std::string SettingText(int nio, const Pair& pair) {
+  return SettingName(nio, pair).value_or(PairText(pair));
+}
+
 std::string PairText(const Pair& pair) {
   return std::string(1, static_cast<char>('0' + pair.bit1)) +
          static_cast<char>('0' + pair.bit0);
@@ -47,13 +51,13 @@ Pair ParseSetting(const std::string& setting, int nio) {
   for (const Named& named : kSettings) {
     if (word != named.word) continue;
     if (nio == 2) {
-      throw Problem("decset: the setting '" + setting +
+      throw Problem("the setting '" + setting +
                     "' has no meaning for a LOG driver; give its two bits, "
                     "bit1 first, such as 10");
     }
     return nio == 0 ? named.io1 : named.io2;
   }
-  throw Problem("decset: unknown setting '" + setting +
+  throw Problem("unknown setting '" + setting +
                 "' (true, complement, dontcare or two bits such as 10)");
 }
 

@@ -20,6 +20,10 @@ struct Pair {
 /// have no names.
 std::optional<std::string> SettingName(int nio, const Pair& pair);
 
+/// The setting as every report shows it: its name for an I/O driver, its
+/// two bits (such as "01", bit1 first) for a LOG driver.
+std::string SettingText(int nio, const Pair& pair);
+
 /// "11", bit1 first.
 std::string PairText(const Pair& pair);
 

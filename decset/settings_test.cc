@@ -40,7 +40,7 @@ TEST(SettingsTest, SettingsOfTheCommandLine) {
     FAIL();
   } catch (const Problem& problem) {
     EXPECT_EQ(std::string(problem.what()),
-              "decset: the setting 'true' has no meaning for a LOG driver; "
+              "the setting 'true' has no meaning for a LOG driver; "
               "give its two bits, bit1 first, such as 10");
   }
 }

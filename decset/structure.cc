@@ -16,10 +16,28 @@ const Layout* FindLayout(const std::string& name) {
   return nullptr;
 }
 
+std::string Thousands(uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 std::optional<FramePlace> FrameOf(const Layout& layout, uint64_t position) {
-  if (position < 40) return std::nullopt;
+  if (RegionOf(layout, position) != Region::kFrame) return std::nullopt;
   const uint64_t bpf = layout.device->BITS_PER_FRAME;
   return FramePlace{(position - 40) / bpf, (position - 40) % bpf};
+}
+
+Region RegionOf(const Layout& layout, uint64_t position) {
+  if (position < 40) return Region::kHeader;
+  if (position < layout.total() - 8) return Region::kFrame;
+  if (position < layout.total()) return Region::kPostamble;
+  return Region::kFill;
+}
+
+const char* RegionName(Region region) {
+  static const char* const kNames[] = {"header", "frame", "postamble", "fill"};
+  return kNames[static_cast<int>(region)];
 }
 
 namespace {
@@ -131,8 +149,10 @@ Structure StructureCheck::Finish(const Place& end) {
              end);
     }
   }
-  // The layout that fits, or the one whose length is nearer.
+  // The layout that fits; else one whose length the bits reach, the nearer
+  // if both; else the nearer.
   const Candidate* chosen = &candidates_[0];
+  bool fits_neither = false;
   if (count_ == 2) {
     const Candidate& a = candidates_[0];
     const Candidate& b = candidates_[1];
@@ -140,15 +160,23 @@ Structure StructureCheck::Finish(const Place& end) {
       return c.layout->total() > bits_ ? c.layout->total() - bits_
                                        : bits_ - c.layout->total();
     };
+    auto reached = [&](const Candidate& c) {
+      return bits_ >= c.layout->total();
+    };
     if (a.fault.empty() != b.fault.empty()) {
       chosen = a.fault.empty() ? &a : &b;
+    } else if (reached(a) != reached(b)) {
+      chosen = reached(a) ? &a : &b;
     } else if (distance(b) < distance(a)) {
       chosen = &b;
     }
+    fits_neither = !reached(a) && !reached(b);
   }
 
   Structure s;
   s.layout = chosen->layout;
+  s.named = count_ == 1;
+  s.fits_neither = fits_neither;
   s.length_count = length_count_;
   s.bits = bits_;
   s.length_agrees = (length_count_ + 7) / 8 == (bits_ + 7) / 8;
@@ -167,16 +195,19 @@ Structure StructureCheck::Finish(const Place& end) {
   s.start_bits = chosen->start_bits &&
                  bits_ >= 40 + static_cast<uint64_t>(chosen->layout->frames) *
                                    chosen->layout->device->BITS_PER_FRAME;
-  if (bits_ < 8) {
-    s.fault = "no dummy bits";
-    s.fault_place = {file_, 0, 0};
-  } else if (bits_ < 40) {
+  if (bits_ < 40) {
     s.fault =
         "the header is cut short: " + std::to_string(bits_) + " bits of 40";
     s.fault_place = end;
   } else if (!header_fault_.empty()) {
     s.fault = header_fault_;
     s.fault_place = header_place_;
+  } else if (fits_neither) {
+    s.fault = "fits neither the " + std::string(kXC4003Layout.name()) + " (" +
+              Thousands(kXC4003Layout.total()) + " bits) nor the " +
+              kXC4005Layout.name() + " (" + Thousands(kXC4005Layout.total()) +
+              " bits): " + std::to_string(bits_) + " bits present";
+    s.fault_place = {file_, 0, 0};
   } else if (!chosen->fault.empty()) {
     s.fault = chosen->fault;
     s.fault_place = chosen->fault_place;

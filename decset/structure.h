@@ -27,20 +27,31 @@ struct Layout {
 extern const Layout kXC4003Layout;
 extern const Layout kXC4005Layout;
 
+/// "53,976": a count with its thousands marked.
+std::string Thousands(uint64_t n);
+
 /// The layout of "XC4003" or "XC4005", any case; nullptr for another name.
 const Layout* FindLayout(const std::string& name);
 
-/// The frame (counted from 0) and the offset in it of a position at or past
-/// the header; nullopt for a header bit.
+/// The frame (counted from 0) and the offset in it of a position in the
+/// frames; nullopt for a bit of the header, the postamble or the fill.
 struct FramePlace {
   uint64_t frame;
   uint64_t offset;
 };
 std::optional<FramePlace> FrameOf(const Layout& layout, uint64_t position);
 
+/// The part of a bitstream that a position lies in.
+enum class Region { kHeader, kFrame, kPostamble, kFill };
+Region RegionOf(const Layout& layout, uint64_t position);
+/// "header", "frame", "postamble", "fill".
+const char* RegionName(Region region);
+
 /// What a check of a rawbits file found.
 struct Structure {
-  const Layout* layout = nullptr;  ///< the device the file fits, or nearest
+  /// The device the file fits or was checked as; else the nearest by
+  /// length. nullptr when there are no dummy bits.
+  const Layout* layout = nullptr;
   uint32_t length_count = 0;
   /// In bytes rounded up, with the bits present (quendar's rule); fill
   /// bits behind the postamble make it differ, which is no fault.
@@ -53,6 +64,10 @@ struct Structure {
   bool start_bits = false;  ///< every frame was read, each start bit 0
   bool postamble = false;
   uint64_t fill_bits = 0;
+  /// Checked as the device that the command line named.
+  bool named = false;
+  /// The bits reach the postamble's end of neither device.
+  bool fits_neither = false;
   /// The first fault, with its place; empty when the structure holds.
   std::string fault;
   Place fault_place;

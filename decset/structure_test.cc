@@ -17,7 +17,8 @@ Structure CheckText(const std::string& text, const Layout* device = nullptr) {
   testing_support::ScratchDir dir;
   const std::string path = dir.Write("x.rbt", text);
   std::vector<BitChar> none;
-  Structure s = ScanRawbits(path, device, {}, &none);
+  auto reader = OpenInput(path);
+  Structure s = ScanRawbits(*reader, path, device, {}, &none);
   // Messages name the file as given: keep only its last part here.
   if (s.fault_place.file == path) s.fault_place.file = "x.rbt";
   return s;
@@ -109,7 +110,34 @@ TEST(StructureTest, HeaderFaults) {
     const Structure s = CheckText(c.text);
     EXPECT_EQ(Located(s.fault_place, s.fault), c.fault);
   }
-  EXPECT_THROW(CheckText("no bits at all 1111111 0"), Problem);
+  const Structure none = CheckText("no bits at all 1111111 0");
+  EXPECT_EQ(none.layout, nullptr);
+  EXPECT_EQ(Located(none.fault_place, none.fault),
+            "x.rbt: no dummy bits (eight 1 characters in a row)");
+}
+
+// Bits that reach the end of neither device's postamble are no bitstream
+// of either, whatever else is wrong with them.
+TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
+  BitstreamShape shape;
+  shape.cut_at = 221;
+  const Structure s = CheckText(Bitstream(shape));
+  EXPECT_TRUE(s.fits_neither);
+  EXPECT_EQ(Located(s.fault_place, s.fault),
+            "x.rbt: fits neither the XC4003 (53,976 bits) nor the XC4005 "
+            "(95,000 bits): 221 bits present");
+  // A file that reaches the XC4003's end but not the XC4005's is an
+  // XC4003 file, faults and all.
+  BitstreamShape long3;
+  long3.fill = 3000;
+  long3.zero_in_fill = true;
+  const Structure l = CheckText(Bitstream(long3));
+  EXPECT_FALSE(l.fits_neither);
+  EXPECT_EQ(l.layout, &kXC4003Layout);
+  // Named, the device is the one checked against.
+  const Structure named = CheckText(Bitstream(shape), &kXC4005Layout);
+  EXPECT_TRUE(named.named);
+  EXPECT_FALSE(named.fits_neither);
 }
 
 TEST(StructureTest, DeviceIsTheOneTheFileFitsOrTheNearest) {
@@ -193,6 +221,25 @@ TEST(StructureTest, FrameOfAPosition) {
   EXPECT_EQ(FrameOf(kXC4003Layout, 40)->frame, 0u);
   EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->frame, 375u);
   EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->offset, 117u);
+  // Behind the last frame: the postamble, then fill.
+  EXPECT_EQ(FrameOf(kXC4003Layout, 53967)->frame, 427u);
+  EXPECT_EQ(FrameOf(kXC4003Layout, 53967)->offset, 125u);
+  EXPECT_FALSE(FrameOf(kXC4003Layout, 53968));
+  struct Case {
+    uint64_t position;
+    const char* region;
+  } regions[] = {{0, "header"},      {39, "header"},   {40, "frame"},
+                 {53967, "frame"},   {53968, "postamble"},
+                 {53975, "postamble"}, {53976, "fill"}, {94991, "fill"}};
+  for (const Case& c : regions) {
+    EXPECT_STREQ(RegionName(RegionOf(kXC4003Layout, c.position)), c.region)
+        << c.position;
+  }
+  EXPECT_STREQ(RegionName(RegionOf(kXC4005Layout, 94991)), "frame");
+  EXPECT_STREQ(RegionName(RegionOf(kXC4005Layout, 94992)), "postamble");
+  EXPECT_EQ(Thousands(53976), "53,976");
+  EXPECT_EQ(Thousands(999), "999");
+  EXPECT_EQ(Thousands(1000000), "1,000,000");
   EXPECT_EQ(FindLayout("xc4005"), &kXC4005Layout);
   EXPECT_EQ(FindLayout("XC4010"), nullptr);
 }

@@ -25,8 +25,9 @@ std::string XmlEscaped(const std::string& text) {
         break;
       default:
         // Control characters have no place in XML 1.0.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
-          out += '?';
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' &&
+            c != '\r') {
+          out += "\xef\xbf\xbd";  // U+FFFD
         } else {
           out += c;
         }
@@ -44,7 +45,9 @@ std::string Coordinate(double value) {
   return s == "-0" ? "0" : s;
 }
 
-SvgWriter::SvgWriter(double width, double height) {
+SvgWriter::SvgWriter(double width, double height,
+                     std::function<void(const std::string&)> write)
+    : write_(std::move(write)) {
   out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   Open("svg",
        {{"xmlns", "http://www.w3.org/2000/svg"},
@@ -55,6 +58,7 @@ SvgWriter::SvgWriter(double width, double height) {
 }
 
 void SvgWriter::Start(const std::string& name, const Attributes& attributes) {
+  if (out_.size() >= (1 << 16)) Flush();
   out_ += std::string(2 * open_.size(), ' ') + "<" + name;
   for (const auto& [key, value] : attributes) {
     out_ += " " + key + "=\"" + XmlEscaped(value) + "\"";
@@ -84,9 +88,14 @@ void SvgWriter::Text(const std::string& name, const Attributes& attributes,
   out_ += ">" + XmlEscaped(text) + "</" + name + ">\n";
 }
 
-std::string SvgWriter::Finish() {
+void SvgWriter::Flush() {
+  if (!out_.empty()) write_(out_);
+  out_.clear();
+}
+
+void SvgWriter::Finish() {
   while (!open_.empty()) End();
-  return out_;
+  Flush();
 }
 
 }  // namespace decset

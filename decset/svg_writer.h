@@ -1,6 +1,7 @@
 #ifndef DECSET_SVG_WRITER_H_
 #define DECSET_SVG_WRITER_H_
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -8,8 +9,9 @@
 
 namespace decset {
 
-/// Text with the five XML special characters written as entities, so that
-/// any name is safe inside an element or an attribute.
+/// UTF-8 text with the five XML special characters written as entities, so
+/// that any name is safe inside an element or an attribute; control
+/// characters, which XML 1.0 does not allow, become U+FFFD.
 std::string XmlEscaped(const std::string& text);
 
 /// A small writer of an SVG document: elements with attributes, nested, and
@@ -19,7 +21,9 @@ class SvgWriter {
  public:
   using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-  SvgWriter(double width, double height);
+  /// The document goes to |write| in pieces as it is written.
+  SvgWriter(double width, double height,
+            std::function<void(const std::string&)> write);
 
   /// An element that holds others until End().
   void Open(const std::string& name, const Attributes& attributes);
@@ -30,12 +34,14 @@ class SvgWriter {
   void Text(const std::string& name, const Attributes& attributes,
             const std::string& text);
 
-  /// The document, every element closed.
-  std::string Finish();
+  /// Closes every element and sends the rest of the document.
+  void Finish();
 
  private:
   void Start(const std::string& name, const Attributes& attributes);
+  void Flush();
 
+  std::function<void(const std::string&)> write_;
   std::string out_;
   std::vector<std::string> open_;
 };

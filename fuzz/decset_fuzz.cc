@@ -1,16 +1,20 @@
-// decset's readers on any bytes: the .ebp reader, and the structure check
-// over the bit characters of a rawbits file. Either may refuse the input
-// with a Problem; nothing else may happen, and the check's counts must add
-// up.
+// decset's readers on any bytes: the .ebp reader, the structure check over
+// the bit characters of a rawbits file, and set's one-pass copy. Either
+// reader may refuse the input with a Problem; nothing else may happen, the
+// check's counts must add up, and the copy must hold every byte of the
+// input, only the patched bit characters changed.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/text_reader.h"
 #include "decset/ebp_table.h"
+#include "decset/patched_copy.h"
 #include "decset/problem.h"
 #include "decset/rawbits_positions.h"
+#include "decset/scan.h"
 #include "decset/structure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,6 +59,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       b.fault_place.line != s.fault_place.line ||
       b.fault_place.column != s.fault_place.column) {
     std::abort();
+  }
+
+  // Set's copy: a few positions past the dummy bits, from the input's size,
+  // each flipped where the scan meets it.
+  std::vector<uint64_t> wanted;
+  for (uint64_t p = 8 + size % 31; p < s.bits && wanted.size() < 6;
+       p += 1 + size % 53) {
+    wanted.push_back(p);
+  }
+  auto third = common::TextReader::FromString(text, 8 + size % 11);
+  std::string copied;
+  decset::PatchedCopy copy(
+      [&](const char* data, size_t n) { copied.append(data, n); });
+  third->CopyTo(&copy);
+  std::vector<size_t> patched;
+  std::vector<decset::BitChar> found;
+  decset::ScanRawbits(*third, "f.rbt", nullptr, wanted, &found,
+                      [&](const decset::BitChar& bit) {
+                        patched.push_back(bit.offset);
+                        copy.Patch(bit.offset, bit.value ? '0' : '1');
+                      });
+  third->FinishCopy();
+  if (!copy.whole() || copied.size() != text.size()) std::abort();
+  if (patched.size() != wanted.size()) std::abort();
+  for (size_t i = 0, next = 0; i < text.size(); ++i) {
+    const bool flipped = next < patched.size() && patched[next] == i;
+    if (flipped) {
+      ++next;
+      if (copied[i] != (text[i] == '0' ? '1' : '0')) std::abort();
+    } else if (copied[i] != text[i]) {
+      std::abort();
+    }
   }
   return 0;
 }

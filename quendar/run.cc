@@ -59,9 +59,8 @@ int Run(std::vector<std::string> args, common::Console& console,
         common::Format("input file %s open error \n \a", input.c_str()));
   }
   *working = path;
-  auto fpo = common::TextWriter::Over(common::CreateOutput(
-      console, path, {input},
-      overwrite ? common::Replace::kUnasked : common::Replace::kAsk));
+  auto fpo = common::TextWriter::Over(
+      common::CreateOutput(path, {input}, overwrite ? nullptr : &console));
 
   *working = input;
   if (searchd(*fpi) != 0) {

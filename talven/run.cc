@@ -41,8 +41,7 @@ void Run(const std::vector<std::string>& args, common::Console& console,
   *working = path;
 
   auto fpo = common::TextWriter::Over(common::CreateOutput(
-      console, path, {file1, file2},
-      options.overwrite ? common::Replace::kUnasked : common::Replace::kAsk));
+      path, {file1, file2}, options.overwrite ? nullptr : &console));
 
   *working = file2;
   auto filca = OpenInput(file2);
