@@ -6,76 +6,29 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "decset/command_line.h"
-#include "talven/bit_position.h"
-#include "tests/support/bitstream.h"
-#include "tests/support/ebp_text.h"
-#include "tests/support/scratch_dir.h"
+#include "decset/decset_test_fixture.h"
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#endif
+
+#include <libxml/parser.h>
 
 namespace decset {
 namespace {
 
 namespace fs = std::filesystem;
+using fixture::Block;
+using fixture::DecsetTest;
+using fixture::Ebp;
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
-
-std::string Block(const std::string& signal, const talven::RecordBits& bits) {
-  return testing_support::EbpBlock(signal, bits);
-}
-
-std::string Ebp(const std::string& device, const std::string& body) {
-  return testing_support::EbpText(device, body);
-}
-
-class DecsetTest : public ::testing::Test {
- protected:
-  DecsetTest() {
-    rbt_ = Bitstream(BitstreamShape());
-    dir_.Write("x.rbt", rbt_);
-    // IOSEL: row 1, column 1, top edge, IO1, decoder line 3, as in the
-    // worked example; RAMSEL the LOG driver of line 1 there.
-    dir_.Write("x.ebp",
-               Ebp("XC4003",
-                   "TOPTAB label  byte \r\n" +
-                       Block("IOSEL", talven::ComputeRecordBits(
-                                          talven::kXC4003, 0, 0, 0, 0, 3)) +
-                       Block("RAMSEL", talven::ComputeRecordBits(
-                                           talven::kXC4003, 0, 0, 0, 2, 1))));
-  }
-
-  int Run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    // File names lie in the scratch directory.
-    for (std::string& arg : args) {
-      if (arg.find(".rbt") == std::string::npos &&
-          arg.find(".ebp") == std::string::npos) {
-        continue;
-      }
-      for (const std::string option : {"--output=", "-o", ""}) {
-        if (arg.compare(0, option.size(), option) == 0) {
-          arg = option + dir_.Path(arg.substr(option.size()));
-          break;
-        }
-      }
-    }
-    int status = decset::Run(args, out, err);
-    out_ = out.str();
-    err_ = err.str();
-    // Messages name the files as given: shorten them to their names.
-    for (std::string* text : {&out_, &err_}) {
-      const std::string prefix = dir_.Path("");
-      for (size_t at; (at = text->find(prefix)) != std::string::npos;) {
-        text->erase(at, prefix.size());
-      }
-    }
-    return status;
-  }
-
-  testing_support::ScratchDir dir_;
-  std::string rbt_;
-  std::string out_;
-  std::string err_;
-};
 
 TEST_F(DecsetTest, SetThenShowThenDiff) {
   ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=complement",
@@ -289,13 +242,407 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(err_, "bad.rbt:216:1: frame 212: start bit is 1\n");
 }
 
-TEST_F(DecsetTest, HelpAndVersion) {
-  EXPECT_EQ(Run({"--help"}), 0);
-  EXPECT_EQ(out_, HelpText());
-  EXPECT_EQ(Run({"--version"}), 0);
-  EXPECT_EQ(out_.substr(0, 7), "decset ");
-  EXPECT_EQ(Run({}), 1);
-  EXPECT_EQ(err_, "decset: no command given\nTry 'decset --help'.\n");
+
+}  // namespace
+}  // namespace decset
+
+namespace decset {
+namespace {
+
+using fixture::DecsetTest;
+using testing_support::Bitstream;
+using testing_support::BitstreamShape;
+
+// Every report of show and diff, whole, as a reader would check it by
+// hand. In x.rbt IOSEL (IO1, top edge, line 3, column 1) has bit0 at
+// 47407 = byte 5925 bit 7, frame 375 offset 117 (line 4 + 375, column
+// 118), value 0, and bit1 at 47408, value 1: 10, Don't care. RAMSEL (LOG,
+// line 1) has bit0 at 47030 (frame 372 offset 118), value 1, and bit1 at
+// 47029, value 0: 01. y.rbt sets IOSEL to Complement (11) and RAMSEL to 10.
+TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=complement",
+                 "RAMSEL=10"}),
+            0)
+      << err_;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"show", "x.ebp", "x.rbt"},
+       0,
+       "x.ebp in x.rbt (XC4003):\n"
+       "SIGNAL  DRIVER  LABEL   CONNECTION           BIT0                  "
+       "BIT1                  SETTING\n"
+       "IOSEL   IO1     TOPTAB  top line 3 column 1  5925.7 (379:118) = 0  "
+       "5926.0 (379:119) = 1  Don't care\n"
+       "RAMSEL  LOG     TOPTAB  top line 1 column 1  5878.6 (376:119) = 1  "
+       "5878.5 (376:118) = 0  01\n"},
+      {{"show", "x.ebp", "x.rbt", "--format=csv"},
+       0,
+       "signal,label,driver,edge,decoder_line,column,row,"
+       "bit0_position,bit0_byte,bit0_bit,bit0_frame,bit0_offset,"
+       "bit0_rbt_line,bit0_rbt_column,bit0_value,"
+       "bit1_position,bit1_byte,bit1_bit,bit1_frame,bit1_offset,"
+       "bit1_rbt_line,bit1_rbt_column,bit1_value,setting\n"
+       "IOSEL,TOPTAB,IO1,T,3,1,,47407,5925,7,375,117,379,118,0,"
+       "47408,5926,0,375,118,379,119,1,Don't care\n"
+       "RAMSEL,TOPTAB,LOG,T,1,1,,47030,5878,6,372,118,376,119,1,"
+       "47029,5878,5,372,117,376,118,0,01\n"},
+      {{"show", "x.ebp", "x.rbt", "--format=json"},
+       0,
+       "{\n"
+       "  \"ebp\": \"x.ebp\",\n"
+       "  \"rbt\": \"x.rbt\",\n"
+       "  \"device\": \"XC4003\",\n"
+       "  \"connections\": [\n"
+       "    {\"signal\":\"IOSEL\",\"label\":\"TOPTAB\",\"driver\":\"IO1\","
+       "\"edge\":\"T\",\"decoder_line\":3,\"column\":1,\"row\":null,"
+       "\"bit0\":{\"position\":47407,\"byte\":5925,\"bit\":7,\"frame\":375,"
+       "\"offset\":117,\"rbt_line\":379,\"rbt_column\":118,\"value\":0},"
+       "\"bit1\":{\"position\":47408,\"byte\":5926,\"bit\":0,\"frame\":375,"
+       "\"offset\":118,\"rbt_line\":379,\"rbt_column\":119,\"value\":1},"
+       "\"setting\":\"Don't care\"},\n"
+       "    {\"signal\":\"RAMSEL\",\"label\":\"TOPTAB\",\"driver\":\"LOG\","
+       "\"edge\":\"T\",\"decoder_line\":1,\"column\":1,\"row\":null,"
+       "\"bit0\":{\"position\":47030,\"byte\":5878,\"bit\":6,\"frame\":372,"
+       "\"offset\":118,\"rbt_line\":376,\"rbt_column\":119,\"value\":1},"
+       "\"bit1\":{\"position\":47029,\"byte\":5878,\"bit\":5,\"frame\":372,"
+       "\"offset\":117,\"rbt_line\":376,\"rbt_column\":118,\"value\":0},"
+       "\"setting\":\"01\"}\n"
+       "  ]\n"
+       "}\n"},
+      {{"diff", "x.ebp", "x.rbt", "y.rbt"},
+       2,
+       "position 47029 (frame 372, offset 117): 0 (x.rbt:376:118), "
+       "1 (y.rbt:376:118)  RAMSEL bit1: 01 -> 10\n"
+       "position 47030 (frame 372, offset 118): 1 (x.rbt:376:119), "
+       "0 (y.rbt:376:119)  RAMSEL bit0: 01 -> 10\n"
+       "position 47407 (frame 375, offset 117): 0 (x.rbt:379:118), "
+       "1 (y.rbt:379:118)  IOSEL bit0: Don't care -> Complement\n"},
+      {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=csv"},
+       2,
+       "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
+       "signal,bit,a_setting,b_setting,positions\n"
+       "47029,frame,372,117,0,376,118,1,376,118,RAMSEL,bit1,01,10,\n"
+       "47030,frame,372,118,1,376,119,0,376,119,RAMSEL,bit0,01,10,\n"
+       "47407,frame,375,117,0,379,118,1,379,118,IOSEL,bit0,Don't care,"
+       "Complement,\n"},
+      {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=json"},
+       2,
+       "{\n"
+       "  \"a\": \"x.rbt\",\n"
+       "  \"b\": \"y.rbt\",\n"
+       "  \"device\": \"XC4003\",\n"
+       "  \"differences\": [\n"
+       "    {\"position\":47029,\"region\":\"frame\",\"frame\":372,"
+       "\"offset\":117,\"a\":0,\"a_line\":376,\"a_column\":118,\"b\":1,"
+       "\"b_line\":376,\"b_column\":118,\"signal\":\"RAMSEL\",\"bit\":\"bit1\","
+       "\"a_setting\":\"01\",\"b_setting\":\"10\"},\n"
+       "    {\"position\":47030,\"region\":\"frame\",\"frame\":372,"
+       "\"offset\":118,\"a\":1,\"a_line\":376,\"a_column\":119,\"b\":0,"
+       "\"b_line\":376,\"b_column\":119,\"signal\":\"RAMSEL\",\"bit\":\"bit0\","
+       "\"a_setting\":\"01\",\"b_setting\":\"10\"},\n"
+       "    {\"position\":47407,\"region\":\"frame\",\"frame\":375,"
+       "\"offset\":117,\"a\":0,\"a_line\":379,\"a_column\":118,\"b\":1,"
+       "\"b_line\":379,\"b_column\":118,\"signal\":\"IOSEL\",\"bit\":\"bit0\","
+       "\"a_setting\":\"Don't care\",\"b_setting\":\"Complement\"}\n"
+       "  ],\n"
+       "  \"rest\": null\n"
+       "}\n"},
+      {{"diff", "x.rbt", "x.rbt", "--format=json"},
+       0,
+       "{\n"
+       "  \"a\": \"x.rbt\",\n"
+       "  \"b\": \"x.rbt\",\n"
+       "  \"device\": \"XC4003\",\n"
+       "  \"differences\": [],\n"
+       "  \"rest\": null\n"
+       "}\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), c.status) << c.args[0] << " " << c.args.back();
+    EXPECT_EQ(out_, c.out);
+    EXPECT_EQ(err_, "");
+  }
+}
+
+// Positions behind the frames are named by their region, and the rest of
+// a longer file is one line, not one a position.
+TEST_F(DecsetTest, DiffNamesRegionsAndTheRestOfALongerFile) {
+  BitstreamShape post;
+  post.bad_postamble = true;
+  dir_.Write("post.rbt", Bitstream(post));
+  BitstreamShape cut;
+  cut.cut_at = 50000;
+  dir_.Write("cut.rbt", Bitstream(cut));
+  BitstreamShape fill;
+  fill.fill = 3;
+  dir_.Write("fill.rbt", Bitstream(fill));
+
+  EXPECT_EQ(Run({"diff", "x.rbt", "post.rbt"}), 2);
+  EXPECT_EQ(out_,
+            "position 53975 (postamble): 1 (x.rbt:432:8), "
+            "0 (post.rbt:432:8)\n");
+  EXPECT_EQ(Run({"diff", "x.rbt", "cut.rbt"}), 2);
+  EXPECT_EQ(out_,
+            "cut.rbt ends at position 50000; x.rbt has 3976 more positions\n");
+  EXPECT_EQ(Run({"diff", "cut.rbt", "x.rbt", "--format=csv"}), 2);
+  EXPECT_EQ(out_,
+            "position,region,frame,offset,a,a_line,a_column,b,b_line,"
+            "b_column,signal,bit,a_setting,b_setting,positions\n"
+            "50000,only in b,,,,,,,,,,,,,3976\n");
+  EXPECT_EQ(Run({"diff", "x.ebp", "fill.rbt", "x.rbt", "--format=json"}), 2);
+  EXPECT_EQ(nlohmann::json::parse(out_)["rest"],
+            nlohmann::json::parse(R"({"only_in": "a", "file": "fill.rbt",
+                                      "from": 53976, "positions": 3})"));
+}
+
+TEST_F(DecsetTest, DiffRefusesFilesOfAnotherDevice) {
+  dir_.Write("x5.rbt", Bitstream(testing_support::XC4005Shape()));
+  dir_.Write("x5.ebp",
+             fixture::Ebp("XC4005",
+                          fixture::Block("S", talven::ComputeRecordBits(
+                                                  talven::kXC4005, 0, 0, 0,
+                                                  0, 1))));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"diff", "x5.ebp", "x.rbt", "x.rbt"},
+       "decset: x5.ebp: the table is for the XC4005, x.rbt is an XC4003 "
+       "bitstream\n"},
+      {{"diff", "x5.ebp", "x5.rbt", "x.rbt"},
+       "decset: x5.ebp: the table is for the XC4005, x.rbt is an XC4003 "
+       "bitstream\n"},
+      {{"diff", "x.ebp", "x5.rbt", "x5.rbt"},
+       "decset: x.ebp: the table is for the XC4003, x5.rbt is an XC4005 "
+       "bitstream\n"},
+      {{"diff", "x.rbt", "x5.rbt"},
+       "decset: x.rbt is an XC4003 bitstream, x5.rbt an XC4005 bitstream\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, c.message);
+  }
+  EXPECT_EQ(Run({"diff", "x5.ebp", "x5.rbt", "x5.rbt"}), 0) << err_;
+}
+
+#if !defined(_WIN32)
+// Writes |text| into a FIFO from another thread. The writer side is opened
+// without blocking and retried for a bounded time, so that a program that
+// never opens the FIFO cannot hang the test.
+class FifoFeeder {
+ public:
+  FifoFeeder(const std::string& path, const std::string& text) {
+    std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early
+    ok_ = mkfifo(path.c_str(), 0600) == 0;
+    if (!ok_) return;
+    thread_ = std::thread([path, text] {
+      const auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      int fd = -1;
+      while ((fd = open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+        if (errno != ENXIO || std::chrono::steady_clock::now() > deadline) {
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      fcntl(fd, F_SETFL, 0);  // the writes may wait for the reader
+      for (size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+      }
+      close(fd);
+    });
+  }
+  ~FifoFeeder() {
+    if (thread_.joinable()) thread_.join();
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+  std::thread thread_;
+};
+
+// A FIFO can be read once only: set and diff read their input in one pass,
+// with the same results as on the file.
+TEST_F(DecsetTest, SetAndDiffReadAFifoAsAFile) {
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "file.rbt",
+                 "IOSEL=complement", "RAMSEL=10"}),
+            0);
+  const std::string from_file = out_;
+  {
+    FifoFeeder feeder(dir_.Path("pipe.rbt"), rbt_);
+    ASSERT_TRUE(feeder.ok());
+    ASSERT_EQ(Run({"set", "x.ebp", "pipe.rbt", "-o", "piped.rbt",
+                   "IOSEL=complement", "RAMSEL=10"}),
+              0)
+        << err_;
+  }
+  EXPECT_EQ(out_, from_file);
+  EXPECT_EQ(dir_.Read("piped.rbt"), dir_.Read("file.rbt"));
+  EXPECT_EQ(dir_.Read("piped.rbt").size(), rbt_.size());
+
+  for (const bool table : {false, true}) {
+    std::vector<std::string> args = {"diff", "x.rbt", "file.rbt"};
+    if (table) args.insert(args.begin() + 1, "x.ebp");
+    ASSERT_EQ(Run(args), 2);
+    const std::string expected = out_;
+    fs::remove(dir_.Path("pipe.rbt"));
+    FifoFeeder feeder(dir_.Path("pipe.rbt"), rbt_);
+    ASSERT_TRUE(feeder.ok());
+    args[table ? 2 : 1] = "pipe.rbt";
+    EXPECT_EQ(Run(args), 2) << err_;
+    std::string shown = out_;
+    for (size_t at; (at = shown.find("pipe.rbt")) != std::string::npos;) {
+      shown.replace(at, 8, "x.rbt");
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+#endif
+
+// The copy on standard output is the copy a file gets; what changed then
+// goes with the messages.
+TEST_F(DecsetTest, SetAndMapWriteToStandardOutput) {
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true"}), 0);
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "-", "IOSEL=true"}), 0);
+  EXPECT_EQ(out_, dir_.Read("y.rbt"));
+  EXPECT_EQ(err_, "IOSEL (IO1): 10 Don't care -> 00 True\n");
+  ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o-"}), 0) << err_;
+  EXPECT_EQ(out_.substr(0, 5), "<?xml");
+  EXPECT_EQ(out_.substr(out_.size() - 7), "</svg>\n");
+}
+
+TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
+  const std::vector<std::string> files = dir_.List();
+  EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
+                 "RAMSEL=00", "IOSEL=complement"}),
+            1);
+  EXPECT_EQ(err_, "decset: the signal 'IOSEL' is named twice\n");
+  EXPECT_EQ(dir_.List(), files);
+  // IO1's 01 has no meaning: written all the same, with a warning.
+  EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=01"}), 0);
+  EXPECT_EQ(err_,
+            "x.ebp:4: warning: IOSEL=01: the pair 01 is undefined for an IO1 "
+            "driver\n");
+  EXPECT_EQ(out_, "IOSEL (IO1): 10 Don't care -> 01 undefined\n");
+}
+
+// check writes its whole report for every fault, as text and as JSON, and
+// says which device the file was checked as.
+TEST_F(DecsetTest, CheckReportsEveryFault) {
+  dir_.Write("nodummy.rbt", "Xilinx\r\n1111111011111110\r\n");
+  dir_.Write("short.rbt", "Xilinx\r\n111111110010000000\r\n");
+  BitstreamShape tiny;
+  tiny.cut_at = 221;
+  dir_.Write("tiny.rbt", Bitstream(tiny));
+
+  EXPECT_EQ(Run({"check", "nodummy.rbt"}), 1);
+  EXPECT_EQ(out_,
+            "nodummy.rbt: no bitstream\n"
+            "  fault: nodummy.rbt: no dummy bits (eight 1 characters in a "
+            "row)\n");
+  EXPECT_EQ(err_,
+            "decset: nodummy.rbt: no dummy bits (eight 1 characters in a "
+            "row)\n");
+  EXPECT_EQ(Run({"check", "tiny.rbt"}), 1);
+  EXPECT_EQ(out_,
+            "tiny.rbt: neither an XC4003 nor an XC4005 bitstream\n"
+            "  length count      53976 bits, 6747 bytes: differs from the "
+            "221 bits present\n"
+            "  error-check field 0110 in every frame\n"
+            "  postamble         wrong or missing\n"
+            "  fill              0 bits\n"
+            "  fault: tiny.rbt: fits neither the XC4003 (53,976 bits) nor the "
+            "XC4005 (95,000 bits): 221 bits present\n");
+  EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
+  EXPECT_EQ(out_.substr(0, out_.find('\n')),
+            "x.rbt: checked as an XC4005 bitstream");
+
+  BitstreamShape bad;
+  bad.bad_start_frame = 212;
+  dir_.Write("bad.rbt", Bitstream(bad));
+  struct Case {
+    const char* file;
+    const char* fault;
+    bool device;
+  } cases[] = {
+      {"nodummy.rbt",
+       "nodummy.rbt: no dummy bits (eight 1 characters in a row)", false},
+      {"short.rbt", "short.rbt:2:18: the header is cut short: 18 bits of 40",
+       false},
+      {"bad.rbt", "bad.rbt:216:1: frame 212: start bit is 1", true},
+      {"tiny.rbt",
+       "tiny.rbt: fits neither the XC4003 (53,976 bits) nor the XC4005 "
+       "(95,000 bits): 221 bits present",
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({"check", c.file, "--format=json"}), 1);
+    const auto json = nlohmann::json::parse(out_);
+    EXPECT_EQ(json["rbt"], c.file);
+    EXPECT_EQ(json["ok"], false);
+    EXPECT_EQ(json["fault"], c.fault);
+    EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;
+  }
+}
+
+// Names from a control file written under DOS: read as code page 437 in
+// JSON and SVG, passed through as bytes in text and CSV.
+TEST_F(DecsetTest, NamesOfAnyByteReachJsonAndTheMap) {
+  struct Case {
+    std::string name;  // the bytes of the file
+    std::string json;  // the string a JSON reader gets
+    std::string svg;   // as the map's attribute holds it
+  } cases[] = {
+      {"CAF\xe9", "CAF\u0398", "CAF\u0398"},  // theta
+      {"\x80X", "\u00c7X", "\u00c7X"},        // C cedilla
+      {"Y\xff", "Y\u00a0", "Y\u00a0"},        // no-break space
+      // A control character: escaped in JSON, U+FFFD in XML, which has
+      // no place for it.
+      {"A\x01" "B", "A\x01" "B", "A\ufffd" "B"},
+      {"A<&>\"B", "A<&>\"B", "A&lt;&amp;&gt;&quot;B"},
+  };
+  std::string body = "TOP\x82TAB label  byte \r\n";  // e acute
+  int column = 0;
+  for (const Case& c : cases) {
+    body += fixture::Block(
+        c.name, talven::ComputeRecordBits(talven::kXC4003, 0, column++, 0,
+                                          0, 1));
+  }
+  dir_.Write("names.ebp", fixture::Ebp("XC4003", body));
+
+  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=json"}), 0) << err_;
+  const auto json = nlohmann::json::parse(out_);
+  ASSERT_EQ(json["connections"].size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(json["connections"][i]["signal"], cases[i].json);
+    EXPECT_EQ(json["connections"][i]["label"], "TOP\u00e9TAB");
+  }
+  EXPECT_NE(out_.find("\"A\\u0001B\""), std::string::npos);
+
+  ASSERT_EQ(
+      Run({"map", "names.ebp", "x.rbt", "-o", dir_.Path("names.svg")}), 0)
+      << err_;
+  const std::string svg = dir_.Read("names.svg");
+  xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()),
+                                "names.svg", nullptr, XML_PARSE_NONET);
+  ASSERT_NE(doc, nullptr) << "not well-formed";
+  xmlFreeDoc(doc);
+  for (const Case& c : cases) {
+    EXPECT_NE(svg.find("data-signal=\"" + c.svg + "\""), std::string::npos)
+        << c.svg;
+  }
+
+  // Text and CSV keep the file's bytes.
+  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=csv"}), 0);
+  EXPECT_NE(out_.find("\nCAF\xe9,TOP\x82TAB,IO1,"), std::string::npos);
+  EXPECT_NE(out_.find("\n\"A<&>\"\"B\",TOP\x82TAB,"), std::string::npos);
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(BadInputTest, QuendarOnRandomBytesAndNoDummyBits) {
   for (size_t i = 0; i < noise.size(); i += 3) noise[i] = '1';
   Write("noise.rbt", "11111111" + noise);
   run = Run("quendar", {"noise.rbt"});
-  EXPECT_TRUE(run.status == 2 || run.status == 0) << run.console;
+  EXPECT_EQ(run.status, 2) << run.console;
   EXPECT_NE(run.console.find("---- The noise.asm file has been made. ----- \n"),
             std::string::npos);
   std::string listing = Read("noise.asm");

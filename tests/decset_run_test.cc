@@ -123,8 +123,8 @@ TEST_F(DecsetRunTest, AgreesWithTalvenAndQuendarOnBothDevices) {
     // quendar's listings differ in exactly those values and bits.
     fs::copy_file(Dir() / d.rbt, Dir() / "old.rbt",
                   fs::copy_options::overwrite_existing);
-    ASSERT_NE(Run("quendar", {"old.rbt", "-w"}).status, 1);
-    ASSERT_NE(Run("quendar", {"new.rbt", "-w"}).status, 1);
+    ASSERT_EQ(Run("quendar", {"old.rbt", "-w"}).status, 0);
+    ASSERT_EQ(Run("quendar", {"new.rbt", "-w"}).status, 0);
     const std::vector<int> old_values = ListingValues(Read("old.asm"));
     const std::vector<int> new_values = ListingValues(Read("new.asm"));
     ASSERT_EQ(old_values.size(), new_values.size());

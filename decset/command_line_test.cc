@@ -1,0 +1,114 @@
+#include "decset/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "decset/decset_test_fixture.h"
+
+namespace decset {
+namespace {
+
+using fixture::DecsetTest;
+
+// Options are read as getopt_long reads them, in every spelling, and
+// anywhere among the operands.
+TEST_F(DecsetTest, OptionsInEverySpelling) {
+  const std::vector<std::vector<std::string>> spellings = {
+      {"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true"},
+      {"set", "x.ebp", "x.rbt", "-oy.rbt", "IOSEL=true"},
+      {"set", "x.ebp", "x.rbt", "--output", "y.rbt", "IOSEL=true"},
+      {"set", "x.ebp", "x.rbt", "--output=y.rbt", "IOSEL=true"},
+      {"set", "x.ebp", "x.rbt", "--out=y.rbt", "IOSEL=true"},
+      {"set", "-o", "y.rbt", "x.ebp", "x.rbt", "IOSEL=true"},
+      {"set", "x.ebp", "x.rbt", "IOSEL=true", "-o", "y.rbt"},
+  };
+  for (const auto& args : spellings) {
+    EXPECT_EQ(Run(args), 0) << args[3] << " " << err_;
+    EXPECT_EQ(out_, "IOSEL (IO1): 10 Don't care -> 00 True\n");
+    EXPECT_TRUE(dir_.Exists("y.rbt"));
+    std::filesystem::remove(dir_.Path("y.rbt"));
+  }
+  // After "--" everything is an operand, a name that starts with '-' too.
+  EXPECT_EQ(Run({"check", "--", "--format=json"}), 1);
+  EXPECT_EQ(err_, "decset: --format=json: cannot open: No such file or "
+                  "directory\n");
+  EXPECT_EQ(Run({"check", "--format", "json", "x.rbt"}), 0) << err_;
+  EXPECT_EQ(out_[0], '{');
+}
+
+// What a command does not take is refused with its usage line, before
+// anything is read or written.
+TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
+  const std::vector<std::string> files = dir_.List();
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"show", "x.ebp", "x.rbt", "-o", "r.csv"},
+       "decset: show does not take --output\n"
+       "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
+      {{"check", "x.rbt", "--force"},
+       "decset: check does not take --force\n"
+       "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"},
+      {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--format=json", "IOSEL=true"},
+       "decset: set does not take --format\n"
+       "Usage: decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
+       "SIGNAL=SETTING...\n"},
+      {{"map", "x.ebp", "x.rbt", "-o", "m.svg", "--device", "XC4003"},
+       "decset: map does not take --device\n"
+       "Usage: decset map FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"},
+      {{"diff", "x.rbt", "x.rbt", "--title=T"},
+       "decset: diff does not take --title\n"
+       "Usage: decset diff [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"},
+      {{"show", "x.ebp", "x.rbt", "--frobnicate"},
+       "decset: unrecognized option '--frobnicate'\nTry 'decset --help'.\n"},
+      {{"show", "x.ebp", "x.rbt", "-x"},
+       "decset: invalid option -- 'x'\nTry 'decset --help'.\n"},
+      {{"show", "x.ebp", "x.rbt", "--fo=json"},
+       "decset: option '--fo=json' is ambiguous; possibilities: '--force' "
+       "'--format'\nTry 'decset --help'.\n"},
+      {{"set", "x.ebp", "x.rbt", "IOSEL=true", "-o"},
+       "decset: option requires an argument -- 'o'\nTry 'decset --help'.\n"},
+      {{"show", "x.ebp", "x.rbt", "--format"},
+       "decset: option '--format' requires an argument\n"
+       "Try 'decset --help'.\n"},
+      {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--force=yes", "IOSEL=true"},
+       "decset: option '--force' doesn't allow an argument\n"
+       "Try 'decset --help'.\n"},
+      {{"diff", "-", "-"},
+       "decset: at most one input can be '-'\nTry 'decset --help'.\n"},
+      {{"map", "x.ebp", "x.rbt"},
+       "decset: map needs -o MAP.svg\nTry 'decset --help'.\n"},
+      {{"diff", "x.rbt"},
+       "decset: wrong number of operands for diff\n"
+       "Usage: decset diff [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 1) << c.message;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, c.message);
+    EXPECT_EQ(dir_.List(), files) << c.message;
+  }
+}
+
+TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_EQ(out_.substr(0, out_.find("\n\n")),
+            "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"
+            "       decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"
+            "       decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
+            "SIGNAL=SETTING...\n"
+            "       decset diff [FILE.ebp] A.rbt B.rbt "
+            "[--format text|csv|json]\n"
+            "       decset map FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"
+            "The decoder settings of an XC4003 / XC4005 bitstream, on the "
+            "host.");
+  EXPECT_EQ(Run({"show", "--help"}), 0);
+  EXPECT_EQ(out_.substr(0, 7), "Usage: ");
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out_.substr(0, 7), "decset ");
+  EXPECT_EQ(Run({}), 1);
+  EXPECT_EQ(err_, "decset: no command given\nTry 'decset --help'.\n");
+}
+
+}  // namespace
+}  // namespace decset

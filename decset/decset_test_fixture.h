@@ -1,0 +1,87 @@
+#ifndef DECSET_DECSET_TEST_FIXTURE_H_
+#define DECSET_DECSET_TEST_FIXTURE_H_
+
+// decset's commands run as the program runs them, on files of a scratch
+// directory: a bitstream of the XC4003 and a small table over it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "decset/command_line.h"
+#include "talven/bit_position.h"
+#include "tests/support/bitstream.h"
+#include "tests/support/ebp_text.h"
+#include "tests/support/scratch_dir.h"
+
+namespace decset {
+namespace fixture {
+
+using testing_support::Bitstream;
+using testing_support::BitstreamShape;
+
+inline std::string Block(const std::string& signal, const talven::RecordBits& bits) {
+  return testing_support::EbpBlock(signal, bits);
+}
+
+inline std::string Ebp(const std::string& device, const std::string& body) {
+  return testing_support::EbpText(device, body);
+}
+
+class DecsetTest : public ::testing::Test {
+ protected:
+  DecsetTest() {
+    rbt_ = Bitstream(BitstreamShape());
+    dir_.Write("x.rbt", rbt_);
+    // IOSEL: row 1, column 1, top edge, IO1, decoder line 3, as in the
+    // worked example; RAMSEL the LOG driver of line 1 there.
+    dir_.Write("x.ebp",
+               Ebp("XC4003",
+                   "TOPTAB label  byte \r\n" +
+                       Block("IOSEL", talven::ComputeRecordBits(
+                                          talven::kXC4003, 0, 0, 0, 0, 3)) +
+                       Block("RAMSEL", talven::ComputeRecordBits(
+                                           talven::kXC4003, 0, 0, 0, 2, 1))));
+  }
+
+  int Run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    // File names lie in the scratch directory.
+    for (std::string& arg : args) {
+      if (arg.find(".rbt") == std::string::npos &&
+          arg.find(".ebp") == std::string::npos) {
+        continue;
+      }
+      for (const std::string option : {"--output=", "--out=", "-o", ""}) {
+        if (arg.compare(0, option.size(), option) == 0) {
+          arg = option + dir_.Path(arg.substr(option.size()));
+          break;
+        }
+      }
+    }
+    int status = decset::Run(args, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    // Messages name the files as given: shorten them to their names.
+    for (std::string* text : {&out_, &err_}) {
+      const std::string prefix = dir_.Path("");
+      for (size_t at; (at = text->find(prefix)) != std::string::npos;) {
+        text->erase(at, prefix.size());
+      }
+    }
+    return status;
+  }
+
+  testing_support::ScratchDir dir_;
+  std::string rbt_;
+  std::string out_;
+  std::string err_;
+};
+
+}  // namespace fixture
+}  // namespace decset
+
+#endif  // DECSET_DECSET_TEST_FIXTURE_H_
