@@ -8,30 +8,27 @@
 namespace common {
 namespace {
 
-// The three written forms, as printf gives them, with the blank that the
-// line text of the short form carries.
-std::string Printf(int value) {
-  char text[16];
-  if (value < 0x10) {
-    std::snprintf(text, sizeof text, " 0%1xH", value);
-  } else if (value > 0x9f) {
-    std::snprintf(text, sizeof text, "0%2xH", value);
-  } else {
-    std::snprintf(text, sizeof text, "%3xH", value);
-  }
-  return text;
-}
-
-TEST(HexLiteralTest, EveryByteAsPrintfWritesIt) {
+// Every byte in four columns: its two hex digits and the H, behind a 0
+// where the first digit is a letter (an assembler takes a word that
+// begins with a letter for a name), else behind a blank.
+TEST(HexLiteralTest, EveryByteAsTheAssemblerNeedsIt) {
+  const char digits[] = "0123456789abcdef";
   for (int v = 0; v < 256; ++v) {
-    EXPECT_EQ(std::string(ByteLiteral(static_cast<uint8_t>(v)), 4), Printf(v))
+    const char first = digits[v >> 4];
+    const std::string expected = std::string(first >= 'a' ? "0" : " ") +
+                                 first + digits[v & 15] + "H";
+    EXPECT_EQ(std::string(ByteLiteral(static_cast<uint8_t>(v)), 4), expected)
         << v;
   }
-  // The bounds, written out.
-  EXPECT_EQ(std::string(ByteLiteral(0x0f), 4), " 0fH");
-  EXPECT_EQ(std::string(ByteLiteral(0x10), 4), " 10H");
-  EXPECT_EQ(std::string(ByteLiteral(0x9f), 4), " 9fH");
-  EXPECT_EQ(std::string(ByteLiteral(0xa0), 4), "0a0H");
+  const struct {
+    uint8_t value;
+    const char* text;
+  } cases[] = {{0x00, " 00H"}, {0x09, " 09H"}, {0x0a, " 0aH"},
+               {0x0f, " 0fH"}, {0x10, " 10H"}, {0x9f, " 9fH"},
+               {0xa0, "0a0H"}, {0xf6, "0f6H"}, {0xff, "0ffH"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::string(ByteLiteral(c.value), 4), c.text);
+  }
 }
 
 TEST(HexLiteralTest, DigitsAsPercentX) {

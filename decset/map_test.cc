@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "decset/command_line.h"
@@ -65,6 +66,32 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
   }
 }
 
+// The legend's colour swatches: the text beside each, and its fill.
+void Legend(xmlNode* node, std::map<std::string, std::string>* swatches) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (Attribute(node, "class") != "legend") {
+      Legend(node->children, swatches);
+      continue;
+    }
+    std::string fill;
+    for (xmlNode* item = node->children; item != nullptr; item = item->next) {
+      if (item->type != XML_ELEMENT_NODE) continue;
+      const std::string name = reinterpret_cast<const char*>(item->name);
+      // The swatches are squares of 12; the drivers' shapes stand first.
+      if (name == "rect" && Attribute(item, "width") == "12") {
+        fill = Attribute(item, "fill");
+      }
+      if (name == "text" && !fill.empty()) {
+        xmlChar* text = xmlNodeGetContent(item);
+        (*swatches)[reinterpret_cast<const char*>(text)] = fill;
+        xmlFree(text);
+        fill.clear();
+      }
+    }
+  }
+}
+
 TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   testing_support::ScratchDir dir;
   dir.Write("x.rbt",
@@ -99,25 +126,35 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   xmlNode* root = xmlDocGetRootElement(doc);
   EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
   Walk(root, &marks, &names);
+  std::map<std::string, std::string> swatches;
+  Legend(root, &swatches);
   xmlFreeDoc(doc);
 
+  // Every setting has a swatch of its own colour.
+  ASSERT_EQ(swatches.size(), 8u);
+  std::set<std::string> colours;
+  for (const auto& [text, fill] : swatches) colours.insert(fill);
+  EXPECT_EQ(colours.size(), swatches.size());
+
   ASSERT_EQ(marks.size(), 6u);
+  // Each mark is filled as the legend's swatch of its setting.
   struct Expected {
-    std::string signal, shape, fill, setting;
+    std::string signal, shape, setting, swatch;
   } expected[] = {
-      {"IOA", "circle", "#2e7d32", "True"},
-      {"IOB", "rect", "#c62828", "Complement"},
-      {"LOGC", "polygon", "#00838f", "bits 10"},
-      {odd, "circle", "#757575", "Don't care"},
-      {"LEFT", "rect", "#ef6c00", "undefined"},
-      {"BOT", "polygon", "#1565c0", "bits 00"},
+      {"IOA", "circle", "True", "True"},
+      {"IOB", "rect", "Complement", "Complement"},
+      {"LOGC", "polygon", "bits 10", "LOG bits 10"},
+      {odd, "circle", "Don't care", "Don't care"},
+      {"LEFT", "rect", "undefined", "undefined"},
+      {"BOT", "polygon", "bits 00", "LOG bits 00"},
   };
   for (const Expected& e : expected) {
     ASSERT_EQ(marks.count(e.signal), 1u) << e.signal;
     const MarkSeen& seen = marks.find(e.signal)->second;
     EXPECT_EQ(seen.shape, e.shape) << e.signal;
-    EXPECT_EQ(seen.fill, e.fill) << e.signal;
     EXPECT_EQ(seen.setting, e.setting) << e.signal;
+    ASSERT_EQ(swatches.count(e.swatch), 1u) << e.swatch;
+    EXPECT_EQ(seen.fill, swatches[e.swatch]) << e.signal;
   }
   // Three connections at one place stand side by side, apart.
   const double a = marks.find("IOA")->second.x;

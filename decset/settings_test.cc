@@ -2,27 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include "common/text_writer.h"
 #include "decset/problem.h"
+#include "talven/ebp_writer.h"
 
 namespace decset {
 namespace {
 
-// The table of the .ebp header: bit1, bit0 for each setting.
-TEST(SettingsTest, NamesOfThePairs) {
-  struct Case {
-    int nio;
-    Pair pair;
-    const char* name;
-  } cases[] = {
-      {0, {0, 0}, "True"},       {0, {1, 1}, "Complement"},
-      {0, {1, 0}, "Don't care"}, {0, {0, 1}, "undefined"},
-      {1, {1, 1}, "True"},       {1, {0, 0}, "Complement"},
-      {1, {0, 1}, "Don't care"}, {1, {1, 0}, "undefined"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SettingName(c.nio, c.pair), c.name) << c.nio << PairText(c.pair);
+// The names of the pairs are those of the table that every .ebp header
+// carries, as talven writes it: "1. I/O 1 to Decoder Line", then lines
+// such as "True        =    0  ,  0" (bit1, bit0).
+TEST(SettingsTest, NamesOfThePairsAreThoseOfTheEbpHeader) {
+  std::string text;
+  auto out = common::TextWriter::ToString(&text);
+  talven::EbpWriter(*out).WriteHeader(
+      {"x.ebp", "x.ctl", "x.lca", &talven::kXC4003, "today\n"});
+  out->Close();
+  std::istringstream lines(text);
+  int nio = -1;
+  int named = 0;
+  std::set<std::string> pairs[2];
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("I/O 1 to Decoder Line") != std::string::npos) nio = 0;
+    if (line.find("I/O 2 to Decoder Line") != std::string::npos) nio = 1;
+    if (line.find("Input File") != std::string::npos) break;
+    const size_t equals = line.find('=');
+    if (nio < 0 || equals == std::string::npos) continue;
+    std::string name = line.substr(1, equals - 1);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    int bit1 = -1, bit0 = -1;
+    ASSERT_EQ(std::sscanf(line.c_str() + equals + 1, " %d , %d", &bit1, &bit0),
+              2)
+        << line;
+    EXPECT_EQ(SettingName(nio, {bit1, bit0}), name) << line;
+    pairs[nio].insert(PairText({bit1, bit0}));
+    ++named;
   }
+  EXPECT_EQ(named, 6);
+  // The one pair of each I/O driver that the table leaves out.
+  for (int n : {0, 1}) {
+    for (const char* pair : {"00", "01", "10", "11"}) {
+      if (pairs[n].count(pair)) continue;
+      EXPECT_EQ(SettingName(n, {pair[0] - '0', pair[1] - '0'}), "undefined");
+    }
+  }
+  // A LOG driver's pairs have no names: its two bits stand for it.
   EXPECT_EQ(SettingName(2, {1, 0}), std::nullopt);
+  EXPECT_EQ(SettingText(2, {0, 1}), "01");
 }
 
 TEST(SettingsTest, SettingsOfTheCommandLine) {

@@ -75,12 +75,11 @@ int32_t TotalBit(const BitBytes& b) {
   return (b.byteoffseth * 256 + b.byteoffsetl) * 8 + (b.bitoffset & 7);
 }
 
+// Top and bottom ignore the row, right and left ignore the column.
 TEST(BitPositionTest, AnchorsFollowTheEdge) {
   for (const Device* device : {&kXC4003, &kXC4005}) {
-    const int32_t frame_bits = device->BITS_PER_FRAME;
     for (int line = 1; line <= 4; ++line) {
       for (int nio = 0; nio < 3; ++nio) {
-        // Top and bottom ignore the row, right and left ignore the column.
         for (int nedge : {0, 2}) {
           RecordBits a = ComputeRecordBits(*device, 0, 3, nedge, nio, line);
           RecordBits b =
@@ -93,22 +92,37 @@ TEST(BitPositionTest, AnchorsFollowTheEdge) {
               ComputeRecordBits(*device, 4, device->grid - 1, nedge, nio, line);
           EXPECT_TRUE(a.bit0 == b.bit0 && a.bit1 == b.bit1);
         }
-        // Right edge anchors at frame 4, left edge at column 1's frame + 36.
-        const XBIT(*table)[4][2] = nio == 0   ? io1Offset
-                                   : nio == 1 ? io2Offset
-                                              : logicOffset;
-        RecordBits right = ComputeRecordBits(*device, 0, 0, 1, nio, line);
-        const XBIT& r0 = table[line - 1][1][0];
-        EXPECT_EQ(TotalBit(right.bit0), (4 + r0.frame) * frame_bits +
-                                            device->base[0].offset + r0.offset +
-                                            40);
-        RecordBits left = ComputeRecordBits(*device, 0, 0, 3, nio, line);
-        const XBIT& l0 = table[line - 1][3][0];
-        int32_t left_anchor = device == &kXC4003 ? 402 : 546;
-        EXPECT_EQ(TotalBit(left.bit0), (left_anchor + l0.frame) * frame_bits +
-                                           device->base[0].offset + l0.offset +
-                                           40);
       }
+    }
+  }
+}
+
+// The right edge anchors at frame 4, the left at column 1's frame + 36
+// (402 and 546), row 1's offset (104 and 144) for both. Worked out by
+// hand: IO1's line 1 bit0 lies (1, 4) from the right edge's anchor and
+// (13, 4) from the left's, LOG's (1, 6) and (13, 7); a position is
+// frame * BITS_PER_FRAME + offset + 40.
+TEST(BitPositionTest, AnchorsOfTheRightAndLeftEdges) {
+  struct Case {
+    const Device* device;
+    int nedge, nio;
+    int32_t bit0;
+  } cases[] = {
+      {&kXC4003, 1, 0, 5 * 126 + 108 + 40},     // 778
+      {&kXC4003, 1, 2, 5 * 126 + 110 + 40},     // 780
+      {&kXC4003, 3, 0, 415 * 126 + 108 + 40},   // 52438
+      {&kXC4003, 3, 2, 415 * 126 + 111 + 40},   // 52441
+      {&kXC4005, 1, 0, 5 * 166 + 148 + 40},     // 1018
+      {&kXC4005, 1, 2, 5 * 166 + 150 + 40},     // 1020
+      {&kXC4005, 3, 0, 559 * 166 + 148 + 40},   // 92982
+      {&kXC4005, 3, 2, 559 * 166 + 151 + 40},   // 92985
+  };
+  for (const Case& c : cases) {
+    for (int col : {0, 5}) {
+      const RecordBits bits = ComputeRecordBits(*c.device, 0, col, c.nedge,
+                                                c.nio, 1);
+      EXPECT_EQ(TotalBit(bits.bit0), c.bit0)
+          << c.device->name << " edge " << c.nedge << " driver " << c.nio;
     }
   }
 }
@@ -140,12 +154,19 @@ TEST(BitPositionTest, ThirdByteCarriesTheDriverKind) {
   }
 }
 
+// Across the middle of the array a column lies 37 frames from the last:
+// column 6 of the XC4003 anchors at frame 185 (column 5 at 222), column 8
+// of the XC4005 at 257 (column 7 at 294). LOG's top line 1 bit0 lies
+// (6, 4) from the anchor, whose offset is row 1's plus 10.
 TEST(BitPositionTest, MiddleOfTheArrayStepsFurther) {
-  EXPECT_EQ(base4003[4].frame - base4003[5].frame, 37);
-  EXPECT_EQ(base4005[6].frame - base4005[7].frame, 37);
-  // A top-edge record in column 6 of the XC4003 anchors at frame 185.
-  RecordBits col6 = ComputeRecordBits(kXC4003, 0, 5, 0, 2, 1);
-  EXPECT_EQ(TotalBit(col6.bit0), (185 + 6) * 126 + 114 + 4 + 40);
+  EXPECT_EQ(TotalBit(ComputeRecordBits(kXC4003, 0, 5, 0, 2, 1).bit0),
+            (185 + 6) * 126 + 114 + 4 + 40);
+  EXPECT_EQ(TotalBit(ComputeRecordBits(kXC4003, 0, 4, 0, 2, 1).bit0),
+            (222 + 6) * 126 + 114 + 4 + 40);
+  EXPECT_EQ(TotalBit(ComputeRecordBits(kXC4005, 0, 7, 0, 2, 1).bit0),
+            (257 + 6) * 166 + 154 + 4 + 40);
+  EXPECT_EQ(TotalBit(ComputeRecordBits(kXC4005, 0, 6, 0, 2, 1).bit0),
+            (294 + 6) * 166 + 154 + 4 + 40);
 }
 
 }  // namespace
