@@ -3,7 +3,8 @@
 #   QUENDAR on a rawbits file of the largest length count, against `xxd -i`
 #   on 2 MiB of bytes and `cat` copying the rawbits file;
 #   TALVEN on a control file of a million records, against `wc -w` on it;
-#   decset check and show on the rawbits file, against QUENDAR on it.
+#   decset check and show on the rawbits file, against QUENDAR on it, and
+#   the memory of show's JSON report of the whole table against its text.
 # Each program and its reference run alternately; the medians, their ratios
 # and the programs' peak memory are printed.
 #
@@ -88,6 +89,15 @@ q_peak=$(peak_kb "$quendar" big.rbt)
 t_peak=$(peak_kb "$talven" big.ctl board.lca -w)
 s_peak=$(peak_kb "$decset" show small.ebp big.rbt)
 
+# show of the whole table over an XC4005 bitstream: its JSON report is
+# written as it goes, so it needs little more memory than its text.
+"$talven" big.ctl board.lca -w >/dev/null
+cp "$root/examples/decdemo5.rbt" board.rbt
+"$decset" show big.ebp board.rbt --format=json >/dev/null
+show_text_peak=$(peak_kb "$decset" show big.ebp board.rbt)
+show_json_peak=$(peak_kb "$decset" show big.ebp board.rbt --format=json)
+rm -f big.ebp
+
 # Memory stays the same for inputs ten times as large (the rawbits file then
 # holds more bits than its length count can announce).
 mkdir -p "$work/x10"
@@ -116,4 +126,7 @@ echo "decset check / quendar : $r4 (goal <= 2.0: $(verdict "$r4" 2.0))"
 echo "decset show / quendar  : $r5 (goal <= 2.0: $(verdict "$r5" 2.0))"
 echo "peak memory: decset show $s_peak KiB (goal <= 16384 KiB)"
 echo "peak memory: quendar $q_peak KiB, talven $t_peak KiB (goal <= 8192 KiB)"
+r6=$(ratio "$show_json_peak" "$show_text_peak")
+echo "peak memory, show of $records records: text $show_text_peak KiB, json $show_json_peak KiB"
+echo "show json / text memory : $r6 (goal <= 1.5: $(verdict "$r6" 1.5))"
 echo "peak memory, inputs ten times as large: quendar $q_peak10 KiB, talven $t_peak10 KiB"
