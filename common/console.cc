@@ -68,6 +68,11 @@ void OpenClosedStandardStreams() {
   if (_fileno(stderr) < 0) std::freopen("NUL", "w", stderr);
 }
 
+void BinaryStandardOutput() {
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
 #else
 
 namespace {
@@ -141,6 +146,8 @@ void OpenClosedStandardStreams() {
     }
   }
 }
+
+void BinaryStandardOutput() {}
 
 #endif
 

@@ -43,6 +43,10 @@ class StdConsole : public Console {
 /// their numbers: a closed input then reads as an end of input. Call first.
 void OpenClosedStandardStreams();
 
+/// Standard output takes bytes as they are, with no line ends changed (on
+/// Windows, where it is in text mode otherwise): for a file's copy.
+void BinaryStandardOutput();
+
 }  // namespace common
 
 #endif  // COMMON_CONSOLE_H_

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "common/console.h"
 #include "common/output_sequence.h"
 #include "decset/connections.h"
 #include "decset/ebp_table.h"
@@ -140,7 +141,12 @@ class Output {
   Output(const std::string& path, const std::vector<std::string>& inputs,
          std::ostream& out)
       : path_(path), out_(out) {
-    if (path != "-") file_ = common::CreateOutput(path, Files(inputs), nullptr);
+    if (path != "-") {
+      file_ = common::CreateOutput(path, Files(inputs), nullptr);
+    } else {
+      out.flush();
+      common::BinaryStandardOutput();
+    }
   }
   bool to_standard_output() const { return file_ == nullptr; }
 

@@ -162,4 +162,38 @@ TEST_F(DecsetRunTest, ChecksTheExamplesAndReportsFaultsOnStandardError) {
   EXPECT_EQ(run.console.substr(0, 7), "decset ");
 }
 
+// Standard input and output are files like any other: the copy that set
+// writes from a pipe or to standard output is the copy of the file.
+TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
+  ASSERT_EQ(Run("talven", {"decoders.ctl", "decdemo3.lca", "-w", "-od3.ebp"})
+                .status,
+            0);
+  ProgramRun run = Run("decset", {"set", "d3.ebp", "decdemo3.rbt", "-o",
+                                  "file.rbt", "IOSEL_T1=complement"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string changes = run.console;
+  const std::string copy = Read("file.rbt");
+  ASSERT_NE(copy, Read("decdemo3.rbt"));
+
+  run = RunProgram(Dir(), "decset",
+                   {"set", "d3.ebp", "-", "-o", "piped.rbt",
+                    "IOSEL_T1=complement"},
+                   (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console, changes);
+  EXPECT_EQ(Read("piped.rbt"), copy);
+
+  run = RunProgram(Dir(), "decset",
+                   {"set", "d3.ebp", "-", "-o", "-", "IOSEL_T1=complement"},
+                   (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.raw_console, copy);
+
+  run = RunProgram(Dir(), "decset", {"show", "d3.ebp", "-"},
+                   (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
+            "d3.ebp in - (XC4003):");
+}
+
 }  // namespace
