@@ -38,11 +38,7 @@ TEST_F(DecsetTest, OptionsInEverySpelling) {
 // What a command does not take is refused with its usage line, before
 // anything is read or written.
 TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
-  const std::vector<std::string> files = dir_.List();
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  } cases[] = {
+  ExpectRefused({
       {{"show", "x.ebp", "x.rbt", "-o", "r.csv"},
        "decset: show does not take --output\n"
        "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
@@ -81,13 +77,7 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
       {{"diff", "x.rbt"},
        "decset: wrong number of operands for diff\n"
        "Usage: decset diff [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.args), 1) << c.message;
-    EXPECT_EQ(out_, "");
-    EXPECT_EQ(err_, c.message);
-    EXPECT_EQ(dir_.List(), files) << c.message;
-  }
+  });
 }
 
 TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {

@@ -127,12 +127,8 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   post.bad_postamble = true;
   dir_.Write("post.rbt", Bitstream(post));
   dir_.Write("bad.ebp", Ebp("XC4003", "mov ax, 1\r\n"));
-  const std::vector<std::string> files = dir_.List();
 
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  } cases[] = {
+  ExpectRefused({
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "NOSUCH=true"},
        "decset: x.ebp: no record block names the signal 'NOSUCH'\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "RAMSEL=true"},
@@ -183,12 +179,7 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"show", "x.ebp"},
        "decset: wrong number of operands for show\n"
        "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.args), 1) << c.message;
-    EXPECT_EQ(err_, c.message);
-    EXPECT_EQ(dir_.List(), files) << c.message;
-  }
+  });
 
   // With --force the copy is written, and stderr says so.
   EXPECT_EQ(
@@ -405,10 +396,7 @@ TEST_F(DecsetTest, DiffRefusesFilesOfAnotherDevice) {
                           fixture::Block("S", talven::ComputeRecordBits(
                                                   talven::kXC4005, 0, 0, 0,
                                                   0, 1))));
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  } cases[] = {
+  ExpectRefused({
       {{"diff", "x5.ebp", "x.rbt", "x.rbt"},
        "decset: x5.ebp: the table is for the XC4005, x.rbt is an XC4003 "
        "bitstream\n"},
@@ -420,12 +408,7 @@ TEST_F(DecsetTest, DiffRefusesFilesOfAnotherDevice) {
        "bitstream\n"},
       {{"diff", "x.rbt", "x5.rbt"},
        "decset: x.rbt is an XC4003 bitstream, x5.rbt an XC4005 bitstream\n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.args), 1);
-    EXPECT_EQ(out_, "");
-    EXPECT_EQ(err_, c.message);
-  }
+  });
   EXPECT_EQ(Run({"diff", "x5.ebp", "x5.rbt", "x5.rbt"}), 0) << err_;
 }
 
@@ -519,12 +502,9 @@ TEST_F(DecsetTest, SetAndMapWriteToStandardOutput) {
 }
 
 TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
-  const std::vector<std::string> files = dir_.List();
-  EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
-                 "RAMSEL=00", "IOSEL=complement"}),
-            1);
-  EXPECT_EQ(err_, "decset: the signal 'IOSEL' is named twice\n");
-  EXPECT_EQ(dir_.List(), files);
+  ExpectRefused({{{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
+                   "RAMSEL=00", "IOSEL=complement"},
+                  "decset: the signal 'IOSEL' is named twice\n"}});
   // IO1's 01 has no meaning: written all the same, with a warning.
   EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=01"}), 0);
   EXPECT_EQ(err_,

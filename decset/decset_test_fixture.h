@@ -75,6 +75,23 @@ class DecsetTest : public ::testing::Test {
     return status;
   }
 
+  /// A command line that must be refused with |message|.
+  struct Refusal {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  /// Each is refused with its one message and status 1, and writes
+  /// nothing, neither on standard output nor into the directory.
+  void ExpectRefused(const std::vector<Refusal>& refusals) {
+    const std::vector<std::string> files = dir_.List();
+    for (const Refusal& r : refusals) {
+      EXPECT_EQ(Run(r.args), 1) << r.message;
+      EXPECT_EQ(out_, "") << r.message;
+      EXPECT_EQ(err_, r.message);
+      EXPECT_EQ(dir_.List(), files) << r.message;
+    }
+  }
+
   testing_support::ScratchDir dir_;
   std::string rbt_;
   std::string out_;
