@@ -15,12 +15,15 @@ TEST(CodePageTest, DosBytesBecomeTheirCharacters) {
     std::string utf8;
   } cases[] = {
       {"IOSEL_T1", "IOSEL_T1"},
-      {"\xe9", "\xce\x98"},             // capital theta
-      {"\x80", "\xc3\x87"},             // C cedilla
-      {"\xff", "\xc2\xa0"},             // no-break space
+      {"\xe9", "\xce\x98"},                      // capital theta
+      {"\x80", "\xc3\x87"},                      // C cedilla
+      {"\xff", "\xc2\xa0"},                      // no-break space
       {"\xb0\xdb", "\xe2\x96\x91\xe2\x96\x88"},  // shades
-      {"\x01\x7f", "\x01\x7f"},         // controls stay controls
-      {"A\x81" "B", "A\xc3\xbc" "B"},  // u umlaut
+      {"\x01\x7f", "\x01\x7f"},                  // controls stay controls
+      {"A\x81"
+       "B",
+       "A\xc3\xbc"
+       "B"},  // u umlaut
   };
   for (const Case& c : cases) EXPECT_EQ(Cp437ToUtf8(c.bytes), c.utf8);
 }

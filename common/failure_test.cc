@@ -25,13 +25,11 @@ TEST(RunReportingFailuresTest, EveryExceptionEndsInOneLineAndAStatus) {
       {"ours", []() -> int { throw Failure("message \n\a", 1); },
        "message \n\a", 1},
       {"a file of ours",
-       []() -> int {
-         throw FileFault(FileFaultKind::kRead, "pipe.rbt", EIO);
-       },
+       []() -> int { throw FileFault(FileFaultKind::kRead, "pipe.rbt", EIO); },
        "Can not read the pipe.rbt file ! \n\a", 1},
       {"a no to the question",
-       []() -> int { throw FileFault(FileFaultKind::kDeclined, "x.asm"); },
-       "", 1},
+       []() -> int { throw FileFault(FileFaultKind::kDeclined, "x.asm"); }, "",
+       1},
       {"no memory", []() -> int { throw std::bad_alloc(); },
        "Can not process the in.ctl file : not enough memory ! \n\a", 1},
       {"path",

@@ -15,8 +15,8 @@ TEST(HexLiteralTest, EveryByteAsTheAssemblerNeedsIt) {
   const char digits[] = "0123456789abcdef";
   for (int v = 0; v < 256; ++v) {
     const char first = digits[v >> 4];
-    const std::string expected = std::string(first >= 'a' ? "0" : " ") +
-                                 first + digits[v & 15] + "H";
+    const std::string expected =
+        std::string(first >= 'a' ? "0" : " ") + first + digits[v & 15] + "H";
     EXPECT_EQ(std::string(ByteLiteral(static_cast<uint8_t>(v)), 4), expected)
         << v;
   }

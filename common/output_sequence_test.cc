@@ -31,8 +31,8 @@ TEST(CreateOutputTest, RefusesAsksAndCreates) {
     std::string failure;  // the DOS text; empty: the output is created
     std::string console;
   } cases[] = {
-      {in, false, "",
-       "The output file " + in + " is an input file ! \n \a", ""},
+      {in, false, "", "The output file " + in + " is an input file ! \n \a",
+       ""},
       {dir.Path("link.asm"), true, "y",
        "The output file " + dir.Path("link.asm") + " is an input file ! \n \a",
        ""},

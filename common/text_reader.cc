@@ -85,9 +85,8 @@ void TextReader::FinishCopy() {
     const size_t size = static_cast<size_t>(end_ - buffer_.data());
     if (size > 0) {
       copy_->Bytes(block_start_,
-                   std::string_view(reinterpret_cast<const char*>(
-                                        buffer_.data()),
-                                    size));
+                   std::string_view(
+                       reinterpret_cast<const char*>(buffer_.data()), size));
     }
     block_start_ += size;
   };
@@ -110,9 +109,9 @@ bool TextReader::Refill() {
   const size_t size = static_cast<size_t>(end_ - buffer_.data());
   if (copy_ != nullptr && size > 0) {
     // Every character of the block has been read: it can go as it is.
-    copy_->Bytes(block_start_,
-                 std::string_view(
-                     reinterpret_cast<const char*>(buffer_.data()), size));
+    copy_->Bytes(
+        block_start_,
+        std::string_view(reinterpret_cast<const char*>(buffer_.data()), size));
   }
   block_start_ += size;
   pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();

@@ -138,7 +138,7 @@ class TextReader {
   const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
   const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
-  bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
+  bool stopped_ = false;      // a Ctrl-Z was met: nothing more until a rewind
   bool owns_file_ = true;     // false for standard input
   CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };

@@ -8,6 +8,7 @@
 #include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
+#include "formats/place.h"
 
 #ifndef DECSET_VERSION
 #define DECSET_VERSION "0"
@@ -36,9 +37,9 @@ struct OptionSpec {
 };
 
 const OptionSpec kOptions[] = {
-    {kOutput, "output", 'o', true}, {kTitle, "title", 0, true},
-    {kForce, "force", 0, false},    {kDevice, "device", 0, true},
-    {kFormat, "format", 0, true},   {kHelpOption, "help", 0, false},
+    {kOutput, "output", 'o', true},  {kTitle, "title", 0, true},
+    {kForce, "force", 0, false},     {kDevice, "device", 0, true},
+    {kFormat, "format", 0, true},    {kHelpOption, "help", 0, false},
     {kVersion, "version", 0, false},
 };
 
@@ -73,7 +74,7 @@ struct Command {
   size_t min, max;       // operands
   unsigned options;      // taken
   int (*run)(const Parsed& parsed, std::ostream& out, std::ostream& err);
-  const char* summary;   // for --help, its lines indented by the caller
+  const char* summary;  // for --help, its lines indented by the caller
 };
 
 [[noreturn]] void Usage(const std::string& text) {
@@ -96,7 +97,7 @@ size_t Operands(const Parsed& parsed) { return parsed.words.size() - 1; }
 int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
   CheckOptions options{Operand(p, 0), nullptr, FormatOf(p, false)};
   if (p.given & kDevice) {
-    options.device = FindLayout(p.value(kDevice));
+    options.device = xc4000::FindDevice(p.value(kDevice));
     if (options.device == nullptr) {
       Usage("unknown device '" + p.value(kDevice) + "' (XC4003 or XC4005)");
     }
@@ -110,7 +111,9 @@ int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (!(p.given & kOutput)) Usage("set needs -o OUT.rbt");
-  SetOptions options{Operand(p, 0), Operand(p, 1), p.value(kOutput),
+  SetOptions options{Operand(p, 0),
+                     Operand(p, 1),
+                     p.value(kOutput),
                      (p.given & kForce) != 0,
                      {p.words.begin() + 3, p.words.end()}};
   return Set(options, out, err);
@@ -165,8 +168,8 @@ std::string OptionsText(const Command& command) {
   if (command.options & kForce) text += " [--force]";
   if (command.options & kDevice) text += " [--device D]";
   if (command.options & kFormat) {
-    text += name == "check" ? " [--format text|json]"
-                            : " [--format text|csv|json]";
+    text +=
+        name == "check" ? " [--format text|json]" : " [--format text|csv|json]";
   }
   return text;
 }
@@ -266,8 +269,8 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   const unsigned refused = p.given & ~command->options;
   if (refused != 0) {
     const OptionSpec& spec = SpecOf(p.first_given_of(refused));
-    throw Problem(std::string(command->name) + " does not take --" +
-                  spec.name + "\nUsage: " + UsageLine(*command));
+    throw Problem(std::string(command->name) + " does not take --" + spec.name +
+                  "\nUsage: " + UsageLine(*command));
   }
   const size_t operands = Operands(p);
   if (operands < command->min || operands > command->max) {
@@ -334,6 +337,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
     }
   } catch (const Problem& problem) {
     err << problem.message() << "\n";
+    return 1;
+  } catch (const formats::FormatError& error) {
+    err << Message(error.place(), error.what()) << "\n";
     return 1;
   } catch (const common::FileFault& fault) {
     err << Worded(fault).message() << "\n";

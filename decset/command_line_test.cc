@@ -29,8 +29,9 @@ TEST_F(DecsetTest, OptionsInEverySpelling) {
   }
   // After "--" everything is an operand, a name that starts with '-' too.
   EXPECT_EQ(Run({"check", "--", "--format=json"}), 1);
-  EXPECT_EQ(err_, "decset: --format=json: cannot open: No such file or "
-                  "directory\n");
+  EXPECT_EQ(err_,
+            "decset: --format=json: cannot open: No such file or "
+            "directory\n");
   EXPECT_EQ(Run({"check", "--format", "json", "x.rbt"}), 0) << err_;
   EXPECT_EQ(out_[0], '{');
 }

@@ -8,32 +8,33 @@
 
 #include "common/console.h"
 #include "common/output_sequence.h"
-#include "decset/connections.h"
-#include "decset/ebp_table.h"
 #include "decset/map.h"
 #include "decset/patched_copy.h"
 #include "decset/problem.h"
-#include "decset/rawbits_positions.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
+#include "formats/ebp_reader.h"
+#include "formats/rawbits.h"
+#include "xc4000/decoder_bits.h"
 
 namespace decset {
 
 namespace {
 
-EbpTable LoadEbp(const std::string& ebp) {
+formats::EbpTable LoadEbp(const std::string& ebp) {
   auto reader = OpenInput(ebp);
-  return ReadEbp(*reader, ebp);
+  return formats::ReadEbp(*reader, ebp);
 }
 
-const Layout& LayoutOf(const EbpTable& table) {
-  return *FindLayout(table.device);
+const xc4000::Device& LayoutOf(const formats::EbpTable& table) {
+  return *xc4000::FindDevice(table.device);
 }
 
 // The positions of both bits of every entry, sorted, each once.
-std::vector<uint64_t> PositionsOf(const std::vector<const EbpEntry*>& entries) {
+std::vector<uint64_t> PositionsOf(
+    const std::vector<const formats::EbpEntry*>& entries) {
   std::vector<uint64_t> positions;
-  for (const EbpEntry* entry : entries) {
+  for (const formats::EbpEntry* entry : entries) {
     positions.push_back(entry->bit0.position());
     positions.push_back(entry->bit1.position());
   }
@@ -43,31 +44,32 @@ std::vector<uint64_t> PositionsOf(const std::vector<const EbpEntry*>& entries) {
   return positions;
 }
 
-const BitChar& Found(const std::vector<uint64_t>& wanted,
-                     const std::vector<BitChar>& found, uint64_t position) {
+const formats::BitChar& Found(const std::vector<uint64_t>& wanted,
+                              const std::vector<formats::BitChar>& found,
+                              uint64_t position) {
   return found[std::lower_bound(wanted.begin(), wanted.end(), position) -
                wanted.begin()];
 }
 
-std::string OfTheTable(const EbpTable& table, const std::string& rbt,
-                       const Layout& layout) {
+std::string OfTheTable(const formats::EbpTable& table, const std::string& rbt,
+                       const xc4000::Device& layout) {
   return "the table is for the " + table.device + ", " + rbt + " is an " +
-         layout.name() + " bitstream";
+         layout.name + " bitstream";
 }
 
 // The bitstream must hold together and be of the table's device, and every
 // bit the table names must lie in it.
-void RequireFit(const std::string& ebp, const EbpTable& table,
+void RequireFit(const std::string& ebp, const formats::EbpTable& table,
                 const std::string& rbt, const Structure& s,
-                const std::vector<const EbpEntry*>& entries,
+                const std::vector<const formats::EbpEntry*>& entries,
                 const std::vector<uint64_t>& wanted,
-                const std::vector<BitChar>& found) {
+                const std::vector<formats::BitChar>& found) {
   if (!s.ok()) throw Problem(s.fault_place, s.fault);
   if (s.layout != &LayoutOf(table)) {
     throw Problem(Place{ebp}, OfTheTable(table, rbt, *s.layout));
   }
-  for (const EbpEntry* entry : entries) {
-    for (const EbpBit* bit : {&entry->bit0, &entry->bit1}) {
+  for (const formats::EbpEntry* entry : entries) {
+    for (const formats::EbpBit* bit : {&entry->bit0, &entry->bit1}) {
       if (Found(wanted, found, bit->position()).position == kNotFound) {
         throw Problem(Place{ebp, bit->line},
                       "bit " + std::to_string(bit->position()) +
@@ -78,42 +80,43 @@ void RequireFit(const std::string& ebp, const EbpTable& table,
   }
 }
 
-ShownBit Shown(const Layout& layout, const BitChar& bit) {
-  return {bit.position, FrameOf(layout, bit.position), bit.line, bit.column,
-          bit.value};
+ShownBit Shown(const xc4000::Device& layout, const formats::BitChar& bit) {
+  return {bit.position, xc4000::FrameOf(layout, bit.position), bit.line,
+          bit.column, bit.value};
 }
 
-std::vector<const EbpEntry*> All(const EbpTable& table) {
-  std::vector<const EbpEntry*> entries;
+std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {
+  std::vector<const formats::EbpEntry*> entries;
   entries.reserve(table.entries.size());
-  for (const EbpEntry& entry : table.entries) entries.push_back(&entry);
+  for (const formats::EbpEntry& entry : table.entries)
+    entries.push_back(&entry);
   return entries;
 }
 
-std::optional<Connection> ConnectionOf(const Layout& layout,
-                                       const EbpEntry& entry) {
-  return FindConnection(*layout.device, entry.nio, entry.bit0.position(),
-                        entry.bit1.position());
+std::optional<xc4000::Connection> ConnectionOf(const xc4000::Device& layout,
+                                               const formats::EbpEntry& entry) {
+  return xc4000::FindConnection(layout, entry.nio, entry.bit0.position(),
+                                entry.bit1.position());
 }
 
 // What show lists, for show and for map.
 struct ShownTable {
-  EbpTable table;
-  const Layout* layout;
+  formats::EbpTable table;
+  const xc4000::Device* layout;
   std::vector<ShownConnection> shown;
 };
 
 ShownTable LoadShown(const std::string& ebp, const std::string& rbt) {
   ShownTable result{LoadEbp(ebp), nullptr, {}};
-  const EbpTable& table = result.table;
+  const formats::EbpTable& table = result.table;
   result.layout = &LayoutOf(table);
   const std::vector<uint64_t> wanted = PositionsOf(All(table));
-  std::vector<BitChar> found;
+  std::vector<formats::BitChar> found;
   auto reader = OpenInput(rbt);
   const Structure s = ScanRawbits(*reader, rbt, nullptr, wanted, &found);
   RequireFit(ebp, table, rbt, s, All(table), wanted, found);
   result.shown.reserve(table.entries.size());
-  for (const EbpEntry& entry : table.entries) {
+  for (const formats::EbpEntry& entry : table.entries) {
     ShownConnection c{
         &entry, ConnectionOf(*result.layout, entry),
         Shown(*result.layout, Found(wanted, found, entry.bit0.position())),
@@ -173,13 +176,13 @@ class Output {
 
 // The record blocks that set changes, with their new pairs.
 struct Change {
-  const EbpEntry* entry;
+  const formats::EbpEntry* entry;
   Pair pair;
 };
 
-std::vector<Change> Changes(const SetOptions& options, const EbpTable& table,
-                            std::ostream& err) {
-  const Layout& layout = LayoutOf(table);
+std::vector<Change> Changes(const SetOptions& options,
+                            const formats::EbpTable& table, std::ostream& err) {
+  const xc4000::Device& layout = LayoutOf(table);
   std::vector<Change> changes;
   std::set<std::string> named;
   for (const std::string& assignment : options.assignments) {
@@ -193,20 +196,20 @@ std::vector<Change> Changes(const SetOptions& options, const EbpTable& table,
       throw Problem("the signal '" + signal + "' is named twice");
     }
     bool found = false;
-    for (const EbpEntry& entry : table.entries) {
+    for (const formats::EbpEntry& entry : table.entries) {
       if (entry.signal != signal) continue;
       found = true;
       if (!ConnectionOf(layout, entry)) {
         throw Problem(Place{options.ebp, entry.bit0.line},
                       "the bits of " + signal +
-                          " are not a decoder bit pair of the " +
-                          table.device);
+                          " are not a decoder bit pair of the " + table.device);
       }
       const Pair pair = ParseSetting(setting, entry.nio);
       if (SettingName(entry.nio, pair) == std::string("undefined")) {
         Warn(err, Place{options.ebp, entry.bit0.line},
              signal + "=" + setting + ": the pair " + PairText(pair) +
-                 " is undefined for an " + DriverName(entry.nio) + " driver");
+                 " is undefined for an " + xc4000::DriverName(entry.nio) +
+                 " driver");
       }
       changes.push_back({&entry, pair});
     }
@@ -221,7 +224,7 @@ std::vector<Change> Changes(const SetOptions& options, const EbpTable& table,
 }  // namespace
 
 int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
-  std::vector<BitChar> none;
+  std::vector<formats::BitChar> none;
   auto reader = OpenInput(options.rbt);
   const Structure s =
       ScanRawbits(*reader, options.rbt, options.device, {}, &none);
@@ -240,19 +243,18 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
 int Map(const MapOptions& options, std::ostream& out, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt);
   Output output(options.out, {options.ebp, options.rbt}, out);
-  DecoderMap(*t.layout, t.shown,
-             {options.title, options.ebp, options.rbt, options.date},
-             [&](const std::string& text) {
-               output.Write(text.data(), text.size());
-             });
+  DecoderMap(
+      *t.layout, t.shown,
+      {options.title, options.ebp, options.rbt, options.date},
+      [&](const std::string& text) { output.Write(text.data(), text.size()); });
   output.Commit();
   return 0;
 }
 
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
-  const EbpTable table = LoadEbp(options.ebp);
+  const formats::EbpTable table = LoadEbp(options.ebp);
   const std::vector<Change> changes = Changes(options, table, err);
-  std::vector<const EbpEntry*> entries;
+  std::vector<const formats::EbpEntry*> entries;
   // The new character of each bit that changes, by its position.
   std::map<uint64_t, char> wanted_chars;
   for (const Change& change : changes) {
@@ -277,10 +279,10 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     }
   });
   reader->CopyTo(&copy);
-  std::vector<BitChar> found;
+  std::vector<formats::BitChar> found;
   const Structure s =
       ScanRawbits(*reader, options.rbt, nullptr, wanted, &found,
-                  [&](const BitChar& bit) {
+                  [&](const formats::BitChar& bit) {
                     copy.Patch(bit.offset, wanted_chars.at(bit.position));
                   });
   reader->FinishCopy();
@@ -307,14 +309,14 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   // With the copy on standard output, what changed goes to the messages.
   std::ostream& report = output.to_standard_output() ? err : out;
   for (const Change& change : changes) {
-    const EbpEntry& entry = *change.entry;
+    const formats::EbpEntry& entry = *change.entry;
     const Pair old{Found(wanted, found, entry.bit1.position()).value,
                    Found(wanted, found, entry.bit0.position()).value};
     auto text = [&](const Pair& pair) {
       const auto name = SettingName(entry.nio, pair);
       return PairText(pair) + (name ? " " + *name : "");
     };
-    report << entry.signal << " (" << DriverName(entry.nio)
+    report << entry.signal << " (" << xc4000::DriverName(entry.nio)
            << "): " << text(old) << " -> " << text(change.pair) << "\n";
   }
   return 0;
@@ -338,7 +340,7 @@ class DiffSide {
   }
 
   bool more() const { return more_; }
-  const BitChar& bit() const { return bit_; }
+  const formats::BitChar& bit() const { return bit_; }
   void Advance() {
     more_ = bits_.Next(&bit_);
     if (more_) {
@@ -351,9 +353,9 @@ class DiffSide {
  private:
   std::string file_;
   std::unique_ptr<common::TextReader> reader_;
-  RawbitsPositions bits_;
+  formats::RawbitsPositions bits_;
   StructureCheck check_;
-  BitChar bit_;
+  formats::BitChar bit_;
   bool more_ = false;
   Place last_;
 };
@@ -361,12 +363,12 @@ class DiffSide {
 }  // namespace
 
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
-  EbpTable table;
+  formats::EbpTable table;
   if (!options.ebp.empty()) table = LoadEbp(options.ebp);
   // The record block and bit of each position the table names, and the
   // values of those bits in A and B.
-  std::map<uint64_t, std::pair<const EbpEntry*, int>> owners;
-  for (const EbpEntry& entry : table.entries) {
+  std::map<uint64_t, std::pair<const formats::EbpEntry*, int>> owners;
+  for (const formats::EbpEntry& entry : table.entries) {
     owners[entry.bit0.position()] = {&entry, 0};
     owners[entry.bit1.position()] = {&entry, 1};
   }
@@ -378,8 +380,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   DiffSide a(options.a);
   DiffSide b(options.b);
   for (; a.more() && b.more(); a.Advance(), b.Advance()) {
-    const BitChar& x = a.bit();
-    const BitChar& y = b.bit();
+    const formats::BitChar& x = a.bit();
+    const formats::BitChar& y = b.bit();
     const auto owner = owners.find(x.position);
     if (owner != owners.end()) values[x.position] = {x.value, y.value};
     if (x.value == y.value) continue;
@@ -420,9 +422,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     }
   } else {
     if (sa.layout != sb.layout) {
-      throw Problem(options.a + " is an " + sa.layout->name() +
-                    " bitstream, " + options.b + " an " + sb.layout->name() +
-                    " bitstream");
+      throw Problem(options.a + " is an " + sa.layout->name + " bitstream, " +
+                    options.b + " an " + sb.layout->name + " bitstream");
     }
     report.layout = sa.layout;
   }

@@ -12,7 +12,7 @@ namespace decset {
 
 struct CheckOptions {
   std::string rbt;
-  const Layout* device = nullptr;  ///< nullptr: the one the file fits
+  const xc4000::Device* device = nullptr;  ///< nullptr: the one the file fits
   Format format = Format::kText;
 };
 

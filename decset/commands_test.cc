@@ -18,8 +18,6 @@
 #include <thread>
 #endif
 
-#include <libxml/parser.h>
-
 namespace decset {
 namespace {
 
@@ -109,14 +107,14 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   bad.bad_start_frame = 7;
   dir_.Write("bad.rbt", Bitstream(bad));
   dir_.Write("x5.ebp",
-             Ebp("XC4005", Block("S", talven::ComputeRecordBits(
-                                          talven::kXC4005, 0, 0, 0, 0, 1))));
-  talven::RecordBits far =
-      talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
+             Ebp("XC4005", Block("S", xc4000::ComputeRecordBits(
+                                          xc4000::kXC4005, 0, 0, 0, 0, 1))));
+  xc4000::RecordBits far =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 1);
   far.bit0.byteoffseth = far.bit1.byteoffseth = 0x2e;
   dir_.Write("far.ebp", Ebp("XC4003", Block("FAR", far)));
-  talven::RecordBits swapped =
-      talven::ComputeRecordBits(talven::kXC4003, 0, 0, 0, 0, 1);
+  xc4000::RecordBits swapped =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 1);
   std::swap(swapped.bit0, swapped.bit1);
   dir_.Write("swapped.ebp", Ebp("XC4003", Block("SW", swapped)));
   fs::create_directory(dir_.Path("adir.rbt"));
@@ -232,7 +230,6 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
             "bad.rbt:216:1: frame 212: start bit is 1");
   EXPECT_EQ(err_, "bad.rbt:216:1: frame 212: start bit is 1\n");
 }
-
 
 }  // namespace
 }  // namespace decset
@@ -391,11 +388,11 @@ TEST_F(DecsetTest, DiffNamesRegionsAndTheRestOfALongerFile) {
 
 TEST_F(DecsetTest, DiffRefusesFilesOfAnotherDevice) {
   dir_.Write("x5.rbt", Bitstream(testing_support::XC4005Shape()));
-  dir_.Write("x5.ebp",
-             fixture::Ebp("XC4005",
-                          fixture::Block("S", talven::ComputeRecordBits(
-                                                  talven::kXC4005, 0, 0, 0,
-                                                  0, 1))));
+  dir_.Write(
+      "x5.ebp",
+      fixture::Ebp("XC4005",
+                   fixture::Block("S", xc4000::ComputeRecordBits(
+                                           xc4000::kXC4005, 0, 0, 0, 0, 1))));
   ExpectRefused({
       {{"diff", "x5.ebp", "x.rbt", "x.rbt"},
        "decset: x5.ebp: the table is for the XC4005, x.rbt is an XC4003 "
@@ -454,8 +451,8 @@ class FifoFeeder {
 // A FIFO can be read once only: set and diff read their input in one pass,
 // with the same results as on the file.
 TEST_F(DecsetTest, SetAndDiffReadAFifoAsAFile) {
-  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "file.rbt",
-                 "IOSEL=complement", "RAMSEL=10"}),
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "file.rbt", "IOSEL=complement",
+                 "RAMSEL=10"}),
             0);
   const std::string from_file = out_;
   {
@@ -570,59 +567,6 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
     EXPECT_EQ(json["fault"], c.fault);
     EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;
   }
-}
-
-// Names from a control file written under DOS: read as code page 437 in
-// JSON and SVG, passed through as bytes in text and CSV.
-TEST_F(DecsetTest, NamesOfAnyByteReachJsonAndTheMap) {
-  struct Case {
-    std::string name;  // the bytes of the file
-    std::string json;  // the string a JSON reader gets
-    std::string svg;   // as the map's attribute holds it
-  } cases[] = {
-      {"CAF\xe9", "CAF\u0398", "CAF\u0398"},  // theta
-      {"\x80X", "\u00c7X", "\u00c7X"},        // C cedilla
-      {"Y\xff", "Y\u00a0", "Y\u00a0"},        // no-break space
-      // A control character: escaped in JSON, U+FFFD in XML, which has
-      // no place for it.
-      {"A\x01" "B", "A\x01" "B", "A\ufffd" "B"},
-      {"A<&>\"B", "A<&>\"B", "A&lt;&amp;&gt;&quot;B"},
-  };
-  std::string body = "TOP\x82TAB label  byte \r\n";  // e acute
-  int column = 0;
-  for (const Case& c : cases) {
-    body += fixture::Block(
-        c.name, talven::ComputeRecordBits(talven::kXC4003, 0, column++, 0,
-                                          0, 1));
-  }
-  dir_.Write("names.ebp", fixture::Ebp("XC4003", body));
-
-  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=json"}), 0) << err_;
-  const auto json = nlohmann::json::parse(out_);
-  ASSERT_EQ(json["connections"].size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(json["connections"][i]["signal"], cases[i].json);
-    EXPECT_EQ(json["connections"][i]["label"], "TOP\u00e9TAB");
-  }
-  EXPECT_NE(out_.find("\"A\\u0001B\""), std::string::npos);
-
-  ASSERT_EQ(
-      Run({"map", "names.ebp", "x.rbt", "-o", dir_.Path("names.svg")}), 0)
-      << err_;
-  const std::string svg = dir_.Read("names.svg");
-  xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()),
-                                "names.svg", nullptr, XML_PARSE_NONET);
-  ASSERT_NE(doc, nullptr) << "not well-formed";
-  xmlFreeDoc(doc);
-  for (const Case& c : cases) {
-    EXPECT_NE(svg.find("data-signal=\"" + c.svg + "\""), std::string::npos)
-        << c.svg;
-  }
-
-  // Text and CSV keep the file's bytes.
-  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=csv"}), 0);
-  EXPECT_NE(out_.find("\nCAF\xe9,TOP\x82TAB,IO1,"), std::string::npos);
-  EXPECT_NE(out_.find("\n\"A<&>\"\"B\",TOP\x82TAB,"), std::string::npos);
 }
 
 }  // namespace

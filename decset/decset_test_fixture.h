@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "decset/command_line.h"
-#include "talven/bit_position.h"
 #include "tests/support/bitstream.h"
 #include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
+#include "xc4000/decoder_bits.h"
 
 namespace decset {
 namespace fixture {
@@ -23,7 +23,8 @@ namespace fixture {
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
 
-inline std::string Block(const std::string& signal, const talven::RecordBits& bits) {
+inline std::string Block(const std::string& signal,
+                         const xc4000::RecordBits& bits) {
   return testing_support::EbpBlock(signal, bits);
 }
 
@@ -41,10 +42,10 @@ class DecsetTest : public ::testing::Test {
     dir_.Write("x.ebp",
                Ebp("XC4003",
                    "TOPTAB label  byte \r\n" +
-                       Block("IOSEL", talven::ComputeRecordBits(
-                                          talven::kXC4003, 0, 0, 0, 0, 3)) +
-                       Block("RAMSEL", talven::ComputeRecordBits(
-                                           talven::kXC4003, 0, 0, 0, 2, 1))));
+                       Block("IOSEL", xc4000::ComputeRecordBits(
+                                          xc4000::kXC4003, 0, 0, 0, 0, 3)) +
+                       Block("RAMSEL", xc4000::ComputeRecordBits(
+                                           xc4000::kXC4003, 0, 0, 0, 2, 1))));
   }
 
   int Run(std::vector<std::string> args) {

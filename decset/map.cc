@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "common/code_page.h"
-#include "decset/ebp_table.h"
 #include "decset/settings.h"
 #include "decset/svg_writer.h"
+#include "formats/ebp_reader.h"
 
 namespace decset {
 
@@ -20,8 +20,6 @@ constexpr double kMargin = kBand + kNames + 30;
 constexpr double kTitle = 60;
 constexpr double kLegend = 90;
 constexpr double kSlot = 10;  // between marks at one place
-
-const char* const kEdgeNames[] = {"top", "right", "bottom", "left"};
 
 // A name from the .ebp, whose bytes are code page 437.
 std::string Name(const std::string& name) { return common::Cp437ToUtf8(name); }
@@ -91,11 +89,11 @@ std::string MarkColour(const ShownConnection& c) {
   return "#ef6c00";  // undefined
 }
 
-void DecoderMap(const Layout& layout,
+void DecoderMap(const xc4000::Device& layout,
                 const std::vector<ShownConnection>& shown,
                 const MapCaption& caption,
                 const std::function<void(const std::string&)>& write) {
-  const int n = layout.device->grid;
+  const int n = layout.grid;
   Geometry g{kMargin, kMargin + kTitle, n * kCell};
   const double width = 2 * kMargin + g.size;
   const double legend = g.ay + g.size + kBand + kNames;
@@ -107,8 +105,8 @@ void DecoderMap(const Layout& layout,
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
   std::string subtitle = common::ToUtf8(caption.ebp) + " in " +
-                         common::ToUtf8(caption.rbt) + ", " +
-                         layout.name() + ", " + caption.date;
+                         common::ToUtf8(caption.rbt) + ", " + layout.name +
+                         ", " + caption.date;
   if (none > 0) {
     subtitle += "; " + std::to_string(none) +
                 " entries are no decoder bit pair and are not drawn";
@@ -146,7 +144,7 @@ void DecoderMap(const Layout& layout,
     for (int line = 1; line <= 4; ++line) {
       const double at = g.LineAt(nedge, line);
       const std::string label =
-          std::string(1, "TRBL"[nedge]) + std::to_string(line);
+          std::string(1, xc4000::EdgeLetter(nedge)) + std::to_string(line);
       const bool across = nedge == 0 || nedge == 2;
       svg.Empty("line", {{"x1", Coordinate(across ? g.ax : at)},
                          {"y1", Coordinate(across ? at : g.ay)},
@@ -176,7 +174,7 @@ void DecoderMap(const Layout& layout,
   svg.Open("g", {{"class", "connections"}, {"font-size", "9"}});
   for (const ShownConnection& c : shown) {
     if (!c.connection) continue;
-    const Connection& k = *c.connection;
+    const xc4000::Connection& k = *c.connection;
     const int count = at_place[{k.nedge, k.index}];
     const int slot = used[{k.nedge, k.index}]++;
     const double along =
@@ -185,24 +183,24 @@ void DecoderMap(const Layout& layout,
     const bool across = k.nedge == 0 || k.nedge == 2;
     const double x = across ? along : at;
     const double y = across ? at : along;
-    const std::string place = std::string(kEdgeNames[k.nedge]) +
+    const std::string place = std::string(xc4000::EdgeWord(k.nedge)) +
                               " edge, decoder line " + std::to_string(k.line) +
                               ", " + (across ? "column " : "row ") +
                               std::to_string(k.index);
     svg.Open("g", {{"class", "connection"}});
-    svg.Text("title", {},
-             Name(c.entry->signal) + " (" + DriverName(c.entry->nio) + ")" +
-                 (c.entry->label.empty() ? ""
-                                         : " under " + Name(c.entry->label)) +
-                 ": " + place + ": " + SettingText(c));
+    svg.Text(
+        "title", {},
+        Name(c.entry->signal) + " (" + xc4000::DriverName(c.entry->nio) + ")" +
+            (c.entry->label.empty() ? "" : " under " + Name(c.entry->label)) +
+            ": " + place + ": " + SettingText(c));
     Mark(svg, c.entry->nio, x, y,
          {{"class", "mark"},
           {"fill", MarkColour(c)},
           {"stroke", "#212121"},
           {"data-signal", Name(c.entry->signal)},
-          {"data-driver", DriverName(c.entry->nio)},
+          {"data-driver", xc4000::DriverName(c.entry->nio)},
           {"data-setting", SettingText(c)},
-          {"data-edge", std::string(1, EdgeLetter(k.nedge))},
+          {"data-edge", std::string(1, xc4000::EdgeLetter(k.nedge))},
           {"data-line", std::to_string(k.line)},
           {"data-index", std::to_string(k.index)}});
     // The name, beyond the outer decoder line, turned away from the array.
@@ -238,7 +236,7 @@ void DecoderMap(const Layout& layout,
   for (int nio = 0; nio < 3; ++nio) {
     Mark(svg, nio, x + 6, ly, {{"fill", "#ffffff"}, {"stroke", "#212121"}});
     svg.Text("text", {{"x", Coordinate(x + 16)}, {"y", Coordinate(ly + 4)}},
-             std::string(DriverName(nio)) +
+             std::string(xc4000::DriverName(nio)) +
                  (nio == 2 ? " driver (CLB)" : " driver"));
     x += 120;
   }

@@ -28,7 +28,7 @@ std::string MarkColour(const ShownConnection& connection);
 /// it and a tooltip), a legend and a caption, given to |write| piece by
 /// piece as it is drawn. Names from the .ebp are read as code page 437;
 /// the title and the file names are kept when they are UTF-8.
-void DecoderMap(const Layout& layout,
+void DecoderMap(const xc4000::Device& layout,
                 const std::vector<ShownConnection>& shown,
                 const MapCaption& caption,
                 const std::function<void(const std::string&)>& write);

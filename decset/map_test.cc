@@ -7,23 +7,27 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "decset/command_line.h"
-#include "talven/bit_position.h"
+#include "decset/decset_test_fixture.h"
 #include "tests/support/bitstream.h"
 #include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
+#include "xc4000/decoder_bits.h"
 
 namespace decset {
 namespace {
+
+using fixture::DecsetTest;
 
 std::string Block(const std::string& signal, int nrow, int ncol, int nedge,
                   int nio, int line) {
   return testing_support::EbpBlock(
       signal,
-      talven::ComputeRecordBits(talven::kXC4003, nrow, ncol, nedge, nio, line));
+      xc4000::ComputeRecordBits(xc4000::kXC4003, nrow, ncol, nedge, nio, line));
 }
 
 struct MarkSeen {
@@ -186,6 +190,62 @@ TEST(MapTest, MapNeedsItsOutputAndWritesNothingOnFailure) {
             1);
   EXPECT_NE(err.str().find("the table is for the XC4005"), std::string::npos);
   EXPECT_FALSE(dir.Exists("m.svg"));
+}
+
+// Names from a control file written under DOS: read as code page 437 in
+// JSON and SVG, passed through as bytes in text and CSV.
+TEST_F(DecsetTest, NamesOfAnyByteReachJsonAndTheMap) {
+  struct Case {
+    std::string name;  // the bytes of the file
+    std::string json;  // the string a JSON reader gets
+    std::string svg;   // as the map's attribute holds it
+  } cases[] = {
+      {"CAF\xe9", "CAF\u0398", "CAF\u0398"},  // theta
+      {"\x80X", "\u00c7X", "\u00c7X"},        // C cedilla
+      {"Y\xff", "Y\u00a0", "Y\u00a0"},        // no-break space
+      // A control character: escaped in JSON, U+FFFD in XML, which has
+      // no place for it.
+      {"A\x01"
+       "B",
+       "A\x01"
+       "B",
+       "A\ufffd"
+       "B"},
+      {"A<&>\"B", "A<&>\"B", "A&lt;&amp;&gt;&quot;B"},
+  };
+  std::string body = "TOP\x82TAB label  byte \r\n";  // e acute
+  int column = 0;
+  for (const Case& c : cases) {
+    body += fixture::Block(c.name, xc4000::ComputeRecordBits(
+                                       xc4000::kXC4003, 0, column++, 0, 0, 1));
+  }
+  dir_.Write("names.ebp", fixture::Ebp("XC4003", body));
+
+  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=json"}), 0) << err_;
+  const auto json = nlohmann::json::parse(out_);
+  ASSERT_EQ(json["connections"].size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(json["connections"][i]["signal"], cases[i].json);
+    EXPECT_EQ(json["connections"][i]["label"], "TOP\u00e9TAB");
+  }
+  EXPECT_NE(out_.find("\"A\\u0001B\""), std::string::npos);
+
+  ASSERT_EQ(Run({"map", "names.ebp", "x.rbt", "-o", dir_.Path("names.svg")}), 0)
+      << err_;
+  const std::string svg = dir_.Read("names.svg");
+  xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()),
+                                "names.svg", nullptr, XML_PARSE_NONET);
+  ASSERT_NE(doc, nullptr) << "not well-formed";
+  xmlFreeDoc(doc);
+  for (const Case& c : cases) {
+    EXPECT_NE(svg.find("data-signal=\"" + c.svg + "\""), std::string::npos)
+        << c.svg;
+  }
+
+  // Text and CSV keep the file's bytes.
+  ASSERT_EQ(Run({"show", "names.ebp", "x.rbt", "--format=csv"}), 0);
+  EXPECT_NE(out_.find("\nCAF\xe9,TOP\x82TAB,IO1,"), std::string::npos);
+  EXPECT_NE(out_.find("\n\"A<&>\"\"B\",TOP\x82TAB,"), std::string::npos);
 }
 
 }  // namespace

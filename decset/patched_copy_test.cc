@@ -23,9 +23,9 @@ std::string Copy(const std::string& text, size_t block,
   PatchedCopy copy(
       [&](const char* data, size_t size) { out.append(data, size); });
   reader->CopyTo(&copy);
-  std::vector<BitChar> found;
+  std::vector<formats::BitChar> found;
   ScanRawbits(*reader, "x.rbt", nullptr, wanted, &found,
-              [&](const BitChar& bit) {
+              [&](const formats::BitChar& bit) {
                 copy.Patch(bit.offset, bit.value ? '0' : '1');
               });
   reader->FinishCopy();

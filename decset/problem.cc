@@ -12,15 +12,6 @@ std::string WithReason(const std::string& what, int error) {
 
 }  // namespace
 
-std::string Located(const Place& place, const std::string& text) {
-  std::string message = place.file;
-  if (place.line > 0) message += ":" + std::to_string(place.line);
-  if (place.line > 0 && place.column > 0) {
-    message += ":" + std::to_string(place.column);
-  }
-  return message.empty() ? text : message + ": " + text;
-}
-
 std::string Message(const Place& place, const std::string& text) {
   if (place.line > 0) return Located(place, text);
   return "decset: " + Located(place, text);

@@ -7,19 +7,13 @@
 #include <string>
 
 #include "common/failure.h"
+#include "formats/place.h"
 
 namespace decset {
 
-/// Where in which file a problem stands; line and column 0 when not known,
-/// an empty file when no file is concerned.
-struct Place {
-  std::string file;
-  uint64_t line = 0;
-  uint64_t column = 0;
-};
-
-/// "FILE:LINE:COLUMN: text", with as much of the place as is known.
-std::string Located(const Place& place, const std::string& text);
+/// Where in which file a problem stands, as the formats' readers give it.
+using formats::Located;
+using formats::Place;
 
 /// The line for standard error: "FILE:LINE:COLUMN: text" where the line is
 /// known (as compilers write it), else "decset: FILE: text" or

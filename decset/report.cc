@@ -15,11 +15,6 @@ namespace {
 // item as one compact JSON object on a line of its own.
 using Json = nlohmann::ordered_json;
 
-const char* EdgeWord(int nedge) {
-  static const char* const kWords[] = {"top", "right", "bottom", "left"};
-  return kWords[nedge];
-}
-
 Json Name(const std::string& name) { return Json(common::Cp437ToUtf8(name)); }
 
 template <typename T>
@@ -40,7 +35,8 @@ Json BitJson(const ShownBit& bit) {
   return json;
 }
 
-std::string Number(const std::optional<FramePlace>& frame, bool offset) {
+std::string Number(const std::optional<xc4000::FramePlace>& frame,
+                   bool offset) {
   if (!frame) return "";
   return std::to_string(offset ? frame->offset : frame->frame);
 }
@@ -73,7 +69,7 @@ class JsonList {
 // "top line 3 column 1", as show's text writes a connection.
 std::string ConnectionText(const ShownConnection& c) {
   if (!c.connection) return "not a decoder bit pair";
-  return std::string(EdgeWord(c.connection->nedge)) + " line " +
+  return std::string(xc4000::EdgeWord(c.connection->nedge)) + " line " +
          std::to_string(c.connection->line) +
          (c.connection->by_column() ? " column " : " row ") +
          std::to_string(c.connection->index);
@@ -107,17 +103,17 @@ std::string JsonText(const std::string& text) {
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
                 std::ostream& out) {
   // The device's figures mean something only where the file is one.
-  const Layout* device = s.fits_neither ? nullptr : s.layout;
+  const xc4000::Device* device = s.fits_neither ? nullptr : s.layout;
   if (format == Format::kJson) {
     Json json;
     json["rbt"] = common::ToUtf8(rbt);
-    json["device"] = device ? Json(device->name()) : Json(nullptr);
+    json["device"] = device ? Json(device->name) : Json(nullptr);
     json["checked_as_named"] = s.named;
     json["length_count"] = s.length_count;
     json["bits"] = s.bits;
     json["frames"] = device ? Json(device->frames) : Json(nullptr);
     json["bits_per_frame"] =
-        device ? Json(device->device->BITS_PER_FRAME) : Json(nullptr);
+        device ? Json(device->BITS_PER_FRAME) : Json(nullptr);
     json["error_check"] = s.constant_check() && !s.error_check.empty()
                               ? Json(s.error_check)
                               : Json(nullptr);
@@ -126,9 +122,9 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     json["postamble"] = s.postamble;
     json["fill_bits"] = s.fill_bits;
     json["ok"] = s.ok();
-    json["fault"] = s.ok() ? Json(nullptr)
-                           : Json(common::ToUtf8(Located(s.fault_place,
-                                                         s.fault)));
+    json["fault"] = s.ok()
+                        ? Json(nullptr)
+                        : Json(common::ToUtf8(Located(s.fault_place, s.fault)));
     out << json.dump(2) << "\n";
     return;
   }
@@ -137,9 +133,9 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
   } else if (s.fits_neither) {
     out << rbt << ": neither an XC4003 nor an XC4005 bitstream\n";
   } else if (s.named) {
-    out << rbt << ": checked as an " << s.layout->name() << " bitstream\n";
+    out << rbt << ": checked as an " << s.layout->name << " bitstream\n";
   } else {
-    out << rbt << ": " << s.layout->name() << " bitstream\n";
+    out << rbt << ": " << s.layout->name << " bitstream\n";
   }
   if (s.layout != nullptr) {
     out << "  length count      " << s.length_count << " bits, "
@@ -148,7 +144,7 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
         << s.bits << " bits present\n";
     if (device != nullptr) {
       out << "  frames            " << device->frames << " of "
-          << device->device->BITS_PER_FRAME << " bits\n";
+          << device->BITS_PER_FRAME << " bits\n";
       out << "  start bits        "
           << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
     }
@@ -170,21 +166,22 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
 }
 
 void WriteShow(const std::string& ebp, const std::string& rbt,
-               const Layout& layout, const std::vector<ShownConnection>& shown,
-               Format format, std::ostream& out) {
+               const xc4000::Device& layout,
+               const std::vector<ShownConnection>& shown, Format format,
+               std::ostream& out) {
   if (format == Format::kJson) {
-    out << "{\n  \"ebp\": " << JsonText(ebp) << ",\n  \"rbt\": "
-        << JsonText(rbt) << ",\n  \"device\": \"" << layout.name()
-        << "\",\n  \"connections\": [";
+    out << "{\n  \"ebp\": " << JsonText(ebp)
+        << ",\n  \"rbt\": " << JsonText(rbt) << ",\n  \"device\": \""
+        << layout.name << "\",\n  \"connections\": [";
     JsonList list(out, "    ");
     for (const ShownConnection& c : shown) {
       Json item;
       item["signal"] = Name(c.entry->signal);
       item["label"] =
           c.entry->label.empty() ? Json(nullptr) : Name(c.entry->label);
-      item["driver"] = DriverName(c.entry->nio);
+      item["driver"] = xc4000::DriverName(c.entry->nio);
       if (c.connection) {
-        item["edge"] = std::string(1, EdgeLetter(c.connection->nedge));
+        item["edge"] = std::string(1, xc4000::EdgeLetter(c.connection->nedge));
         item["decoder_line"] = c.connection->line;
         item["column"] = c.connection->by_column() ? Json(c.connection->index)
                                                    : Json(nullptr);
@@ -216,11 +213,12 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     out << ",setting\n";
     for (const ShownConnection& c : shown) {
       out << CsvField(c.entry->signal) << "," << CsvField(c.entry->label) << ","
-          << DriverName(c.entry->nio) << ",";
+          << xc4000::DriverName(c.entry->nio) << ",";
       if (c.connection) {
         const std::string index = std::to_string(c.connection->index);
-        out << EdgeLetter(c.connection->nedge) << "," << c.connection->line
-            << "," << (c.connection->by_column() ? index : "") << ","
+        out << xc4000::EdgeLetter(c.connection->nedge) << ","
+            << c.connection->line << ","
+            << (c.connection->by_column() ? index : "") << ","
             << (c.connection->by_column() ? "" : index);
       } else {
         out << ",,,";
@@ -241,8 +239,10 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       "SIGNAL", "DRIVER", "LABEL", "CONNECTION", "BIT0", "BIT1", "SETTING"};
   auto fields = [](const ShownConnection& c) {
     return std::array<std::string, kN>{
-        c.entry->signal, DriverName(c.entry->nio), c.entry->label,
-        ConnectionText(c), BitText(c.bit0), BitText(c.bit1), SettingOf(c)};
+        c.entry->signal, xc4000::DriverName(c.entry->nio),
+        c.entry->label,  ConnectionText(c),
+        BitText(c.bit0), BitText(c.bit1),
+        SettingOf(c)};
   };
   std::array<size_t, kN> width{};
   for (int i = 0; i < kN; ++i) width[i] = std::string(kHeads[i]).size();
@@ -259,7 +259,7 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     while (!text.empty() && text.back() == ' ') text.pop_back();
     out << text << "\n";
   };
-  out << ebp << " in " << rbt << " (" << layout.name() << "):\n";
+  out << ebp << " in " << rbt << " (" << layout.name << "):\n";
   std::array<std::string, kN> heads;
   for (int i = 0; i < kN; ++i) heads[i] = kHeads[i];
   line(heads);
@@ -267,21 +267,21 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
 }
 
 void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
-  const Layout& layout = *report.layout;
-  const std::string& longer = report.rest && report.rest->in_a ? report.a
-                                                               : report.b;
-  const std::string& shorter = report.rest && report.rest->in_a ? report.b
-                                                                : report.a;
+  const xc4000::Device& layout = *report.layout;
+  const std::string& longer =
+      report.rest && report.rest->in_a ? report.a : report.b;
+  const std::string& shorter =
+      report.rest && report.rest->in_a ? report.b : report.a;
   if (format == Format::kJson) {
-    out << "{\n  \"a\": " << JsonText(report.a) << ",\n  \"b\": "
-        << JsonText(report.b) << ",\n  \"device\": \"" << layout.name()
-        << "\",\n  \"differences\": [";
+    out << "{\n  \"a\": " << JsonText(report.a)
+        << ",\n  \"b\": " << JsonText(report.b) << ",\n  \"device\": \""
+        << layout.name << "\",\n  \"differences\": [";
     JsonList list(out, "    ");
     for (const Difference& d : report.differences) {
-      const auto frame = FrameOf(layout, d.position);
+      const auto frame = xc4000::FrameOf(layout, d.position);
       Json item;
       item["position"] = d.position;
-      item["region"] = RegionName(RegionOf(layout, d.position));
+      item["region"] = xc4000::RegionName(xc4000::RegionOf(layout, d.position));
       item["frame"] = frame ? Json(frame->frame) : Json(nullptr);
       item["offset"] = frame ? Json(frame->offset) : Json(nullptr);
       item["a"] = d.a;
@@ -324,10 +324,11 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     out << "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
            "signal,bit,a_setting,b_setting,positions\n";
     for (const Difference& d : report.differences) {
-      const auto frame = FrameOf(layout, d.position);
-      out << d.position << "," << RegionName(RegionOf(layout, d.position))
-          << "," << Number(frame, false) << "," << Number(frame, true) << ","
-          << d.a << "," << d.a_line << "," << d.a_column << "," << d.b << ","
+      const auto frame = xc4000::FrameOf(layout, d.position);
+      out << d.position << ","
+          << xc4000::RegionName(xc4000::RegionOf(layout, d.position)) << ","
+          << Number(frame, false) << "," << Number(frame, true) << "," << d.a
+          << "," << d.a_line << "," << d.a_column << "," << d.b << ","
           << d.b_line << "," << d.b_column << ",";
       if (d.entry != nullptr) {
         out << CsvField(d.entry->signal) << ",bit" << d.which << ","
@@ -350,10 +351,11 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
   };
   for (const Difference& d : report.differences) {
     out << "position " << d.position;
-    if (const auto frame = FrameOf(layout, d.position)) {
+    if (const auto frame = xc4000::FrameOf(layout, d.position)) {
       out << " (frame " << frame->frame << ", offset " << frame->offset << ")";
     } else {
-      out << " (" << RegionName(RegionOf(layout, d.position)) << ")";
+      out << " (" << xc4000::RegionName(xc4000::RegionOf(layout, d.position))
+          << ")";
     }
     out << ": " << side(report.a, d.a, d.a_line, d.a_column) << ", "
         << side(report.b, d.b, d.b_line, d.b_column);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "decset/connections.h"
-#include "decset/ebp_table.h"
 #include "decset/structure.h"
+#include "formats/ebp_reader.h"
+#include "xc4000/decoder_bits.h"
 
 namespace decset {
 
@@ -18,7 +18,7 @@ enum class Format { kText, kCsv, kJson };
 /// One of the two bits of a connection, as it stands in a bitstream.
 struct ShownBit {
   uint64_t position = 0;
-  std::optional<FramePlace> frame;
+  std::optional<xc4000::FramePlace> frame;
   uint64_t rbt_line = 0;
   uint64_t rbt_column = 0;
   int value = 0;
@@ -26,8 +26,8 @@ struct ShownBit {
 
 /// A record block of the .ebp with what it programs and how it is set.
 struct ShownConnection {
-  const EbpEntry* entry;
-  std::optional<Connection> connection;
+  const formats::EbpEntry* entry;
+  std::optional<xc4000::Connection> connection;
   ShownBit bit0;
   ShownBit bit1;
   std::optional<std::string> setting;  ///< nullopt for a LOG driver
@@ -39,8 +39,9 @@ struct Difference {
   int a = 0;
   int b = 0;
   uint64_t a_line = 0, a_column = 0, b_line = 0, b_column = 0;
-  const EbpEntry* entry = nullptr;  ///< the record block the bit belongs to
-  int which = 0;                    ///< 0 bit0, 1 bit1
+  const formats::EbpEntry* entry =
+      nullptr;    ///< the record block the bit belongs to
+  int which = 0;  ///< 0 bit0, 1 bit1
   /// The record block's setting in each file (SettingText); empty when
   /// one of its bits is missing from that file.
   std::string a_setting, b_setting;
@@ -57,7 +58,7 @@ struct DiffRest {
 struct DiffReport {
   std::string a;
   std::string b;
-  const Layout* layout = nullptr;  ///< numbers the frames
+  const xc4000::Device* layout = nullptr;  ///< numbers the frames
   std::vector<Difference> differences;
   std::optional<DiffRest> rest;
 };
@@ -65,8 +66,9 @@ struct DiffReport {
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
                 std::ostream& out);
 void WriteShow(const std::string& ebp, const std::string& rbt,
-               const Layout& layout, const std::vector<ShownConnection>& shown,
-               Format format, std::ostream& out);
+               const xc4000::Device& layout,
+               const std::vector<ShownConnection>& shown, Format format,
+               std::ostream& out);
 void WriteDiff(const DiffReport& report, Format format, std::ostream& out);
 
 /// A CSV field, quoted when it must be.

@@ -27,8 +27,8 @@ namespace {
 class ScanSink {
  public:
   ScanSink(StructureCheck& check, const std::vector<uint64_t>& wanted,
-           std::vector<BitChar>* found,
-           const std::function<void(const BitChar&)>& on_found)
+           std::vector<formats::BitChar>* found,
+           const std::function<void(const formats::BitChar&)>& on_found)
       : check_(check), wanted_(wanted), found_(*found), on_found_(on_found) {}
 
   uint64_t Skippable(uint64_t group) const {
@@ -38,7 +38,7 @@ class ScanSink {
     return std::min(n, wanted_[next_] - position);
   }
   void Skip(uint64_t n) { check_.Skip(n); }
-  void Add(const BitChar& bit) {
+  void Add(const formats::BitChar& bit) {
     check_.Add(bit);
     if (next_ < wanted_.size() && wanted_[next_] == bit.position) {
       found_[next_++] = bit;
@@ -49,21 +49,21 @@ class ScanSink {
  private:
   StructureCheck& check_;
   const std::vector<uint64_t>& wanted_;
-  std::vector<BitChar>& found_;
-  const std::function<void(const BitChar&)>& on_found_;
+  std::vector<formats::BitChar>& found_;
+  const std::function<void(const formats::BitChar&)>& on_found_;
   size_t next_ = 0;
 };
 
 }  // namespace
 
-Structure ScanRawbits(common::TextReader& reader, const std::string& rbt,
-                      const Layout* device,
-                      const std::vector<uint64_t>& wanted,
-                      std::vector<BitChar>* found,
-                      const std::function<void(const BitChar&)>& on_found) {
-  found->assign(wanted.size(), BitChar());
-  for (BitChar& bit : *found) bit.position = kNotFound;
-  RawbitsPositions bits(reader);
+Structure ScanRawbits(
+    common::TextReader& reader, const std::string& rbt,
+    const xc4000::Device* device, const std::vector<uint64_t>& wanted,
+    std::vector<formats::BitChar>* found,
+    const std::function<void(const formats::BitChar&)>& on_found) {
+  found->assign(wanted.size(), formats::BitChar());
+  for (formats::BitChar& bit : *found) bit.position = kNotFound;
+  formats::RawbitsPositions bits(reader);
   if (!bits.FindDummyBits()) return NoDummyBits(rbt);
   StructureCheck check(rbt, device);
   ScanSink sink(check, wanted, found, on_found);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/text_reader.h"
-#include "decset/rawbits_positions.h"
 #include "decset/structure.h"
+#include "formats/rawbits.h"
 
 namespace decset {
 
@@ -26,11 +26,11 @@ constexpr uint64_t kNotFound = ~uint64_t{0};
 /// (sorted, each once). |found| gets one entry per wanted position, with
 /// position kNotFound where the data ended first; |on_found| sees each as
 /// it is met. No dummy bits is a fault of the structure.
-Structure ScanRawbits(common::TextReader& reader, const std::string& rbt,
-                      const Layout* device,
-                      const std::vector<uint64_t>& wanted,
-                      std::vector<BitChar>* found,
-                      const std::function<void(const BitChar&)>& on_found = {});
+Structure ScanRawbits(
+    common::TextReader& reader, const std::string& rbt,
+    const xc4000::Device* device, const std::vector<uint64_t>& wanted,
+    std::vector<formats::BitChar>* found,
+    const std::function<void(const formats::BitChar&)>& on_found = {});
 
 /// The structure of a file with no dummy bits.
 Structure NoDummyBits(const std::string& rbt);

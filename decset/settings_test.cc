@@ -8,7 +8,7 @@
 
 #include "common/text_writer.h"
 #include "decset/problem.h"
-#include "talven/ebp_writer.h"
+#include "formats/ebp_writer.h"
 
 namespace decset {
 namespace {
@@ -19,8 +19,8 @@ namespace {
 TEST(SettingsTest, NamesOfThePairsAreThoseOfTheEbpHeader) {
   std::string text;
   auto out = common::TextWriter::ToString(&text);
-  talven::EbpWriter(*out).WriteHeader(
-      {"x.ebp", "x.ctl", "x.lca", &talven::kXC4003, "today\n"});
+  formats::EbpWriter(*out).WriteHeader(
+      {"x.ebp", "x.ctl", "x.lca", &xc4000::kXC4003, "today\n"});
   out->Close();
   std::istringstream lines(text);
   int nio = -1;

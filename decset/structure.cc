@@ -1,20 +1,8 @@
 #include "decset/structure.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace decset {
-
-const Layout kXC4003Layout = {&talven::kXC4003, 428};
-const Layout kXC4005Layout = {&talven::kXC4005, 572};
-
-const Layout* FindLayout(const std::string& name) {
-  std::string upper = name;
-  for (char& c : upper) c = static_cast<char>(std::toupper(c));
-  if (upper == "XC4003") return &kXC4003Layout;
-  if (upper == "XC4005") return &kXC4005Layout;
-  return nullptr;
-}
 
 std::string Thousands(uint64_t n) {
   std::string digits = std::to_string(n);
@@ -22,27 +10,7 @@ std::string Thousands(uint64_t n) {
   return digits;
 }
 
-std::optional<FramePlace> FrameOf(const Layout& layout, uint64_t position) {
-  if (RegionOf(layout, position) != Region::kFrame) return std::nullopt;
-  const uint64_t bpf = layout.device->BITS_PER_FRAME;
-  return FramePlace{(position - 40) / bpf, (position - 40) % bpf};
-}
-
-Region RegionOf(const Layout& layout, uint64_t position) {
-  if (position < 40) return Region::kHeader;
-  if (position < layout.total() - 8) return Region::kFrame;
-  if (position < layout.total()) return Region::kPostamble;
-  return Region::kFill;
-}
-
-const char* RegionName(Region region) {
-  static const char* const kNames[] = {"header", "frame", "postamble", "fill"};
-  return kNames[static_cast<int>(region)];
-}
-
 namespace {
-
-constexpr uint32_t kPostamble = 0x7f;  // 01111111, its first bit highest
 
 std::string BitsText(uint32_t value, int width) {
   std::string text;
@@ -50,20 +18,21 @@ std::string BitsText(uint32_t value, int width) {
   return text;
 }
 
-Place PlaceOf(const std::string& file, const BitChar& bit) {
+Place PlaceOf(const std::string& file, const formats::BitChar& bit) {
   return {file, bit.line, bit.column};
 }
 
 }  // namespace
 
-StructureCheck::StructureCheck(const std::string& file, const Layout* device)
+StructureCheck::StructureCheck(const std::string& file,
+                               const xc4000::Device* device)
     : file_(file) {
   if (device != nullptr) {
     candidates_[0].layout = device;
     count_ = 1;
   } else {
-    candidates_[0].layout = &kXC4003Layout;
-    candidates_[1].layout = &kXC4005Layout;
+    candidates_[0].layout = &xc4000::kXC4003;
+    candidates_[1].layout = &xc4000::kXC4005;
     count_ = 2;
   }
 }
@@ -76,20 +45,20 @@ void StructureCheck::Candidate::Fail(const std::string& text,
   }
 }
 
-void StructureCheck::Candidate::Add(const BitChar& bit,
+void StructureCheck::Candidate::Add(const formats::BitChar& bit,
                                     const std::string& file) {
-  // The bits come in order from position 40 on: the frame and the offset
+  // The bits come in order from the first frame on: the frame and the offset
   // in it are counted along rather than divided out at every bit. After
   // the first fault nothing more is looked at.
   if (!fault.empty()) return;
-  const uint64_t bpf = layout->device->BITS_PER_FRAME;
+  const uint64_t bpf = layout->BITS_PER_FRAME;
   if (frame < static_cast<uint64_t>(layout->frames)) {
     if (offset == 0 && bit.value != 0) {
       start_bits = false;
       Fail("frame " + std::to_string(frame) + ": start bit is 1",
            PlaceOf(file, bit));
     }
-    if (offset >= bpf - 4) {
+    if (offset >= bpf - xc4000::kErrorCheckBits) {
       check = (check << 1) | static_cast<uint32_t>(bit.value);
       if (offset == bpf - 1) {
         ++checks[check & 15];
@@ -100,11 +69,13 @@ void StructureCheck::Candidate::Add(const BitChar& bit,
       offset = 0;
       ++frame;
     }
-  } else if (offset < 8) {
+  } else if (offset < xc4000::kPostambleBits) {
     if (offset == 0) postamble_place = PlaceOf(file, bit);
     postamble = (postamble << 1) | static_cast<uint32_t>(bit.value);
-    if (++offset == 8 && postamble != kPostamble && fault.empty()) {
-      Fail("the postamble is " + BitsText(postamble, 8) + ", not 01111111",
+    if (++offset == xc4000::kPostambleBits && postamble != xc4000::kPostamble &&
+        fault.empty()) {
+      Fail("the postamble is " + BitsText(postamble, xc4000::kPostambleBits) +
+               ", not " + BitsText(xc4000::kPostamble, xc4000::kPostambleBits),
            postamble_place);
     }
   } else {
@@ -116,17 +87,19 @@ void StructureCheck::Candidate::Add(const BitChar& bit,
   }
 }
 
-void StructureCheck::Add(const BitChar& bit) {
+void StructureCheck::Add(const formats::BitChar& bit) {
   ++bits_;
-  if (bit.position < 40) {
+  if (bit.position < xc4000::kHeaderBits) {
     const uint64_t p = bit.position;
-    if (p >= 12 && p < 36) {
+    if (p >= xc4000::kLengthCountStart &&
+        p < xc4000::kLengthCountStart + xc4000::kLengthCountBits) {
       length_count_ = (length_count_ << 1) | static_cast<uint32_t>(bit.value);
     }
     std::string fault;
-    if (p >= 8 && p < 12 && bit.value != (p == 10 ? 1 : 0)) {
+    if (p >= xc4000::kPreambleStart && p < xc4000::kPreambleStart + 4 &&
+        bit.value != (p == xc4000::kPreambleStart + 2 ? 1 : 0)) {
       fault = "the preamble is not 0010";
-    } else if (p >= 36 && bit.value != 1) {
+    } else if (p >= xc4000::kOnesStart && bit.value != 1) {
       fault = "bits 36 to 39 are not 1111";
     }
     if (!fault.empty() && header_fault_.empty()) {
@@ -144,7 +117,7 @@ Structure StructureCheck::Finish(const Place& end) {
     Candidate& c = candidates_[i];
     if (bits_ < c.layout->total()) {
       c.Fail("the data ends after " + std::to_string(bits_) +
-                 " bits, before the end of the " + c.layout->name() +
+                 " bits, before the end of the " + c.layout->name +
                  " postamble at " + std::to_string(c.layout->total()),
              end);
     }
@@ -190,22 +163,23 @@ Structure StructureCheck::Finish(const Place& end) {
     s.frames_with_other_check = frames_read - *most;
   }
   s.postamble = bits_ >= chosen->layout->total() &&
-                (chosen->postamble & 0xff) == kPostamble;
+                (chosen->postamble & 0xff) == xc4000::kPostamble;
   s.fill_bits = chosen->fill;
   s.start_bits = chosen->start_bits &&
-                 bits_ >= 40 + static_cast<uint64_t>(chosen->layout->frames) *
-                                   chosen->layout->device->BITS_PER_FRAME;
-  if (bits_ < 40) {
-    s.fault =
-        "the header is cut short: " + std::to_string(bits_) + " bits of 40";
+                 bits_ >= xc4000::kHeaderBits +
+                              static_cast<uint64_t>(chosen->layout->frames) *
+                                  chosen->layout->BITS_PER_FRAME;
+  if (bits_ < xc4000::kHeaderBits) {
+    s.fault = "the header is cut short: " + std::to_string(bits_) +
+              " bits of " + std::to_string(xc4000::kHeaderBits);
     s.fault_place = end;
   } else if (!header_fault_.empty()) {
     s.fault = header_fault_;
     s.fault_place = header_place_;
   } else if (fits_neither) {
-    s.fault = "fits neither the " + std::string(kXC4003Layout.name()) + " (" +
-              Thousands(kXC4003Layout.total()) + " bits) nor the " +
-              kXC4005Layout.name() + " (" + Thousands(kXC4005Layout.total()) +
+    s.fault = "fits neither the " + std::string(xc4000::kXC4003.name) + " (" +
+              Thousands(xc4000::kXC4003.total()) + " bits) nor the " +
+              xc4000::kXC4005.name + " (" + Thousands(xc4000::kXC4005.total()) +
               " bits): " + std::to_string(bits_) + " bits present";
     s.fault_place = {file_, 0, 0};
   } else if (!chosen->fault.empty()) {

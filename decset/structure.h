@@ -8,50 +8,20 @@
 #include <string>
 
 #include "decset/problem.h"
-#include "decset/rawbits_positions.h"
-#include "talven/bit_position.h"
+#include "formats/rawbits.h"
+#include "xc4000/bitstream_layout.h"
+#include "xc4000/device.h"
 
 namespace decset {
 
-/// The bitstream layout of one device.
-struct Layout {
-  const talven::Device* device;
-  int frames;
-  /// The bits from the dummy bits to the end of the postamble.
-  uint64_t total() const {
-    return 40 + static_cast<uint64_t>(frames) * device->BITS_PER_FRAME + 8;
-  }
-  const char* name() const { return device->name; }
-};
-
-extern const Layout kXC4003Layout;
-extern const Layout kXC4005Layout;
-
 /// "53,976": a count with its thousands marked.
 std::string Thousands(uint64_t n);
-
-/// The layout of "XC4003" or "XC4005", any case; nullptr for another name.
-const Layout* FindLayout(const std::string& name);
-
-/// The frame (counted from 0) and the offset in it of a position in the
-/// frames; nullopt for a bit of the header, the postamble or the fill.
-struct FramePlace {
-  uint64_t frame;
-  uint64_t offset;
-};
-std::optional<FramePlace> FrameOf(const Layout& layout, uint64_t position);
-
-/// The part of a bitstream that a position lies in.
-enum class Region { kHeader, kFrame, kPostamble, kFill };
-Region RegionOf(const Layout& layout, uint64_t position);
-/// "header", "frame", "postamble", "fill".
-const char* RegionName(Region region);
 
 /// What a check of a rawbits file found.
 struct Structure {
   /// The device the file fits or was checked as; else the nearest by
   /// length. nullptr when there are no dummy bits.
-  const Layout* layout = nullptr;
+  const xc4000::Device* layout = nullptr;
   uint32_t length_count = 0;
   /// In bytes rounded up, with the bits present (quendar's rule); fill
   /// bits behind the postamble make it differ, which is no fault.
@@ -83,15 +53,15 @@ class StructureCheck {
  public:
   /// |device|: the layout to check against, or nullptr for the one the
   /// file fits.
-  StructureCheck(const std::string& file, const Layout* device);
+  StructureCheck(const std::string& file, const xc4000::Device* device);
 
-  void Add(const BitChar& bit);
+  void Add(const formats::BitChar& bit);
   /// How many of the next bits need not be looked at one by one, the next
   /// eight being |group| (their characters, the first in the low byte):
   /// data bits of frames, fill that is all ones, or all bits once every
   /// device has a fault. Skip() passes over |n| of them.
   uint64_t Skippable(uint64_t group) const {
-    if (bits_ < 40) return 0;
+    if (bits_ < xc4000::kHeaderBits) return 0;
     uint64_t n = candidates_[0].Skippable(group);
     if (count_ == 2) n = std::min(n, candidates_[1].Skippable(group));
     return n;
@@ -107,7 +77,7 @@ class StructureCheck {
 
  private:
   struct Candidate {
-    const Layout* layout;
+    const xc4000::Device* layout;
     std::string fault;
     Place fault_place;
     uint64_t frame = 0;   // of the bit that comes next
@@ -119,15 +89,16 @@ class StructureCheck {
     bool start_bits = true;
     uint64_t fill = 0;
     void Fail(const std::string& text, const Place& place);
-    void Add(const BitChar& bit, const std::string& file);
+    void Add(const formats::BitChar& bit, const std::string& file);
     uint64_t Skippable(uint64_t group) const {
       if (!fault.empty()) return ~uint64_t{0};
-      const uint64_t bpf = layout->device->BITS_PER_FRAME;
+      const uint64_t bpf = layout->BITS_PER_FRAME;
       if (frame < static_cast<uint64_t>(layout->frames)) {
-        return offset == 0 || offset >= bpf - 4 ? 0 : bpf - 4 - offset;
+        const uint64_t check = bpf - xc4000::kErrorCheckBits;
+        return offset == 0 || offset >= check ? 0 : check - offset;
       }
       // Fill past the postamble: eight ones pass at once.
-      const bool fill = offset >= 8;
+      const bool fill = offset >= xc4000::kPostambleBits;
       return fill && group == 0x3131313131313131ull ? 8 : 0;
     }
     void Skip(uint64_t n) {

@@ -13,10 +13,11 @@ namespace {
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
 
-Structure CheckText(const std::string& text, const Layout* device = nullptr) {
+Structure CheckText(const std::string& text,
+                    const xc4000::Device* device = nullptr) {
   testing_support::ScratchDir dir;
   const std::string path = dir.Write("x.rbt", text);
-  std::vector<BitChar> none;
+  std::vector<formats::BitChar> none;
   auto reader = OpenInput(path);
   Structure s = ScanRawbits(*reader, path, device, {}, &none);
   // Messages name the file as given: keep only its last part here.
@@ -33,7 +34,7 @@ TEST(StructureTest, BitstreamsThatHold) {
     for (const BitstreamShape& s : {shape, with_fill}) {
       const Structure found = CheckText(Bitstream(s));
       EXPECT_TRUE(found.ok()) << found.fault;
-      EXPECT_EQ(found.layout->device->BITS_PER_FRAME, s.bits_per_frame);
+      EXPECT_EQ(found.layout->BITS_PER_FRAME, s.bits_per_frame);
       EXPECT_EQ(found.error_check, "0110");
       EXPECT_EQ(found.frames_with_other_check, 0u);
       EXPECT_TRUE(found.postamble);
@@ -41,8 +42,8 @@ TEST(StructureTest, BitstreamsThatHold) {
       EXPECT_EQ(found.bits, found.layout->total() + s.fill);
     }
   }
-  EXPECT_EQ(kXC4003Layout.total(), 53976u);
-  EXPECT_EQ(kXC4005Layout.total(), 95000u);
+  EXPECT_EQ(xc4000::kXC4003.total(), 53976u);
+  EXPECT_EQ(xc4000::kXC4005.total(), 95000u);
 }
 
 // Each fault named with its place: the line counts from the text header's
@@ -85,7 +86,7 @@ TEST(StructureTest, FaultsAndTheirPlaces) {
        "XC4003 postamble at 53976"},
   };
   for (const Case& c : cases) {
-    const Structure s = CheckText(Bitstream(c.shape), &kXC4003Layout);
+    const Structure s = CheckText(Bitstream(c.shape), &xc4000::kXC4003);
     EXPECT_FALSE(s.ok()) << c.name;
     EXPECT_EQ(Located(s.fault_place, s.fault), c.fault) << c.name;
   }
@@ -133,27 +134,27 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   long3.zero_in_fill = true;
   const Structure l = CheckText(Bitstream(long3));
   EXPECT_FALSE(l.fits_neither);
-  EXPECT_EQ(l.layout, &kXC4003Layout);
+  EXPECT_EQ(l.layout, &xc4000::kXC4003);
   // Named, the device is the one checked against.
-  const Structure named = CheckText(Bitstream(shape), &kXC4005Layout);
+  const Structure named = CheckText(Bitstream(shape), &xc4000::kXC4005);
   EXPECT_TRUE(named.named);
   EXPECT_FALSE(named.fits_neither);
 }
 
 TEST(StructureTest, DeviceIsTheOneTheFileFitsOrTheNearest) {
-  EXPECT_EQ(CheckText(Bitstream(BitstreamShape())).layout, &kXC4003Layout);
+  EXPECT_EQ(CheckText(Bitstream(BitstreamShape())).layout, &xc4000::kXC4003);
   EXPECT_EQ(CheckText(Bitstream(testing_support::XC4005Shape())).layout,
-            &kXC4005Layout);
+            &xc4000::kXC4005);
   // Neither fits: the faults are those of the nearer length.
   BitstreamShape near5 = testing_support::XC4005Shape();
   near5.bad_start_frame = 500;
   const Structure s = CheckText(Bitstream(near5));
-  EXPECT_EQ(s.layout, &kXC4005Layout);
+  EXPECT_EQ(s.layout, &xc4000::kXC4005);
   EXPECT_EQ(s.fault, "frame 500: start bit is 1");
   // A named device is checked as named.
   const Structure named =
-      CheckText(Bitstream(BitstreamShape()), &kXC4005Layout);
-  EXPECT_EQ(named.layout, &kXC4005Layout);
+      CheckText(Bitstream(BitstreamShape()), &xc4000::kXC4005);
+  EXPECT_EQ(named.layout, &xc4000::kXC4005);
   EXPECT_FALSE(named.ok());
 }
 
@@ -185,10 +186,10 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
     const std::string text = Bitstream(shape);
     for (size_t block : {5, 64, 0}) {
       auto one = common::TextReader::FromString(text, block);
-      RawbitsPositions single(*one);
+      formats::RawbitsPositions single(*one);
       ASSERT_TRUE(single.FindDummyBits());
       StructureCheck by_bit("x.rbt", nullptr);
-      BitChar bit;
+      formats::BitChar bit;
       Place last{"x.rbt"};
       while (single.Next(&bit)) {
         by_bit.Add(bit);
@@ -198,7 +199,7 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
       const Structure a = by_bit.Finish(last);
 
       auto two = common::TextReader::FromString(text, block);
-      RawbitsPositions bulk(*two);
+      formats::RawbitsPositions bulk(*two);
       ASSERT_TRUE(bulk.FindDummyBits());
       StructureCheck in_groups("x.rbt", nullptr);
       bulk.ReadAll(in_groups);
@@ -216,32 +217,10 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
   }
 }
 
-TEST(StructureTest, FrameOfAPosition) {
-  EXPECT_FALSE(FrameOf(kXC4003Layout, 39));
-  EXPECT_EQ(FrameOf(kXC4003Layout, 40)->frame, 0u);
-  EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->frame, 375u);
-  EXPECT_EQ(FrameOf(kXC4003Layout, 47407)->offset, 117u);
-  // Behind the last frame: the postamble, then fill.
-  EXPECT_EQ(FrameOf(kXC4003Layout, 53967)->frame, 427u);
-  EXPECT_EQ(FrameOf(kXC4003Layout, 53967)->offset, 125u);
-  EXPECT_FALSE(FrameOf(kXC4003Layout, 53968));
-  struct Case {
-    uint64_t position;
-    const char* region;
-  } regions[] = {{0, "header"},      {39, "header"},   {40, "frame"},
-                 {53967, "frame"},   {53968, "postamble"},
-                 {53975, "postamble"}, {53976, "fill"}, {94991, "fill"}};
-  for (const Case& c : regions) {
-    EXPECT_STREQ(RegionName(RegionOf(kXC4003Layout, c.position)), c.region)
-        << c.position;
-  }
-  EXPECT_STREQ(RegionName(RegionOf(kXC4005Layout, 94991)), "frame");
-  EXPECT_STREQ(RegionName(RegionOf(kXC4005Layout, 94992)), "postamble");
+TEST(StructureTest, CountsWithTheirThousandsMarked) {
   EXPECT_EQ(Thousands(53976), "53,976");
   EXPECT_EQ(Thousands(999), "999");
   EXPECT_EQ(Thousands(1000000), "1,000,000");
-  EXPECT_EQ(FindLayout("xc4005"), &kXC4005Layout);
-  EXPECT_EQ(FindLayout("XC4010"), nullptr);
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ struct Outcome {
   std::string failure;
 };
 
-Outcome Run(const std::string& control, const talven::Device& device,
+Outcome Run(const std::string& control, const xc4000::Device& device,
             size_t block) {
   Outcome outcome;
   auto fpi = common::TextReader::FromString(control, block);
   auto fpo = common::TextWriter::ToString(&outcome.body);
-  talven::EbpWriter writer(*fpo);
+  formats::EbpWriter writer(*fpo);
   try {
     talven::RunControlLoop(*fpi, writer, kNets, device);
   } catch (const common::Failure& failure) {
@@ -42,8 +42,8 @@ Outcome Run(const std::string& control, const talven::Device& device,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const talven::Device& device =
-      data[0] & 1 ? talven::kXC4005 : talven::kXC4003;
+  const xc4000::Device& device =
+      data[0] & 1 ? xc4000::kXC4005 : xc4000::kXC4003;
   const size_t block = 1 + (data[0] >> 1) % 31;
   const std::string control(reinterpret_cast<const char*>(data + 1), size - 1);
   Outcome whole = Run(control, device, 0);

@@ -1,6 +1,6 @@
 // decset's readers on any bytes: the .ebp reader, the structure check over
 // the bit characters of a rawbits file, and set's one-pass copy. Either
-// reader may refuse the input with a Problem; nothing else may happen, the
+// reader may refuse the input with a FormatError; nothing else may happen, the
 // check's counts must add up, and the copy must hold every byte of the
 // input, only the patched bit characters changed.
 
@@ -10,30 +10,30 @@
 #include <vector>
 
 #include "common/text_reader.h"
-#include "decset/ebp_table.h"
 #include "decset/patched_copy.h"
-#include "decset/problem.h"
-#include "decset/rawbits_positions.h"
 #include "decset/scan.h"
 #include "decset/structure.h"
+#include "formats/ebp_reader.h"
+#include "formats/place.h"
+#include "formats/rawbits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
     auto reader = common::TextReader::FromString(text, 1 + size % 13);
-    const decset::EbpTable table = decset::ReadEbp(*reader, "f.ebp");
-    for (const decset::EbpEntry& entry : table.entries) {
+    const formats::EbpTable table = formats::ReadEbp(*reader, "f.ebp");
+    for (const formats::EbpEntry& entry : table.entries) {
       if (entry.bit0.position() > 0xffff * 8 + 7) std::abort();
       if (entry.nio < 0 || entry.nio > 2) std::abort();
     }
-  } catch (const decset::Problem&) {
+  } catch (const formats::FormatError&) {
   }
 
   auto reader = common::TextReader::FromString(text);
-  decset::RawbitsPositions bits(*reader);
+  formats::RawbitsPositions bits(*reader);
   if (!bits.FindDummyBits()) return 0;
   decset::StructureCheck check("f.rbt", nullptr);
-  decset::BitChar bit;
+  formats::BitChar bit;
   decset::Place last{"f.rbt"};
   uint64_t count = 0;
   while (bits.Next(&bit)) {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The bulk read, which passes over groups of bits, finds the same.
   auto again = common::TextReader::FromString(text, 1 + size % 7);
-  decset::RawbitsPositions bulk(*again);
+  formats::RawbitsPositions bulk(*again);
   if (!bulk.FindDummyBits()) std::abort();
   decset::StructureCheck bulk_check("f.rbt", nullptr);
   bulk.ReadAll(bulk_check);
@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [&](const char* data, size_t n) { copied.append(data, n); });
   third->CopyTo(&copy);
   std::vector<size_t> patched;
-  std::vector<decset::BitChar> found;
+  std::vector<formats::BitChar> found;
   decset::ScanRawbits(*third, "f.rbt", nullptr, wanted, &found,
-                      [&](const decset::BitChar& bit) {
+                      [&](const formats::BitChar& bit) {
                         patched.push_back(bit.offset);
                         copy.Patch(bit.offset, bit.value ? '0' : '1');
                       });

@@ -2,17 +2,12 @@
 
 #include "common/failure.h"
 #include "common/format.h"
+#include "formats/rawbits.h"
 
 namespace quendar {
 
 int16_t searchd(common::TextReader& fpi) {
-  int count = 0;
-  int ch = 0;
-  while (ch != common::TextReader::kEof && count != 8) {
-    ch = fpi.Getc();
-    count = ch == '1' ? count + 1 : 0;
-  }
-  return count == 8 ? 0 : 1;
+  return formats::FindDummyBits(fpi) ? 0 : 1;
 }
 
 int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {

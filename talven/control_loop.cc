@@ -20,7 +20,7 @@ bool IsMark(std::string_view token) {
 void HandleRecord(std::string_view signal, std::string_view clb,
                   std::string_view io, std::string_view edge,
                   std::string_view cline, const DecoderTable& decodertable,
-                  const Device& device, EbpWriter& fpo) {
+                  const xc4000::Device& device, formats::EbpWriter& fpo) {
   int nrow = row(clb, device.grid) - 1;
   int ncol = col(clb, device.grid) - 1;
   int nedge = GetEdge(edge);
@@ -30,14 +30,15 @@ void HandleRecord(std::string_view signal, std::string_view clb,
     throw common::Failure(" Can not find this " + std::string(cline) +
                           " net in LCA. \n");
   }
-  fpo.WriteRecordBlock(signal,
-                       ComputeRecordBits(device, nrow, ncol, nedge, nio, line));
+  fpo.WriteRecordBlock(
+      signal, xc4000::ComputeRecordBits(device, nrow, ncol, nedge, nio, line));
 }
 
 }  // namespace
 
-void RunControlLoop(common::TextReader& fpi, EbpWriter& fpo,
-                    const DecoderTable& decodertable, const Device& device) {
+void RunControlLoop(common::TextReader& fpi, formats::EbpWriter& fpo,
+                    const DecoderTable& decodertable,
+                    const xc4000::Device& device) {
   std::string leading, clb, io, edge, cline, byteLabel, ch;
   std::string_view tokens[5];
   for (;;) {

@@ -2,9 +2,9 @@
 #define TALVEN_CONTROL_LOOP_H_
 
 #include "common/text_reader.h"
-#include "talven/bit_position.h"
-#include "talven/ebp_writer.h"
+#include "formats/ebp_writer.h"
 #include "talven/lca_scan.h"
+#include "xc4000/decoder_bits.h"
 
 namespace talven {
 
@@ -12,8 +12,9 @@ namespace talven {
 /// labels are carried into |fpo|, "$" lines skipped, and every data record
 /// is checked, placed and written as its record block. A bad record ends the
 /// run with a Failure; what was written before it stays.
-void RunControlLoop(common::TextReader& fpi, EbpWriter& fpo,
-                    const DecoderTable& decodertable, const Device& device);
+void RunControlLoop(common::TextReader& fpi, formats::EbpWriter& fpo,
+                    const DecoderTable& decodertable,
+                    const xc4000::Device& device);
 
 }  // namespace talven
 

@@ -15,13 +15,14 @@ struct Result {
   std::string failure;  // empty when the loop ran to the end
 };
 
-Result RunLoop(const std::string& control, const Device& device = kXC4003,
+Result RunLoop(const std::string& control,
+               const xc4000::Device& device = xc4000::kXC4003,
                size_t block = 0) {
   auto fpi = common::TextReader::FromString(control, block);
   Result result;
   auto fpo = common::TextWriter::ToString(&result.body);
   try {
-    EbpWriter writer(*fpo);
+    formats::EbpWriter writer(*fpo);
     RunControlLoop(*fpi, writer, kNets, device);
   } catch (const common::Failure& failure) {
     result.failure = failure.text();
@@ -95,7 +96,7 @@ TEST(ControlLoopTest, BlockEndsChangeNothing) {
   Result whole = RunLoop(control);
   EXPECT_EQ(whole.failure, "");
   for (size_t block = 1; block < 40; ++block) {
-    Result r = RunLoop(control, kXC4003, block);
+    Result r = RunLoop(control, xc4000::kXC4003, block);
     EXPECT_EQ(r.body, whole.body) << block;
     EXPECT_EQ(r.failure, whole.failure) << block;
   }
@@ -156,9 +157,10 @@ TEST(ControlLoopTest, BadRecordsStopTheRunAfterEarlierItems) {
 }
 
 TEST(ControlLoopTest, XC4005AcceptsItsWholeGrid) {
-  Result r = RunLoop("A R14C14 IO2 R MID\nB R14C14 LOG B HI\n", kXC4005);
+  Result r =
+      RunLoop("A R14C14 IO2 R MID\nB R14C14 LOG B HI\n", xc4000::kXC4005);
   EXPECT_EQ(r.failure, "");
-  Result beyond = RunLoop("A R15C1 IO2 R MID\n", kXC4005);
+  Result beyond = RunLoop("A R15C1 IO2 R MID\n", xc4000::kXC4005);
   EXPECT_EQ(beyond.failure, kFormatError);
 }
 

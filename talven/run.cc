@@ -6,9 +6,9 @@
 #include "common/output_sequence.h"
 #include "common/text_reader.h"
 #include "common/text_writer.h"
+#include "formats/ebp_writer.h"
 #include "talven/command_line.h"
 #include "talven/control_loop.h"
-#include "talven/ebp_writer.h"
 #include "talven/lca_scan.h"
 
 namespace talven {
@@ -45,13 +45,13 @@ void Run(const std::vector<std::string>& args, common::Console& console,
 
   *working = file2;
   auto filca = OpenInput(file2);
-  const Device* device = nullptr;
+  const xc4000::Device* device = nullptr;
   switch (SearchDeviceType(*filca)) {
     case 1:
-      device = &kXC4003;
+      device = &xc4000::kXC4003;
       break;
     case 2:
-      device = &kXC4005;
+      device = &xc4000::kXC4005;
       break;
     default:
       throw common::Failure(common::Format(
@@ -70,9 +70,9 @@ void Run(const std::vector<std::string>& args, common::Console& console,
   }
   filca.reset();
 
-  EbpHeader header{path, file1, file2, device,
-                   common::TimestampLine(clock.Now())};
-  EbpWriter ebp(*fpo);
+  formats::EbpHeader header{path, file1, file2, device,
+                            common::TimestampLine(clock.Now())};
+  formats::EbpWriter ebp(*fpo);
   ebp.WriteHeader(header);
   *working = file1;
   RunControlLoop(*fpi, ebp, decodertable, *device);

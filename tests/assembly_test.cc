@@ -9,10 +9,10 @@
 #include <set>
 
 #include "quendar/run.h"
-#include "talven/bit_position.h"
 #include "talven/run.h"
 #include "tests/support/fake_console.h"
 #include "tests/support/scratch_dir.h"
+#include "xc4000/decoder_bits.h"
 
 namespace {
 
@@ -115,9 +115,9 @@ TEST(AssemblyTest, EbpEntriesAssembleToTheBitPositions) {
               : std::string(r.io) == "IO2" ? 1
                                            : 2;
     int line = r.net[3] - 'A' + 1;
-    talven::RecordBits bits = talven::ComputeRecordBits(
-        talven::kXC4005, r.row - 1, r.col - 1, nedge, nio, line);
-    for (const talven::BitBytes& b : {bits.bit0, bits.bit1}) {
+    xc4000::RecordBits bits = xc4000::ComputeRecordBits(
+        xc4000::kXC4005, r.row - 1, r.col - 1, nedge, nio, line);
+    for (const xc4000::BitBytes& b : {bits.bit0, bits.bit1}) {
       expected += static_cast<char>(b.byteoffseth);
       expected += static_cast<char>(b.byteoffsetl);
       expected += static_cast<char>(b.bitoffset);

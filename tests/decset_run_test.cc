@@ -165,9 +165,9 @@ TEST_F(DecsetRunTest, ChecksTheExamplesAndReportsFaultsOnStandardError) {
 // Standard input and output are files like any other: the copy that set
 // writes from a pipe or to standard output is the copy of the file.
 TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
-  ASSERT_EQ(Run("talven", {"decoders.ctl", "decdemo3.lca", "-w", "-od3.ebp"})
-                .status,
-            0);
+  ASSERT_EQ(
+      Run("talven", {"decoders.ctl", "decdemo3.lca", "-w", "-od3.ebp"}).status,
+      0);
   ProgramRun run = Run("decset", {"set", "d3.ebp", "decdemo3.rbt", "-o",
                                   "file.rbt", "IOSEL_T1=complement"});
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -175,10 +175,10 @@ TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
   const std::string copy = Read("file.rbt");
   ASSERT_NE(copy, Read("decdemo3.rbt"));
 
-  run = RunProgram(Dir(), "decset",
-                   {"set", "d3.ebp", "-", "-o", "piped.rbt",
-                    "IOSEL_T1=complement"},
-                   (Dir() / "decdemo3.rbt").string());
+  run = RunProgram(
+      Dir(), "decset",
+      {"set", "d3.ebp", "-", "-o", "piped.rbt", "IOSEL_T1=complement"},
+      (Dir() / "decdemo3.rbt").string());
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.console, changes);
   EXPECT_EQ(Read("piped.rbt"), copy);

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "common/text_writer.h"
-#include "talven/bit_position.h"
-#include "talven/ebp_writer.h"
+#include "formats/ebp_writer.h"
+#include "xc4000/decoder_bits.h"
 
 namespace testing_support {
 
 /// The two DB lines of a record block, written by talven's own writer.
 inline std::string EbpBlock(const std::string& signal,
-                            const talven::RecordBits& bits) {
+                            const xc4000::RecordBits& bits) {
   std::string text;
   auto out = common::TextWriter::ToString(&text);
-  talven::EbpWriter(*out).WriteRecordBlock(signal, bits);
+  formats::EbpWriter(*out).WriteRecordBlock(signal, bits);
   out->Close();
   return text;
 }

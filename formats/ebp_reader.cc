@@ -1,16 +1,12 @@
-#include "decset/ebp_table.h"
+#include "formats/ebp_reader.h"
 
 #include <cctype>
 #include <string_view>
 
-#include "decset/problem.h"
+#include "formats/place.h"
+#include "xc4000/decoder_bits.h"
 
-namespace decset {
-
-const char* DriverName(int nio) {
-  static const char* const kNames[] = {"IO1", "IO2", "LOG"};
-  return kNames[nio];
-}
+namespace formats {
 
 namespace {
 
@@ -44,7 +40,7 @@ class LineParser {
   LineParser(const std::string& file, uint64_t line) : place_{file, line, 0} {}
 
   [[noreturn]] void Fail(const std::string& text) const {
-    throw Problem(place_, text);
+    throw FormatError(place_, text);
   }
 
   // A MASM hex literal such as 0f6H or 16H: a digit first, then hex digits
@@ -61,9 +57,10 @@ class LineParser {
         Fail("not a hex literal: '" + std::string(text) + "'");
       }
       value = value * 16 +
-              static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c))
-                                        ? c - '0'
-                                        : std::tolower(c) - 'a' + 10);
+              static_cast<uint32_t>(
+                  std::isdigit(static_cast<unsigned char>(c))
+                      ? c - '0'
+                      : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
       if (value > 0xff) Fail("literal " + std::string(text) + " is above 0ffH");
     }
     return static_cast<int>(value);
@@ -94,9 +91,8 @@ class LineParser {
     if ((bit.third & 0x0f) > 7) {
       Fail("bit offset " + std::to_string(bit.third & 0x0f) + " is above 7");
     }
-    const int nibble = bit.third >> 4;
-    if (nibble != 0 && nibble != 8 && nibble != 4) {
-      Fail("unknown driver nibble " + std::to_string(nibble));
+    if (xc4000::DriverOfNibble(bit.third) < 0) {
+      Fail("unknown driver nibble " + std::to_string(bit.third >> 4));
     }
     bit.line = place_.line;
     return bit;
@@ -105,17 +101,6 @@ class LineParser {
  private:
   Place place_;
 };
-
-int DriverOf(int third) {
-  switch (third >> 4) {
-    case 8:
-      return 1;
-    case 4:
-      return 2;
-    default:
-      return 0;
-  }
-}
 
 }  // namespace
 
@@ -147,7 +132,7 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
       std::string_view comment;
       entry.bit1 = parser.DbLine(line, &comment);
       if (comment != "bit1") parser.Fail("a bit0 line without its bit1 line");
-      if (DriverOf(entry.bit1.third) != entry.nio) {
+      if (xc4000::DriverOfNibble(entry.bit1.third) != entry.nio) {
         parser.Fail("bit0 and bit1 name different drivers");
       }
       table.entries.push_back(entry);
@@ -173,17 +158,18 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     entry.signal = std::string(comment.substr(
         kBit0.size(), comment.size() - kBit0.size() - kSignal.size()));
     entry.label = label;
-    entry.nio = DriverOf(entry.bit0.third);
+    entry.nio = xc4000::DriverOfNibble(entry.bit0.third);
     open = &entry;
   }
   if (open != nullptr) {
-    throw Problem(Place{file, number, 0}, "a bit0 line without its bit1 line");
+    throw FormatError(Place{file, number, 0},
+                      "a bit0 line without its bit1 line");
   }
   if (table.device.empty()) {
-    throw Problem(Place{file, 0, 0},
-                  "no device line (;    Device type    : XC400n chip)");
+    throw FormatError(Place{file, 0, 0},
+                      "no device line (;    Device type    : XC400n chip)");
   }
   return table;
 }
 
-}  // namespace decset
+}  // namespace formats

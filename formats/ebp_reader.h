@@ -1,13 +1,14 @@
-#ifndef DECSET_EBP_TABLE_H_
-#define DECSET_EBP_TABLE_H_
+#ifndef FORMATS_EBP_READER_H_
+#define FORMATS_EBP_READER_H_
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/text_reader.h"
+#include "xc4000/decoder_bits.h"
 
-namespace decset {
+namespace formats {
 
 /// One DB line of a record block: the three bytes and where the bit lies.
 struct EbpBit {
@@ -16,10 +17,7 @@ struct EbpBit {
   int third = 0;
   uint64_t line = 0;  ///< of the .ebp
   /// (high * 256 + low) * 8 + bit offset: the bit's position.
-  uint64_t position() const {
-    return (static_cast<uint64_t>(high) * 256 + low) * 8 + (third & 7);
-  }
-  int byte() const { return high * 256 + low; }
+  uint64_t position() const { return xc4000::PositionOf(high, low, third); }
 };
 
 /// A record block: the two bits of one decoder connection.
@@ -36,13 +34,10 @@ struct EbpTable {
   std::vector<EbpEntry> entries;
 };
 
-/// The driver names by driver code.
-const char* DriverName(int nio);
-
 /// Reads an .ebp file as talven writes it or a person has edited it.
-/// Throws a Problem naming |file| and the line for anything else.
+/// Throws a FormatError naming |file| and the line for anything else.
 EbpTable ReadEbp(common::TextReader& reader, const std::string& file);
 
-}  // namespace decset
+}  // namespace formats
 
-#endif  // DECSET_EBP_TABLE_H_
+#endif  // FORMATS_EBP_READER_H_

@@ -1,11 +1,11 @@
-#include "talven/ebp_writer.h"
+#include "formats/ebp_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-namespace talven {
+namespace formats {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -23,8 +23,8 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(EbpWriterTest, HeaderHas34LinesOfFixedWidth) {
   std::string text;
   auto out = common::TextWriter::ToString(&text);
-  EbpWriter(*out).WriteHeader({"DEMO.ebp", "DEMO.CTL", "DEMO.LCA", &kXC4003,
-                               "Wed Jun 12 09:30:05 1996\n"});
+  EbpWriter(*out).WriteHeader({"DEMO.ebp", "DEMO.CTL", "DEMO.LCA",
+                               &xc4000::kXC4003, "Wed Jun 12 09:30:05 1996\n"});
   out->Close();
   std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), 34u);
@@ -60,7 +60,7 @@ TEST(EbpWriterTest, FieldsKeepTheirWidthAtTheBounds) {
   for (int i = 0; i < 4; ++i) {
     std::string text;
     auto out = common::TextWriter::ToString(&text);
-    BitBytes b{values[i], values[i], values[i]};
+    xc4000::BitBytes b{values[i], values[i], values[i]};
     EbpWriter(*out).WriteRecordBlock("S", {b, b});
     out->Close();
     std::vector<std::string> lines = Lines(text);
@@ -76,4 +76,4 @@ TEST(EbpWriterTest, FieldsKeepTheirWidthAtTheBounds) {
 }
 
 }  // namespace
-}  // namespace talven
+}  // namespace formats

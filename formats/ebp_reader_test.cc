@@ -1,10 +1,10 @@
-#include "decset/ebp_table.h"
+#include "formats/ebp_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "decset/problem.h"
+#include "formats/place.h"
 
-namespace decset {
+namespace formats {
 namespace {
 
 const char kHeaderDevice[] = ";    Device type    : XC4003 chip \r\n";
@@ -17,13 +17,13 @@ EbpTable Read(const std::string& text) {
 std::string ProblemOf(const std::string& text) {
   try {
     Read(text);
-  } catch (const Problem& problem) {
+  } catch (const FormatError& problem) {
     return Located(problem.place(), problem.what());
   }
   return "";
 }
 
-TEST(EbpTableTest, ReadsWhatTalvenWrites) {
+TEST(EbpReaderTest, ReadsWhatTalvenWrites) {
   const EbpTable table = Read(
       std::string("; ----- \r\n;   a comment\r\n") + kHeaderDevice +
       ";  select decoders\r\n"
@@ -48,7 +48,7 @@ TEST(EbpTableTest, ReadsWhatTalvenWrites) {
   EXPECT_EQ(odd.bit1.position(), 47408u);
 }
 
-TEST(EbpTableTest, EveryOtherLineIsAnErrorNamingItsLine) {
+TEST(EbpReaderTest, EveryOtherLineIsAnErrorNamingItsLine) {
   const std::string head = kHeaderDevice;  // line 1
   const std::string bit0 = "DB 16H, 0f6H, 46H ; bit0 of S Signal.\n";
   const std::string bit1 = "DB 16H, 0f6H, 45H ; bit1\n";
@@ -84,7 +84,7 @@ TEST(EbpTableTest, EveryOtherLineIsAnErrorNamingItsLine) {
   EXPECT_EQ(ProblemOf(head + bit0 + bit1), "");
 }
 
-TEST(EbpTableTest, NamesOfAnyLengthAndManyEntries) {
+TEST(EbpReaderTest, NamesOfAnyLengthAndManyEntries) {
   std::string text = kHeaderDevice;
   const std::string name(5000, 'n');
   for (int i = 0; i < 3000; ++i) {
@@ -97,4 +97,4 @@ TEST(EbpTableTest, NamesOfAnyLengthAndManyEntries) {
 }
 
 }  // namespace
-}  // namespace decset
+}  // namespace formats

@@ -1,20 +1,20 @@
-#ifndef TALVEN_EBP_WRITER_H_
-#define TALVEN_EBP_WRITER_H_
+#ifndef FORMATS_EBP_WRITER_H_
+#define FORMATS_EBP_WRITER_H_
 
 #include <string>
 #include <string_view>
 
 #include "common/text_writer.h"
-#include "talven/bit_position.h"
+#include "xc4000/decoder_bits.h"
 
-namespace talven {
+namespace formats {
 
 /// What the 34-line EBP header names.
 struct EbpHeader {
   std::string output;   ///< the output file's name, as opened
   std::string control;  ///< file1 as typed
   std::string lca;      ///< file2 as typed
-  const Device* device;
+  const xc4000::Device* device;
   std::string timestamp;  ///< with its own newline
 };
 
@@ -30,12 +30,13 @@ class EbpWriter {
   void WriteLabel(const std::string& label);
   /// The bit0 line, naming |signal| (a token: no whitespace in it), and the
   /// bit1 line of one record.
-  void WriteRecordBlock(std::string_view signal, const RecordBits& bits);
+  void WriteRecordBlock(std::string_view signal,
+                        const xc4000::RecordBits& bits);
 
  private:
   common::TextWriter& out_;
 };
 
-}  // namespace talven
+}  // namespace formats
 
-#endif  // TALVEN_EBP_WRITER_H_
+#endif  // FORMATS_EBP_WRITER_H_

@@ -1,22 +1,8 @@
-#include "talven/bit_position.h"
+#include "xc4000/decoder_bits.h"
 
 #include <cassert>
 
-namespace talven {
-
-// Entry i is at once the anchor frame of CLB column i+1 and the anchor bit
-// position of CLB row i+1. Frames grow from the right edge of the array to
-// the left, bit positions from the bottom edge to the top.
-const XBIT base4003[10] = {
-    {366, 104}, {330, 94}, {294, 84}, {258, 74}, {222, 64},
-    {185, 53},  {149, 43}, {113, 33}, {77, 23},  {41, 13},
-};
-
-const XBIT base4005[14] = {
-    {510, 144}, {474, 134}, {438, 124}, {402, 114}, {366, 104},
-    {330, 94},  {294, 84},  {257, 73},  {221, 63},  {185, 53},
-    {149, 43},  {113, 33},  {77, 23},   {41, 13},
-};
+namespace xc4000 {
 
 // Displacements of bit0 and bit1 from the anchor, indexed
 // [decoder line - 1][edge code][bit number].
@@ -101,27 +87,69 @@ const XBIT io2Offset[4][4][2] = {
     },
 };
 
-const Device kXC4003 = {"XC4003", base4003, 10, 126};
-const Device kXC4005 = {"XC4005", base4005, 14, 166};
-
 namespace {
 
-// The 40 header bits of the bitstream stand ahead of frame 0.
-constexpr int32_t kHeaderBits = 40;
+struct EdgeNames {
+  char letter;
+  const char* word;
+};
+const EdgeNames kEdges[4] = {
+    {'T', "top"}, {'R', "right"}, {'B', "bottom"}, {'L', "left"}};
 
+struct DriverNames {
+  const char* name;
+  int nibble;  // the driver kind in the third byte of an .ebp line
+};
+const DriverNames kDrivers[3] = {{"IO1", 0x00}, {"IO2", 0x80}, {"LOG", 0x40}};
+
+// The header bits of the bitstream stand ahead of frame 0.
 BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
   int32_t totalbit = frame * device.BITS_PER_FRAME + offset + kHeaderBits;
   int32_t byte = totalbit / 8;
   BitBytes bytes;
   bytes.byteoffseth = byte / 256;
   bytes.byteoffsetl = byte % 256;
-  bytes.bitoffset = totalbit % 8;
-  if (nio == 1) bytes.bitoffset += 0x80;
-  if (nio == 2) bytes.bitoffset += 0x40;
+  bytes.bitoffset = totalbit % 8 + kDrivers[nio].nibble;
   return bytes;
 }
 
 }  // namespace
+
+char EdgeLetter(int nedge) { return kEdges[nedge].letter; }
+const char* EdgeWord(int nedge) { return kEdges[nedge].word; }
+
+int EdgeCode(const std::string& letter) {
+  for (int nedge = 0; nedge < 4; ++nedge) {
+    if (letter.size() == 1 && letter[0] == kEdges[nedge].letter) return nedge;
+  }
+  return -1;
+}
+
+const char* DriverName(int nio) { return kDrivers[nio].name; }
+int DriverNibble(int nio) { return kDrivers[nio].nibble; }
+
+int DriverCode(const std::string& name) {
+  for (int nio = 0; nio < 3; ++nio) {
+    if (name == kDrivers[nio].name) return nio;
+  }
+  return -1;
+}
+
+int DriverOfNibble(int third) {
+  for (int nio = 0; nio < 3; ++nio) {
+    if ((third & 0xf0) == kDrivers[nio].nibble) return nio;
+  }
+  return -1;
+}
+
+uint64_t PositionOf(int high, int low, int third) {
+  return (static_cast<uint64_t>(high) * 256 + static_cast<uint64_t>(low)) * 8 +
+         static_cast<uint64_t>(third & 7);
+}
+
+uint64_t PositionOf(const BitBytes& bytes) {
+  return PositionOf(bytes.byteoffseth, bytes.byteoffsetl, bytes.bitoffset);
+}
 
 RecordBits ComputeRecordBits(const Device& device, int nrow, int ncol,
                              int nedge, int nio, int line) {
@@ -160,4 +188,24 @@ RecordBits ComputeRecordBits(const Device& device, int nrow, int ncol,
   return bits;
 }
 
-}  // namespace talven
+std::optional<Connection> FindConnection(const Device& device, int nio,
+                                         uint64_t bit0, uint64_t bit1) {
+  for (int nedge = 0; nedge < 4; ++nedge) {
+    for (int line = 1; line <= 4; ++line) {
+      for (int index = 1; index <= device.grid; ++index) {
+        const Connection connection{nedge, line, index};
+        // The edge takes its place from the column or from the row only.
+        const int nrow = connection.by_column() ? 0 : index - 1;
+        const int ncol = connection.by_column() ? index - 1 : 0;
+        const RecordBits bits =
+            ComputeRecordBits(device, nrow, ncol, nedge, nio, line);
+        if (PositionOf(bits.bit0) == bit0 && PositionOf(bits.bit1) == bit1) {
+          return connection;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace xc4000

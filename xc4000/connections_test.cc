@@ -1,21 +1,21 @@
-#include "decset/connections.h"
-
 #include <gtest/gtest.h>
 
-namespace decset {
+#include "xc4000/decoder_bits.h"
+
+namespace xc4000 {
 namespace {
 
 // Every connection of both devices is found again from its own two bits,
 // the row of a top or bottom record and the column of a right or left one
 // playing no part.
 TEST(ConnectionsTest, EveryRecordIsFoundAgain) {
-  for (const talven::Device* device : {&talven::kXC4003, &talven::kXC4005}) {
+  for (const Device* device : {&kXC4003, &kXC4005}) {
     for (int nio = 0; nio < 3; ++nio) {
       for (int nedge = 0; nedge < 4; ++nedge) {
         for (int line = 1; line <= 4; ++line) {
           for (int index = 1; index <= device->grid; ++index) {
             const bool by_column = nedge == 0 || nedge == 2;
-            const talven::RecordBits bits = talven::ComputeRecordBits(
+            const RecordBits bits = ComputeRecordBits(
                 *device, by_column ? device->grid - 1 : index - 1,
                 by_column ? index - 1 : 3, nedge, nio, line);
             auto found = FindConnection(*device, nio, PositionOf(bits.bit0),
@@ -33,16 +33,16 @@ TEST(ConnectionsTest, EveryRecordIsFoundAgain) {
 
 TEST(ConnectionsTest, WorkedExampleAndPairsThatAreNone) {
   // Row 1, column 1, top edge, IO1, decoder line 3 of an XC4003.
-  auto found = FindConnection(talven::kXC4003, 0, 47407, 47408);
+  auto found = FindConnection(kXC4003, 0, 47407, 47408);
   ASSERT_TRUE(found);
   EXPECT_EQ(EdgeLetter(found->nedge), 'T');
   EXPECT_EQ(found->line, 3);
   EXPECT_EQ(found->index, 1);
-  EXPECT_FALSE(FindConnection(talven::kXC4003, 0, 47408, 47407));  // swapped
-  EXPECT_FALSE(FindConnection(talven::kXC4003, 1, 47407, 47408));  // driver
-  EXPECT_FALSE(FindConnection(talven::kXC4005, 0, 47407, 47408));  // device
-  EXPECT_FALSE(FindConnection(talven::kXC4003, 0, 0, 1));
+  EXPECT_FALSE(FindConnection(kXC4003, 0, 47408, 47407));  // swapped
+  EXPECT_FALSE(FindConnection(kXC4003, 1, 47407, 47408));  // driver
+  EXPECT_FALSE(FindConnection(kXC4005, 0, 47407, 47408));  // device
+  EXPECT_FALSE(FindConnection(kXC4003, 0, 0, 1));
 }
 
 }  // namespace
-}  // namespace decset
+}  // namespace xc4000

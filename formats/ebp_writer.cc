@@ -1,4 +1,4 @@
-#include "talven/ebp_writer.h"
+#include "formats/ebp_writer.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 
 #include "common/hex_literal.h"
 
-namespace talven {
+namespace formats {
 
 namespace {
 
@@ -49,7 +49,7 @@ const char kHeaderEnd[] =
 // Every literal fills four columns, so the fields line up whatever their
 // values; the values are bytes (the bit positions give no others).
 constexpr size_t kBitFieldsSize = 43;
-char* PutBitFields(const BitBytes& bytes, char* out) {
+char* PutBitFields(const xc4000::BitBytes& bytes, char* out) {
   assert(bytes.byteoffseth >= 0 && bytes.byteoffseth < 256);
   assert(bytes.byteoffsetl >= 0 && bytes.byteoffsetl < 256);
   assert(bytes.bitoffset >= 0 && bytes.bitoffset < 256);
@@ -94,7 +94,7 @@ void EbpWriter::WriteLabel(const std::string& label) {
 }
 
 void EbpWriter::WriteRecordBlock(std::string_view signal,
-                                 const RecordBits& bits) {
+                                 const xc4000::RecordBits& bits) {
   // The signal name is a token, which holds no whitespace, so no newline.
   static constexpr std::string_view kBit0 = "bit0 of ";
   static constexpr std::string_view kSignal = " Signal. ";
@@ -108,4 +108,4 @@ void EbpWriter::WriteRecordBlock(std::string_view signal,
   out_.EndLine(Put(kBit1, PutBitFields(bits.bit1, p)));
 }
 
-}  // namespace talven
+}  // namespace formats

@@ -1,16 +1,15 @@
-#include "talven/bit_position.h"
+#include "xc4000/decoder_bits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "talven/record_fields.h"
-
-namespace talven {
+namespace xc4000 {
 namespace {
 
 struct Expected {
@@ -27,7 +26,7 @@ bool operator==(const BitBytes& a, const BitBytes& b) {
 
 // Every line of the golden table of connections and their two bits.
 TEST(BitPositionTest, GoldenTable) {
-  std::ifstream table(TALVEN_TESTDATA "/bit_positions.txt");
+  std::ifstream table(XC4000_TESTDATA "/bit_positions.txt");
   ASSERT_TRUE(table.good());
   int checked = 0;
   for (std::string line; std::getline(table, line);) {
@@ -40,10 +39,11 @@ TEST(BitPositionTest, GoldenTable) {
     int bytes[6];
     for (int& byte : bytes) fields >> std::hex >> byte;
     ASSERT_TRUE(fields && colon == ':') << line;
-    const Device& chip = device == "XC4003" ? kXC4003 : kXC4005;
-    RecordBits bits = ComputeRecordBits(chip, row(clb, chip.grid) - 1,
-                                        col(clb, chip.grid) - 1, GetEdge(edge),
-                                        GetIo(driver), decoder_line);
+    const Device& chip = *FindDevice(device);
+    int row = 0, col = 0;
+    ASSERT_EQ(std::sscanf(clb.c_str(), "R%dC%d", &row, &col), 2) << line;
+    RecordBits bits = ComputeRecordBits(chip, row - 1, col - 1, EdgeCode(edge),
+                                        DriverCode(driver), decoder_line);
     const int got[6] = {bits.bit0.byteoffseth, bits.bit0.byteoffsetl,
                         bits.bit0.bitoffset,   bits.bit1.byteoffseth,
                         bits.bit1.byteoffsetl, bits.bit1.bitoffset};
@@ -108,19 +108,19 @@ TEST(BitPositionTest, AnchorsOfTheRightAndLeftEdges) {
     int nedge, nio;
     int32_t bit0;
   } cases[] = {
-      {&kXC4003, 1, 0, 5 * 126 + 108 + 40},     // 778
-      {&kXC4003, 1, 2, 5 * 126 + 110 + 40},     // 780
-      {&kXC4003, 3, 0, 415 * 126 + 108 + 40},   // 52438
-      {&kXC4003, 3, 2, 415 * 126 + 111 + 40},   // 52441
-      {&kXC4005, 1, 0, 5 * 166 + 148 + 40},     // 1018
-      {&kXC4005, 1, 2, 5 * 166 + 150 + 40},     // 1020
-      {&kXC4005, 3, 0, 559 * 166 + 148 + 40},   // 92982
-      {&kXC4005, 3, 2, 559 * 166 + 151 + 40},   // 92985
+      {&kXC4003, 1, 0, 5 * 126 + 108 + 40},    // 778
+      {&kXC4003, 1, 2, 5 * 126 + 110 + 40},    // 780
+      {&kXC4003, 3, 0, 415 * 126 + 108 + 40},  // 52438
+      {&kXC4003, 3, 2, 415 * 126 + 111 + 40},  // 52441
+      {&kXC4005, 1, 0, 5 * 166 + 148 + 40},    // 1018
+      {&kXC4005, 1, 2, 5 * 166 + 150 + 40},    // 1020
+      {&kXC4005, 3, 0, 559 * 166 + 148 + 40},  // 92982
+      {&kXC4005, 3, 2, 559 * 166 + 151 + 40},  // 92985
   };
   for (const Case& c : cases) {
     for (int col : {0, 5}) {
-      const RecordBits bits = ComputeRecordBits(*c.device, 0, col, c.nedge,
-                                                c.nio, 1);
+      const RecordBits bits =
+          ComputeRecordBits(*c.device, 0, col, c.nedge, c.nio, 1);
       EXPECT_EQ(TotalBit(bits.bit0), c.bit0)
           << c.device->name << " edge " << c.nedge << " driver " << c.nio;
     }
@@ -170,4 +170,4 @@ TEST(BitPositionTest, MiddleOfTheArrayStepsFurther) {
 }
 
 }  // namespace
-}  // namespace talven
+}  // namespace xc4000

@@ -1,5 +1,5 @@
-#ifndef DECSET_RAWBITS_POSITIONS_H_
-#define DECSET_RAWBITS_POSITIONS_H_
+#ifndef FORMATS_RAWBITS_H_
+#define FORMATS_RAWBITS_H_
 
 #include <cstdint>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "common/byte_order.h"
 #include "common/text_reader.h"
 
-namespace decset {
+namespace formats {
 
 /// One bit character of a rawbits file: its position (0 is the first of the
 /// dummy bits), its value and where its character stands.
@@ -19,9 +19,25 @@ struct BitChar {
   uint64_t offset = 0;  ///< byte offset of the character in the file
 };
 
+/// Where the dummy bits of a rawbits file stand: the line and column of
+/// their first character, and the offset of each of the eight.
+struct DummyRun {
+  uint64_t line = 0;
+  uint64_t column = 0;
+  uint64_t offsets[8] = {};
+  /// The line and column of the character behind the run.
+  uint64_t next_line = 1;
+  uint64_t next_column = 0;
+};
+
+/// Reads up to and through the first run of eight '1' characters, the
+/// dummy bits (any other character, a line end too, breaks a run), and
+/// stops right behind it. False when the data ends first. |run|, when
+/// given, learns where the run stands.
+bool FindDummyBits(common::TextReader& reader, DummyRun* run = nullptr);
+
 /// The bit characters of a rawbits file, numbered as talven and quendar
-/// number them: from the first run of eight '1' characters (any other
-/// character, a line end too, breaks a run), every later '0' or '1'.
+/// number them: from the dummy bits, every later '0' or '1'.
 class RawbitsPositions {
  public:
   explicit RawbitsPositions(common::TextReader& reader) : reader_(reader) {}
@@ -85,10 +101,11 @@ class RawbitsPositions {
   /// The next bit character, the dummy bits first; false at the end.
   bool Next(BitChar* bit) {
     if (pending_dummy_ < 8) {
-      *bit = dummy_;
-      bit->position = pending_dummy_;
-      bit->column += pending_dummy_;
-      bit->offset = dummy_offsets_[pending_dummy_];
+      bit->position = static_cast<uint64_t>(pending_dummy_);
+      bit->value = 1;
+      bit->line = dummy_.line;
+      bit->column = dummy_.column + static_cast<uint64_t>(pending_dummy_);
+      bit->offset = dummy_.offsets[pending_dummy_];
       ++pending_dummy_;
       return true;
     }
@@ -116,8 +133,7 @@ class RawbitsPositions {
 
  private:
   common::TextReader& reader_;
-  BitChar dummy_;  // the first dummy bit
-  uint64_t dummy_offsets_[8] = {};
+  DummyRun dummy_;
   int pending_dummy_ = 8;
   uint64_t next_position_ = 8;
   uint64_t line_ = 1;
@@ -126,6 +142,6 @@ class RawbitsPositions {
   uint64_t last_column_ = 0;
 };
 
-}  // namespace decset
+}  // namespace formats
 
-#endif  // DECSET_RAWBITS_POSITIONS_H_
+#endif  // FORMATS_RAWBITS_H_

@@ -1,0 +1,24 @@
+#include "xc4000/bitstream_layout.h"
+
+namespace xc4000 {
+
+std::optional<FramePlace> FrameOf(const Device& device, uint64_t position) {
+  if (RegionOf(device, position) != Region::kFrame) return std::nullopt;
+  const uint64_t bpf = static_cast<uint64_t>(device.BITS_PER_FRAME);
+  return FramePlace{(position - kHeaderBits) / bpf,
+                    (position - kHeaderBits) % bpf};
+}
+
+Region RegionOf(const Device& device, uint64_t position) {
+  if (position < kHeaderBits) return Region::kHeader;
+  if (position < device.total() - kPostambleBits) return Region::kFrame;
+  if (position < device.total()) return Region::kPostamble;
+  return Region::kFill;
+}
+
+const char* RegionName(Region region) {
+  static const char* const kNames[] = {"header", "frame", "postamble", "fill"};
+  return kNames[static_cast<int>(region)];
+}
+
+}  // namespace xc4000

@@ -1,0 +1,78 @@
+#ifndef XC4000_DECODER_BITS_H_
+#define XC4000_DECODER_BITS_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "xc4000/device.h"
+
+namespace xc4000 {
+
+/// The fast decoders: four edges (code 0 T, 1 R, 2 B, 3 L) of four decoder
+/// lines each, driven by the CLBs along them through two programming bits a
+/// connection. The drivers: 0 IO1, 1 IO2, 2 LOG (the CLB driver).
+
+/// "T", "R", "B", "L" and "top", "right", "bottom", "left" by edge code.
+char EdgeLetter(int nedge);
+const char* EdgeWord(int nedge);
+/// The edge code of a letter ("T"), or -1.
+int EdgeCode(const std::string& letter);
+
+/// "IO1", "IO2", "LOG" by driver code.
+const char* DriverName(int nio);
+/// The driver kind in the high nibble of a bit's third .ebp byte: 0x00 IO1,
+/// 0x80 IO2, 0x40 LOG.
+int DriverNibble(int nio);
+/// The driver code of a name ("IO1"), or -1.
+int DriverCode(const std::string& name);
+/// The driver code of a third byte's high nibble, or -1.
+int DriverOfNibble(int third);
+
+/// Displacements of bit0 and bit1 from a record's anchor, indexed
+/// [decoder line - 1][edge code][bit number].
+extern const XBIT logicOffset[4][4][2];
+extern const XBIT io1Offset[4][4][2];
+extern const XBIT io2Offset[4][4][2];
+
+/// Where one configuration bit lies: the three bytes of its EBP line.
+struct BitBytes {
+  int32_t byteoffseth;
+  int32_t byteoffsetl;
+  int32_t bitoffset;  ///< bit within the byte, driver kind in the high nibble
+};
+
+struct RecordBits {
+  BitBytes bit0;
+  BitBytes bit1;
+};
+
+/// The two programming bits of one record. |nrow| and |ncol| count from 0
+/// and must lie inside the device's grid; |nedge| 0-3 (T R B L), |nio| 0-2
+/// (IO1 IO2 LOG), |line| 1-4.
+RecordBits ComputeRecordBits(const Device& device, int nrow, int ncol,
+                             int nedge, int nio, int line);
+
+/// A bit's position in the bitstream from its three bytes: (high * 256 +
+/// low) * 8 + (third & 7), the driver nibble playing no part.
+uint64_t PositionOf(int high, int low, int third);
+uint64_t PositionOf(const BitBytes& bytes);
+
+/// A decoder connection: the edge, the decoder line 1-4, and the column
+/// (top, bottom) or row (right, left) from 1.
+struct Connection {
+  int nedge;
+  int line;
+  int index;
+  bool by_column() const { return nedge == 0 || nedge == 2; }
+};
+
+/// The connection of |device| whose record, for driver |nio|, puts bit0 and
+/// bit1 exactly at these positions; nullopt when the pair is no decoder
+/// bit pair of the device.
+std::optional<Connection> FindConnection(const Device& device, int nio,
+                                         uint64_t bit0, uint64_t bit1);
+
+}  // namespace xc4000
+
+#endif  // XC4000_DECODER_BITS_H_

@@ -1,0 +1,59 @@
+#ifndef XC4000_DEVICE_H_
+#define XC4000_DEVICE_H_
+
+#include <cstdint>
+#include <string>
+
+namespace xc4000 {
+
+/// A frame number and a bit position within the frame; in the driver tables
+/// a displacement from a record's anchor.
+struct XBIT {
+  int16_t frame;
+  int16_t offset;
+};
+
+/// The bitstream of every member: the dummy bits (eight 1s), the preamble
+/// 0010, the 24-bit length count and 1111 make the header; then the frames,
+/// each a start bit 0, its data and a 4-bit error-check field; then the
+/// postamble 01111111, and fill (1s) behind it.
+constexpr int kDummyBits = 8;
+constexpr int kPreambleStart = 8;  ///< the preamble's bits 8 to 11
+constexpr int kLengthCountStart = 12;
+constexpr int kLengthCountBits = 24;
+constexpr int kOnesStart = 36;  ///< bits 36 to 39 are 1111
+constexpr int kHeaderBits = 40;
+constexpr int kErrorCheckBits = 4;
+constexpr int kPostambleBits = 8;
+constexpr uint32_t kPostamble = 0x7f;  ///< 01111111, its first bit highest
+
+/// One of the two devices.
+struct Device {
+  const char* name;  ///< "XC4003"
+  const XBIT* base;  ///< base4003 or base4005
+  int16_t grid;      ///< CLB rows and columns: 10 or 14
+  int16_t BITS_PER_FRAME;
+  int frames;  ///< configuration frames: 428 or 572
+  /// The bits from the dummy bits to the end of the postamble.
+  uint64_t total() const {
+    return kHeaderBits + static_cast<uint64_t>(frames) * BITS_PER_FRAME +
+           kPostambleBits;
+  }
+};
+
+/// Entry i is at once the anchor frame of CLB column i+1 and the anchor
+/// bit position of CLB row i+1.
+extern const XBIT base4003[10];
+extern const XBIT base4005[14];
+
+extern const Device kXC4003;
+extern const Device kXC4005;
+/// Both devices, the XC4003 first.
+extern const Device* const kDevices[2];
+
+/// The device named "XC4003" or "XC4005", any case; nullptr for another.
+const Device* FindDevice(const std::string& name);
+
+}  // namespace xc4000
+
+#endif  // XC4000_DEVICE_H_
