@@ -1,5 +1,7 @@
 // Writes the benchmark inputs into a folder, the same bytes on every run:
 //   big.rbt    a rawbits file with the largest length count, 64 bits a line
+//   board.rbt  an XC4005 bitstream that holds together, for decset, as long
+//              as big.rbt (or a little longer) by its fill
 //   big.bin    2 MiB of bytes, for the xxd reference
 //   big.ctl    a control file of RECORDS records over the whole XC4005 grid,
 //              every edge and driver, a comment line every 50 records
@@ -11,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "tests/support/bitstream.h"
+#include "xc4000/device.h"
 
 namespace {
 
@@ -27,24 +32,27 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return std::fclose(file) == 0 && ok;
 }
 
+std::string Head(uint64_t bits) {
+  return "Xilinx ASCII Bitstream\r\nCreated by the TALVEN/QUENDAR benchmark\r\n"
+         "Design name:\tboard.lca\r\nArchitecture:\t4000\r\nPart:\t4005PC84\r\n"
+         "Bits:\t" +
+         std::to_string(bits) + "\r\n";
+}
+
 std::string Rawbits(uint32_t length) {
-  std::string stream =
-      "11111111"
-      "0010";
-  for (int i = 23; i >= 0; --i) stream += (length >> i) & 1 ? '1' : '0';
+  std::string stream = testing_support::HeaderStart(length);
   stream.reserve(length);
   while (stream.size() < length) stream += Next() % 7 == 0 ? '0' : '1';
-  std::string text =
-      "Xilinx ASCII Bitstream\r\nCreated by the TALVEN/QUENDAR benchmark\r\n"
-      "Design name:\tboard.lca\r\nArchitecture:\t4000\r\nPart:\t4005PC84\r\n"
-      "Bits:\t" +
-      std::to_string(length) + "\r\n";
-  text.reserve(text.size() + length + length / 64 * 2 + 2);
-  for (size_t i = 0; i < stream.size(); i += 64) {
-    text.append(stream, i, 64);
-    text += "\r\n";
-  }
-  return text;
+  return testing_support::RawbitsText(Head(length), stream, 64, "\r\n");
+}
+
+std::string Board(uint32_t length) {
+  testing_support::BitstreamShape shape = testing_support::XC4005Shape();
+  const uint64_t total = xc4000::kXC4005.total();
+  shape.head = Head(total);
+  shape.seed = 4005;
+  shape.fill = static_cast<int>(length > total + 8 ? length - total : 8);
+  return testing_support::Bitstream(shape);
 }
 
 std::string Control(long records) {
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
   std::string bin(2 << 20, '\0');
   for (char& c : bin) c = static_cast<char>(Next());
   bool ok = WriteFile(dir + "big.rbt", Rawbits(length)) &&
+            WriteFile(dir + "board.rbt", Board(length)) &&
             WriteFile(dir + "big.bin", bin) &&
             WriteFile(dir + "big.ctl", Control(records)) &&
             WriteFile(dir + "board.lca", kLca);

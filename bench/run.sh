@@ -3,8 +3,9 @@
 #   QUENDAR on a rawbits file of the largest length count, against `xxd -i`
 #   on 2 MiB of bytes and `cat` copying the rawbits file;
 #   TALVEN on a control file of a million records, against `wc -w` on it;
-#   decset check and show on the rawbits file, against QUENDAR on it, and
-#   the memory of show's JSON report of the whole table against its text.
+#   decset check and show on an XC4005 bitstream as long (its fill making
+#   up the length), against QUENDAR on it, and the memory of show's JSON
+#   report of the whole table against its text.
 # Each program and its reference run alternately; the medians, their ratios
 # and the programs' peak memory are printed.
 #
@@ -31,24 +32,35 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" >/dev/null
-g++ -O2 -std=c++17 -o "$work/make_inputs" "$root/bench/make_inputs.cc"
-"$work/make_inputs" "$work" "$records" "$length"
+cmake --build "$build" --target make_inputs >/dev/null
+make_inputs=$build/bench/make_inputs
+"$make_inputs" "$work" "$records" "$length"
 talven=$build/talven/talven
 quendar=$build/quendar/quendar
 decset=$build/decset/decset
 cd "$work"
-# A small table for decset show (the rawbits file is of no device: check
-# and show read it whole, then report that).
+# A small table for decset show over the XC4005 bitstream.
 head -n 200 big.ctl >small.ctl
 "$talven" small.ctl board.lca -w >/dev/null
 
-# Microseconds one run of "$@" takes, its standard output going to $out
-# (decset's status on this file is 1, which is no fault of the run).
+# Runs "$@" and fails the benchmark unless it ends with status $expect: a
+# crash or an error is never timed as if it were a run.
+expect=0
+run_expecting() {
+  local status=0
+  "$@" >"$out" 2>/dev/null || status=$?
+  if [ "$status" != "$expect" ]; then
+    echo "bench: '$*' ended with status $status, not $expect" >&2
+    exit 1
+  fi
+}
+
+# Microseconds one run of "$@" takes, its standard output going to $out.
 out=/dev/null
 elapsed_us() {
   local start end
   start=$(date +%s%N)
-  "$@" >"$out" 2>/dev/null || [ "$1" = "$decset" ]
+  run_expecting "$@"
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
@@ -64,12 +76,14 @@ run_xxd() { rm -f big.c; out=big.c elapsed_us xxd -i big.bin; }
 run_cat() { rm -f copy.rbt; out=copy.rbt elapsed_us cat big.rbt; }
 run_talven() { rm -f big.ebp; out=/dev/null elapsed_us "$talven" big.ctl board.lca -w; }
 run_wc() { out=/dev/null elapsed_us wc -w big.ctl; }
-run_check() { out=/dev/null elapsed_us "$decset" check big.rbt; }
-run_show() { out=/dev/null elapsed_us "$decset" show small.ebp big.rbt; }
+run_board() { rm -f board.asm; out=/dev/null expect=2 elapsed_us "$quendar" board.rbt; }
+run_check() { out=/dev/null elapsed_us "$decset" check board.rbt; }
+run_show() { out=/dev/null elapsed_us "$decset" show small.ebp board.rbt; }
 
-: >q.t; : >x.t; : >c.t; : >t.t; : >w.t; : >k.t; : >s.t
+: >q.t; : >x.t; : >c.t; : >t.t; : >w.t; : >b.t; : >k.t; : >s.t
 for ((i = 0; i < runs; i++)); do
   run_quendar >>q.t
+  run_board >>b.t
   run_xxd >>x.t
   run_cat >>c.t
   run_talven >>t.t
@@ -78,36 +92,34 @@ for ((i = 0; i < runs; i++)); do
   run_show >>s.t
 done
 
-# Peak resident memory of one run, in KiB. (The larger rawbits file holds
-# more bits than its count announces, so the converter ends with status 2.)
+# Peak resident memory of one run, in KiB; the run must end with status
+# $expect.
 peak_kb() {
-  /usr/bin/time -o "$work/peak" -f %M "$@" >/dev/null 2>&1 || true
+  out=/dev/null run_expecting /usr/bin/time -o "$work/peak" -f %M "$@"
   tail -n 1 "$work/peak"
 }
-rm -f big.asm big.ebp
+rm -f big.asm big.ebp board.asm
 q_peak=$(peak_kb "$quendar" big.rbt)
 t_peak=$(peak_kb "$talven" big.ctl board.lca -w)
-s_peak=$(peak_kb "$decset" show small.ebp big.rbt)
+s_peak=$(peak_kb "$decset" show small.ebp board.rbt)
 
-# show of the whole table over an XC4005 bitstream: its JSON report is
+# show of the whole table over the XC4005 bitstream: its JSON report is
 # written as it goes, so it needs little more memory than its text.
 "$talven" big.ctl board.lca -w >/dev/null
-cp "$root/examples/decdemo5.rbt" board.rbt
-"$decset" show big.ebp board.rbt --format=json >/dev/null
 show_text_peak=$(peak_kb "$decset" show big.ebp board.rbt)
 show_json_peak=$(peak_kb "$decset" show big.ebp board.rbt --format=json)
 rm -f big.ebp
 
 # Memory stays the same for inputs ten times as large (the rawbits file then
-# holds more bits than its length count can announce).
+# holds more bits than its length count can announce: status 2).
 mkdir -p "$work/x10"
-"$work/make_inputs" "$work/x10" $((records * 10)) $((length * 10))
+"$make_inputs" "$work/x10" $((records * 10)) $((length * 10))
 (cd "$work/x10" && rm -f big.asm big.ebp)
-q_peak10=$(cd "$work/x10" && peak_kb "$quendar" big.rbt)
+q_peak10=$(cd "$work/x10" && expect=2 peak_kb "$quendar" big.rbt)
 t_peak10=$(cd "$work/x10" && peak_kb "$talven" big.ctl board.lca -w)
 rm -rf "$work/x10"
 
-q=$(median <q.t); x=$(median <x.t); c=$(median <c.t)
+q=$(median <q.t); x=$(median <x.t); c=$(median <c.t); b=$(median <b.t)
 t=$(median <t.t); w=$(median <w.t); k=$(median <k.t); s=$(median <s.t)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'; }
@@ -116,12 +128,13 @@ echo "inputs: $(wc -c <big.rbt) bytes of rawbits, $(wc -c <big.ctl) bytes of con
 printf '%-34s %10s\n' "median (microseconds)" ""
 printf '%-34s %10s\n' "quendar big.rbt" "$q" "xxd -i (2 MiB)" "$x" "cat big.rbt" "$c" \
   "talven big.ctl board.lca -w" "$t" "wc -w big.ctl" "$w" \
-  "decset check big.rbt" "$k" "decset show small.ebp big.rbt" "$s"
+  "quendar board.rbt" "$b" \
+  "decset check board.rbt" "$k" "decset show small.ebp board.rbt" "$s"
 r1=$(ratio "$q" "$x"); r2=$(ratio "$q" "$c"); r3=$(ratio "$t" "$w")
 echo "quendar / xxd -i : $r1 (goal <= 0.2: $(verdict "$r1" 0.2))"
 echo "quendar / cat    : $r2 (goal <= 3.0: $(verdict "$r2" 3.0))"
 echo "talven / wc -w   : $r3 (goal <= 1.0: $(verdict "$r3" 1.0))"
-r4=$(ratio "$k" "$q"); r5=$(ratio "$s" "$q")
+r4=$(ratio "$k" "$b"); r5=$(ratio "$s" "$b")
 echo "decset check / quendar : $r4 (goal <= 2.0: $(verdict "$r4" 2.0))"
 echo "decset show / quendar  : $r5 (goal <= 2.0: $(verdict "$r5" 2.0))"
 echo "peak memory: decset show $s_peak KiB (goal <= 16384 KiB)"

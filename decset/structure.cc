@@ -72,10 +72,11 @@ void StructureCheck::Candidate::Add(const formats::BitChar& bit,
   } else if (offset < xc4000::kPostambleBits) {
     if (offset == 0) postamble_place = PlaceOf(file, bit);
     postamble = (postamble << 1) | static_cast<uint32_t>(bit.value);
-    if (++offset == xc4000::kPostambleBits && postamble != xc4000::kPostamble &&
-        fault.empty()) {
+    if (++offset == xc4000::kPostambleBits &&
+        postamble != xc4000::kPostamblePattern && fault.empty()) {
       Fail("the postamble is " + BitsText(postamble, xc4000::kPostambleBits) +
-               ", not " + BitsText(xc4000::kPostamble, xc4000::kPostambleBits),
+               ", not " +
+               BitsText(xc4000::kPostamblePattern, xc4000::kPostambleBits),
            postamble_place);
     }
   } else {
@@ -163,7 +164,7 @@ Structure StructureCheck::Finish(const Place& end) {
     s.frames_with_other_check = frames_read - *most;
   }
   s.postamble = bits_ >= chosen->layout->total() &&
-                (chosen->postamble & 0xff) == xc4000::kPostamble;
+                (chosen->postamble & 0xff) == xc4000::kPostamblePattern;
   s.fill_bits = chosen->fill;
   s.start_bits = chosen->start_bits &&
                  bits_ >= xc4000::kHeaderBits +

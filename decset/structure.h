@@ -94,12 +94,12 @@ class StructureCheck {
       if (!fault.empty()) return ~uint64_t{0};
       const uint64_t bpf = layout->BITS_PER_FRAME;
       if (frame < static_cast<uint64_t>(layout->frames)) {
-        const uint64_t check = bpf - xc4000::kErrorCheckBits;
-        return offset == 0 || offset >= check ? 0 : check - offset;
+        const uint64_t check_at = bpf - xc4000::kErrorCheckBits;
+        return offset == 0 || offset >= check_at ? 0 : check_at - offset;
       }
       // Fill past the postamble: eight ones pass at once.
-      const bool fill = offset >= xc4000::kPostambleBits;
-      return fill && group == 0x3131313131313131ull ? 8 : 0;
+      const bool in_fill = offset >= xc4000::kPostambleBits;
+      return in_fill && group == 0x3131313131313131ull ? 8 : 0;
     }
     void Skip(uint64_t n) {
       if (!fault.empty()) return;

@@ -34,7 +34,7 @@ TEST(StructureTest, BitstreamsThatHold) {
     for (const BitstreamShape& s : {shape, with_fill}) {
       const Structure found = CheckText(Bitstream(s));
       EXPECT_TRUE(found.ok()) << found.fault;
-      EXPECT_EQ(found.layout->BITS_PER_FRAME, s.bits_per_frame);
+      EXPECT_EQ(found.layout, s.device);
       EXPECT_EQ(found.error_check, "0110");
       EXPECT_EQ(found.frames_with_other_check, 0u);
       EXPECT_TRUE(found.postamble);

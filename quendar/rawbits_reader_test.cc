@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/failure.h"
+#include "tests/support/bitstream.h"
 
 namespace quendar {
 namespace {
@@ -84,12 +85,6 @@ TEST(GetbyteTest, RunsOfEightAgreeWithSingleCharacters) {
   }
 }
 
-std::string Bits(uint32_t value, int width) {
-  std::string bits;
-  for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';
-  return bits;
-}
-
 TEST(GetbconTest, ReadsTheLengthCountInBytes) {
   struct Case {
     uint32_t count;
@@ -97,9 +92,7 @@ TEST(GetbconTest, ReadsTheLengthCountInBytes) {
   } cases[] = {{221, 28}, {224, 28}, {0, 0}, {225, 29}, {0xffffff, 2097152}};
   for (const auto& c : cases) {
     std::string text =
-        "hdr\n11111111"
-        "0010" +
-        Bits(c.count, 24) + "0101\n";
+        "hdr\n" + testing_support::HeaderStart(c.count) + "0101\n";
     auto fpi = TextReader::FromString(text);
     ASSERT_EQ(searchd(*fpi), 0);
     EXPECT_EQ(getbcon("x.rbt", *fpi), c.bytes) << c.count;
@@ -114,16 +107,14 @@ TEST(GetbconTest, FourDiscardedCharactersNeedNotBeBits) {
   // A line end among the four counts as one of them.
   // The bitstream 0010 then 221 in 24 bits, with a line end after "001":
   // the count is read one bit early, as 221 / 2 = 110 bits, 14 bytes.
-  auto fpi = TextReader::FromString("11111111001\n0" + Bits(221, 24));
+  auto fpi = TextReader::FromString("11111111001\n0" +
+                                    testing_support::BitString(221, 24));
   ASSERT_EQ(searchd(*fpi), 0);
   EXPECT_EQ(getbcon("x.rbt", *fpi), 14);
 }
 
 TEST(GetbconTest, TooShortInputsAreFormatErrors) {
-  const std::string full =
-      "11111111"
-      "0010" +
-      Bits(221, 24);
+  const std::string full = testing_support::HeaderStart(221);
   for (size_t cut : {8u, 10u, 12u, 19u, 20u, 28u, 35u}) {
     auto fpi = TextReader::FromString(full.substr(0, cut) + "\n");
     ASSERT_EQ(searchd(*fpi), 0);

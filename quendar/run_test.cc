@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/bitstream.h"
 #include "tests/support/fake_console.h"
 #include "tests/support/scratch_dir.h"
 
@@ -36,29 +37,17 @@ std::tm FixedTime() {
   return testing_support::LocalTime(1997, 3, 6, 4, 14, 20, 0);
 }
 
-std::string Bits(uint32_t value, int width) {
-  std::string bits;
-  for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';
-  return bits;
-}
-
 // A rawbits file whose length count announces |count| bits and which holds
 // |bits| bit characters from the dummy bits on, 64 to a line.
 std::string Rawbits(uint32_t count, size_t bits) {
-  std::string stream =
-      "11111111"
-      "0010" +
-      Bits(count, 24);
+  std::string stream = testing_support::HeaderStart(count);
   for (size_t i = stream.size(); i < bits; ++i) {
     stream += (i * 7 / 3) % 5 < 2 ? '0' : '1';
   }
   stream.resize(bits);
-  std::string text =
-      "Xilinx ASCII Bitstream\nBits: " + std::to_string(bits) + "\n";
-  for (size_t i = 0; i < stream.size(); i += 64) {
-    text += stream.substr(i, 64) + "\n";
-  }
-  return text;
+  return testing_support::RawbitsText(
+      "Xilinx ASCII Bitstream\nBits: " + std::to_string(bits) + "\n", stream,
+      64, "\n");
 }
 
 class QuendarRunTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "quendar/run.h"
 #include "talven/run.h"
+#include "tests/support/bitstream.h"
 #include "tests/support/fake_console.h"
 #include "tests/support/scratch_dir.h"
 #include "xc4000/decoder_bits.h"
@@ -127,12 +128,6 @@ TEST(AssemblyTest, EbpEntriesAssembleToTheBitPositions) {
   EXPECT_EQ(bytes, expected);
 }
 
-std::string Bits(uint32_t value, int width) {
-  std::string bits;
-  for (int i = width - 1; i >= 0; --i) bits += (value >> i) & 1 ? '1' : '0';
-  return bits;
-}
-
 // The bitstream packed as the rawbits reader packs it: eight bits a value,
 // the first into bit 0, a partial last value filled with ones.
 std::string Pack(const std::string& stream) {
@@ -148,11 +143,8 @@ std::string Pack(const std::string& stream) {
 }
 
 std::string Rawbits(const std::string& stream) {
-  std::string text = "Xilinx ASCII Bitstream\r\nBits: many\r\n";
-  for (size_t i = 0; i < stream.size(); i += 166) {
-    text += stream.substr(i, 166) + "\r\n";
-  }
-  return text;
+  return testing_support::RawbitsText(
+      "Xilinx ASCII Bitstream\r\nBits: many\r\n", stream, 166, "\r\n");
 }
 
 std::string RunQuendarOn(const testing_support::ScratchDir& dir,
@@ -169,10 +161,7 @@ TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
   REQUIRE_NASM();
   for (uint32_t length : {221u, 224u, 95008u}) {
     testing_support::ScratchDir dir;
-    std::string stream =
-        "11111111"
-        "0010" +
-        Bits(length, 24);
+    std::string stream = testing_support::HeaderStart(length);
     for (uint32_t i = stream.size(); i < length; ++i) {
       stream += (i * 2654435761u) >> 31 ? '1' : '0';
     }
@@ -196,10 +185,7 @@ TEST(AssemblyTest, BothProgramsNumberTheBitstreamAlike) {
 
   // Every bit the EBP names is 0, every other bit after the header is 1.
   const uint32_t length = 95008;
-  std::string stream =
-      "11111111"
-      "0010" +
-      Bits(length, 24) + "1111";
+  std::string stream = testing_support::HeaderBits(length);
   stream.resize(length, '1');
   std::set<uint32_t> named;
   for (size_t i = 0; i < entries.size(); i += 3) {

@@ -24,11 +24,11 @@ stages=("$@")
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
-  [unit]="$build_packages libxml2-dev nasm librsvg2-bin"
+  [unit]="$build_packages libxml2-dev nasm librsvg2-bin clang-format"
   [sanitize]="$build_packages libxml2-dev nasm"
   [wine]="$build_packages libxml2-dev g++-mingw-w64-x86-64-posix wine wine64"
   [package]="$build_packages libxml2-dev dpkg-dev mandoc man-db g++-mingw-w64-x86-64-posix"
-  [fuzz]="cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
+  [fuzz]="cmake ninja-build clang nlohmann-json3-dev"
   [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
 )
 
@@ -54,11 +54,25 @@ build_and_test() {
   shift
   cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
 
 fuzz_targets=(lca_scan control_loop rawbits decset)
 
+# The compiler-rt package of the clang that is installed (its fuzzer and
+# sanitizer runtimes), whatever its version.
+clang_runtime() {
+  local major
+  major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+  [ -n "$major" ] && echo "libclang-rt-$major-dev"
+}
+
+# Warnings are errors under CI.
+strict=()
+[ "${CI:-}" = true ] && strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+ran=()
+skipped=()
 for stage in "${stages[@]}"; do
   echo "== stage: $stage"
   if [ -z "${packages[$stage]+set}" ]; then
@@ -66,19 +80,24 @@ for stage in "${stages[@]}"; do
     exit 2
   fi
   # shellcheck disable=SC2086
-  if ! ensure ${packages[$stage]}; then
+  if ! ensure ${packages[$stage]} ||
+    { [ "$stage" = fuzz ] && ! ensure "$(clang_runtime)"; }; then
     if [ "${CI:-}" = true ]; then
       echo "== stage $stage cannot run: its packages are missing" >&2
       exit 1
     fi
     echo "== stage $stage skipped: install its packages (as root) to run it"
+    skipped+=("$stage")
     continue
   fi
   generator=()
   command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   case $stage in
     unit)
-      build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release
+      # The sources as clang-format lays them out.
+      (cd "$root" && git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror)
+      echo "== the sources are clang-formatted"
+      build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release "${strict[@]}"
       # The example map, drawn by a real SVG renderer.
       bash "$root/examples/run.sh" >/dev/null
       map_png=$(mktemp --suffix=.png)
@@ -89,7 +108,7 @@ for stage in "${stages[@]}"; do
     sanitize)
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         build_and_test "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
-        "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+        -DTQ_SANITIZE=ON "${strict[@]}"
       ;;
     wine)
       cmake -S "$root" -B "$root/build-windows" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
@@ -177,5 +196,10 @@ for stage in "${stages[@]}"; do
       bash "$root/bench/run.sh" 1 2000 200000
       ;;
   esac
+  ran+=("$stage")
 done
-echo "== all stages passed: ${stages[*]}"
+if [ ${#skipped[@]} -eq 0 ]; then
+  echo "== stages passed: ${ran[*]}"
+else
+  echo "== stages passed: ${ran[*]:-none}; skipped: ${skipped[*]}"
+fi
