@@ -25,7 +25,8 @@ constexpr int kOnesStart = 36;  ///< bits 36 to 39 are 1111
 constexpr int kHeaderBits = 40;
 constexpr int kErrorCheckBits = 4;
 constexpr int kPostambleBits = 8;
-constexpr uint32_t kPostamblePattern = 0x7f;  ///< 01111111, its first bit highest
+constexpr uint32_t kPostamblePattern =
+    0x7f;  ///< 01111111, its first bit highest
 
 /// One of the two devices.
 struct Device {
