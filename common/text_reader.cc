@@ -9,7 +9,7 @@
 #include <io.h>
 #endif
 
-#include "common/byte_order.h"
+#include "common/bit_group.h"
 #include "common/failure.h"
 #include "common/file_system.h"
 
@@ -59,7 +59,7 @@ TextReader::TextReader(std::FILE* file, std::string name, size_t block)
     : file_(file), name_(std::move(name)), block_size_(block) {
   buffer_.resize(block_size_ + 1);
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = counted_ = buffer_.data();
 }
 
 TextReader::~TextReader() {
@@ -104,8 +104,36 @@ void TextReader::FinishCopy() {
   buffer_[0] = kCtrlZ;
 }
 
+void TextReader::CountTo(const unsigned char* to) {
+  const unsigned char* p =
+      counted_ < buffer_.data() || counted_ > end_ ? buffer_.data() : counted_;
+  while (p < to) {
+    const void* found = std::memchr(p, '\n', static_cast<size_t>(to - p));
+    const unsigned char* line_end =
+        found != nullptr ? static_cast<const unsigned char*>(found) : to;
+    counted_place_.column +=
+        static_cast<uint64_t>(line_end - p) -
+        static_cast<uint64_t>(std::count(p, line_end, '\r'));
+    p = line_end;
+    if (found != nullptr) {
+      ++counted_place_.line;
+      counted_place_.column = 0;
+      ++p;
+    }
+  }
+  counted_ = p;
+}
+
+TextReader::TextPlace TextReader::PlaceOf(uint64_t offset) {
+  const unsigned char* at = buffer_.data() + (offset - block_start_);
+  if (counted_ <= at) CountTo(at + 1);
+  return counted_place_;
+}
+
 bool TextReader::Refill() {
   if (stopped_) return false;
+  // The lines of the block that goes are counted before it goes.
+  if (count_places_) CountTo(end_);
   const size_t size = static_cast<size_t>(end_ - buffer_.data());
   if (copy_ != nullptr && size > 0) {
     // Every character of the block has been read: it can go as it is.
@@ -115,6 +143,7 @@ bool TextReader::Refill() {
   }
   block_start_ += size;
   pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  counted_ = buffer_.data();
   buffer_[0] = kCtrlZ;
   const size_t got = ReadBlock();
   if (got == 0) return false;
@@ -251,16 +280,13 @@ size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
 }
 
 size_t TextReader::ReadBitGroups(uint64_t* groups, size_t max) {
-  if (pos_ == end_) Refill();
+  if (pos_ == end_ && !Refill()) return 0;
   const unsigned char* p = pos_;
   size_t n = 0;
   while (n < max) {
     while (*p == '\n' || *p == '\r') ++p;  // the sentinel stops this
-    if (end_ - p < 8) break;
-    const uint64_t chars = LoadLittleEndian64(p);
-    // Each of the eight is '0' or '1': 0x30 or 0x31.
-    if ((chars & 0xfefefefefefefefeull) != 0x3030303030303030ull) break;
-    groups[n++] = chars;
+    if (end_ - p < 8 || !LoadBitGroup(p, &groups[n])) break;
+    ++n;
     p += 8;
   }
   pos_ = p;
@@ -308,7 +334,8 @@ void TextReader::Rewind() {
   }
   text_read_ = 0;
   block_start_ = 0;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  pos_ = end_ = plain_end_ = ctrl_z_ = counted_ = buffer_.data();
+  counted_place_ = TextPlace{1, 0};
   buffer_[0] = kCtrlZ;
 }
 

@@ -82,6 +82,19 @@ class TextReader {
   std::string_view PeekPlain();
   void Skip(size_t n) { pos_ += n; }
 
+  /// The line and column of a character: both from 1, carriage returns not
+  /// counted in the column.
+  struct TextPlace {
+    uint64_t line = 0;
+    uint64_t column = 0;
+  };
+  /// Counts lines from now on, so that PlaceOf() can tell where a character
+  /// stands; call it before the first read.
+  void CountPlaces() { count_places_ = true; }
+  /// Where the character at file offset |offset| stands. It must lie in the
+  /// block being read, at or behind every offset asked before.
+  TextPlace PlaceOf(uint64_t offset);
+
   /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
   /// included, each block once the reads have passed all of it.
   class CopySink {
@@ -138,8 +151,14 @@ class TextReader {
   const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
   const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
-  bool stopped_ = false;      // a Ctrl-Z was met: nothing more until a rewind
-  bool owns_file_ = true;     // false for standard input
+  bool stopped_ = false;   // a Ctrl-Z was met: nothing more until a rewind
+  bool owns_file_ = true;  // false for standard input
+  // What PlaceOf() has counted: up to |counted_| in the block, the place of
+  // the character before it.
+  void CountTo(const unsigned char* to);
+  bool count_places_ = false;
+  const unsigned char* counted_ = nullptr;
+  TextPlace counted_place_{1, 0};
   CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };
 

@@ -229,6 +229,43 @@ TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
   }
 }
 
+// The place of each character read, as an editor shows it: lines from 1
+// after each line feed, columns from 1, a carriage return taking none.
+TEST(TextReaderTest, PlacesOfTheCharactersRead) {
+  const std::string text =
+      "ab\r\ncd\n\nx\ry\r\r\n" + std::string(100, '1') + "\n0\x1a" + "zz\n";
+  for (size_t block : {1, 2, 3, 7, 64, 0}) {
+    auto reader = TextReader::FromString(text, block);
+    reader->CountPlaces();
+    uint64_t line = 1, column = 0;
+    for (size_t i = 0; i < text.size() && text[i] != '\x1a'; ++i) {
+      if (text[i] == '\r') continue;
+      const int c = reader->Getc();
+      ASSERT_EQ(c, static_cast<unsigned char>(text[i])) << i;
+      if (c == '\n') {
+        ++line;
+        column = 0;
+        continue;
+      }
+      ++column;
+      const TextReader::TextPlace place = reader->PlaceOf(reader->offset() - 1);
+      EXPECT_EQ(place.line, line) << block << " " << i;
+      EXPECT_EQ(place.column, column) << block << " " << i;
+      // Asked again, the same.
+      EXPECT_EQ(reader->PlaceOf(reader->offset() - 1).column, column);
+    }
+    EXPECT_EQ(reader->Getc(), TextReader::kEof);
+  }
+  // Places asked only now and then: the lines between are counted still.
+  auto reader = TextReader::FromString(text, 3);
+  reader->CountPlaces();
+  while (reader->Getc() != '0') {
+  }
+  const TextReader::TextPlace place = reader->PlaceOf(reader->offset() - 1);
+  EXPECT_EQ(place.line, 6u);
+  EXPECT_EQ(place.column, 1u);
+}
+
 TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
   auto reader = TextReader::FromString(
       "ab\x1a"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bit_group.h"
 #include "decset/problem.h"
 #include "formats/rawbits.h"
 #include "xc4000/bitstream_layout.h"
@@ -99,7 +100,7 @@ class StructureCheck {
       }
       // Fill past the postamble: eight ones pass at once.
       const bool in_fill = offset >= xc4000::kPostambleBits;
-      return in_fill && group == 0x3131313131313131ull ? 8 : 0;
+      return in_fill && group == common::kOnesGroup ? 8 : 0;
     }
     void Skip(uint64_t n) {
       if (!fault.empty()) return;

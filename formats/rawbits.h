@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/byte_order.h"
+#include "common/bit_group.h"
 #include "common/text_reader.h"
 
 namespace formats {
@@ -25,22 +25,24 @@ struct DummyRun {
   uint64_t line = 0;
   uint64_t column = 0;
   uint64_t offsets[8] = {};
-  /// The line and column of the character behind the run.
-  uint64_t next_line = 1;
-  uint64_t next_column = 0;
 };
 
 /// Reads up to and through the first run of eight '1' characters, the
 /// dummy bits (any other character, a line end too, breaks a run), and
 /// stops right behind it. False when the data ends first. |run|, when
-/// given, learns where the run stands.
+/// given, learns where the run stands; the reader must then count places
+/// (TextReader::CountPlaces) from its start.
 bool FindDummyBits(common::TextReader& reader, DummyRun* run = nullptr);
 
 /// The bit characters of a rawbits file, numbered as talven and quendar
-/// number them: from the dummy bits, every later '0' or '1'.
+/// number them: from the dummy bits, every later '0' or '1'. The reader
+/// gives the line and column of each.
 class RawbitsPositions {
  public:
-  explicit RawbitsPositions(common::TextReader& reader) : reader_(reader) {}
+  /// |reader| must not have been read yet.
+  explicit RawbitsPositions(common::TextReader& reader) : reader_(reader) {
+    reader_.CountPlaces();
+  }
 
   /// Passes over the text before the dummy bits. False when there are none.
   bool FindDummyBits();
@@ -54,8 +56,7 @@ class RawbitsPositions {
   void ReadAll(Sink& sink) {
     BitChar bit;
     while (pending_dummy_ < 8 && Next(&bit)) {
-      last_line_ = bit.line;
-      last_column_ = bit.column;
+      last_ = {bit.line, bit.column};
       sink.Add(bit);
     }
     for (;;) {
@@ -64,35 +65,29 @@ class RawbitsPositions {
       const uint64_t start = reader_.offset();
       const char* p = run.data();
       const char* const end = p + run.size();
+      const char* last_skipped = nullptr;
       while (p != end) {
-        if (end - p >= 8) {
-          const uint64_t chars = common::LoadLittleEndian64(p);
-          if ((chars & 0xfefefefefefefefeull) == 0x3030303030303030ull &&
-              sink.Skippable(chars) >= 8) {
-            sink.Skip(8);
-            next_position_ += 8;
-            column_ += 8;
-            last_line_ = line_;
-            last_column_ = column_;
-            p += 8;
-            continue;
-          }
+        uint64_t group;
+        if (end - p >= 8 && common::LoadBitGroup(p, &group) &&
+            sink.Skippable(group) >= 8) {
+          sink.Skip(8);
+          next_position_ += 8;
+          p += 8;
+          last_skipped = p - 1;
+          continue;
         }
-        const char c = *p++;
-        ++column_;
-        if (c == '0' || c == '1') {
-          bit.position = next_position_++;
-          bit.value = c - '0';
-          bit.line = line_;
-          bit.column = column_;
-          bit.offset = start + static_cast<uint64_t>(p - 1 - run.data());
-          last_line_ = line_;
-          last_column_ = column_;
+        if (Step(*p, start + static_cast<uint64_t>(p - run.data()), &bit)) {
+          last_skipped = nullptr;
+          last_ = {bit.line, bit.column};
           sink.Add(bit);
-        } else if (c == '\n') {
-          ++line_;
-          column_ = 0;
         }
+        ++p;
+      }
+      // The place of a last bit that was passed over, while its block is
+      // still the reader's.
+      if (last_skipped != nullptr) {
+        last_ = reader_.PlaceOf(
+            start + static_cast<uint64_t>(last_skipped - run.data()));
       }
       reader_.Skip(run.size());
     }
@@ -112,34 +107,31 @@ class RawbitsPositions {
     for (;;) {
       const int c = reader_.Getc();
       if (c == common::TextReader::kEof) return false;
-      ++column_;
-      if (c == '0' || c == '1') {
-        bit->position = next_position_++;
-        bit->value = c - '0';
-        bit->line = line_;
-        bit->column = column_;
-        bit->offset = reader_.offset() - 1;
-        return true;
-      }
-      if (c == '\n') {
-        ++line_;
-        column_ = 0;
-      }
+      if (Step(static_cast<char>(c), reader_.offset() - 1, bit)) return true;
     }
   }
   /// The line and column of the last bit that ReadAll() read.
-  uint64_t last_line() const { return last_line_; }
-  uint64_t last_column() const { return last_column_; }
+  uint64_t last_line() const { return last_.line; }
+  uint64_t last_column() const { return last_.column; }
 
  private:
+  // The bit of character |c| at file offset |offset|, when it is one.
+  bool Step(char c, uint64_t offset, BitChar* bit) {
+    if (c != '0' && c != '1') return false;
+    const common::TextReader::TextPlace place = reader_.PlaceOf(offset);
+    bit->position = next_position_++;
+    bit->value = c - '0';
+    bit->line = place.line;
+    bit->column = place.column;
+    bit->offset = offset;
+    return true;
+  }
+
   common::TextReader& reader_;
   DummyRun dummy_;
   int pending_dummy_ = 8;
   uint64_t next_position_ = 8;
-  uint64_t line_ = 1;
-  uint64_t column_ = 0;
-  uint64_t last_line_ = 0;
-  uint64_t last_column_ = 0;
+  common::TextReader::TextPlace last_;
 };
 
 }  // namespace formats
