@@ -1,6 +1,5 @@
 #include "common/output_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,13 +7,7 @@
 #include <random>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <io.h>
-#include <share.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include "common/output_file_system.h"
 
 namespace common {
 
@@ -52,49 +45,11 @@ std::FILE* CreateTemporary(const fs::path& target, std::string* name) {
         target.parent_path() /
         ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
     *name = candidate.string();
-#if defined(_WIN32)
-    int fd = -1;
-    _sopen_s(&fd, name->c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-             _SH_DENYNO, _S_IREAD | _S_IWRITE);
-    if (fd >= 0) {
-      if (std::FILE* file = _fdopen(fd, "wb")) return file;
-      _close(fd);
-      std::remove(name->c_str());
-      break;
-    }
-#else
-    int fd = open(name->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      if (std::FILE* file = fdopen(fd, "wb")) return file;
-      close(fd);
-      std::remove(name->c_str());
-      break;
-    }
-#endif
+    if (std::FILE* file = output_file_system::CreateNew(*name)) return file;
     if (errno != EEXIST) break;
   }
   name->clear();
   return nullptr;
-}
-
-bool Writable(const std::string& path, const struct stat& status) {
-#if defined(_WIN32)
-  (void)status;
-  return _access(path.c_str(), 2) == 0;
-#else
-  // A file without its owner's write bit is read-only even to root, as the
-  // read-only attribute is on DOS.
-  return access(path.c_str(), W_OK) == 0 && (status.st_mode & S_IWUSR) != 0;
-#endif
-}
-
-bool Replace(const std::string& temp, const std::string& target) {
-#if defined(_WIN32)
-  return MoveFileExA(temp.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
-#else
-  return std::rename(temp.c_str(), target.c_str()) == 0;
-#endif
 }
 
 }  // namespace
@@ -124,7 +79,7 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
     }
     return std::unique_ptr<OutputFile>(new OutputFile(file, path, path, ""));
   }
-  if (exists && !Writable(target.string(), status)) {
+  if (exists && !output_file_system::Writable(target.string(), status)) {
     reason = EACCES;
     return nullptr;
   }
@@ -134,9 +89,7 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
     reason = errno;
     return nullptr;
   }
-#if !defined(_WIN32)
-  if (exists) fchmod(fileno(file), status.st_mode & 07777);
-#endif
+  if (exists) output_file_system::KeepMode(file, status);
   return std::unique_ptr<OutputFile>(
       new OutputFile(file, path, target.string(), temp));
 }
@@ -172,18 +125,30 @@ bool OutputFile::Commit() {
   if (file_ == nullptr) return false;
   std::FILE* file = file_;
   file_ = nullptr;
-  if (std::fclose(file) != 0 || failed_) {
-    if (!failed_) error_ = errno;
+  // A new file is on the disk before it takes the old one's place, so that
+  // a crash leaves the one or the other whole. (A device is written as it
+  // goes.)
+  bool ok = !failed_;
+  if (ok && !temp_.empty() && !output_file_system::Sync(file)) {
+    error_ = errno;
+    ok = false;
+  }
+  if (std::fclose(file) != 0 && ok) {
+    error_ = errno;
+    ok = false;
+  }
+  if (!ok) {
     Discard();
     return false;
   }
   if (temp_.empty()) return true;
-  if (!Replace(temp_, target_)) {
+  if (!output_file_system::Replace(temp_, target_)) {
     error_ = errno;
     Discard();
     return false;
   }
   temp_.clear();
+  output_file_system::SyncDirectory(fs::path(target_).parent_path().string());
   return true;
 }
 

@@ -4,12 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "common/bit_group.h"
+#include "common/console_system.h"
 #include "common/failure.h"
 #include "common/file_system.h"
 
@@ -39,9 +35,7 @@ std::unique_ptr<TextReader> TextReader::Open(const std::string& path,
 }
 
 std::unique_ptr<TextReader> TextReader::StandardInput(const std::string& name) {
-#if defined(_WIN32)
-  _setmode(_fileno(stdin), _O_BINARY);
-#endif
+  console_system::BinaryStandardInput();
   std::unique_ptr<TextReader> reader(new TextReader(stdin, name));
   reader->owns_file_ = false;
   return reader;

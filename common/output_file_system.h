@@ -1,0 +1,39 @@
+#ifndef COMMON_OUTPUT_FILE_SYSTEM_H_
+#define COMMON_OUTPUT_FILE_SYSTEM_H_
+
+// What OutputFile needs of the system, one file of each kind
+// (output_file_posix.cc, output_file_win32.cc) chosen by the build.
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+namespace common {
+namespace output_file_system {
+
+/// A new file |name| that no one else has opened, for writing; nullptr
+/// with errno set when it cannot be made (EEXIST: the name is taken).
+std::FILE* CreateNew(const std::string& name);
+
+/// Whether the existing file |path| may be written: a file without its
+/// owner's write bit is read-only, as the read-only attribute is on DOS.
+bool Writable(const std::string& path, const struct stat& status);
+
+/// Gives |file| the permission bits of |status|, where the system has them.
+void KeepMode(std::FILE* file, const struct stat& status);
+
+/// Writes what the system holds of |file| to the disk; false on failure.
+bool Sync(std::FILE* file);
+
+/// Puts |temp| in place of |target|, replacing it; false with errno set.
+bool Replace(const std::string& temp, const std::string& target);
+
+/// Writes the entry of a renamed file in |directory| to the disk, where the
+/// system needs it; failures are not reported.
+void SyncDirectory(const std::string& directory);
+
+}  // namespace output_file_system
+}  // namespace common
+
+#endif  // COMMON_OUTPUT_FILE_SYSTEM_H_

@@ -1,0 +1,12 @@
+#include "common/timestamp.h"
+
+namespace common {
+
+std::tm SystemClock::Now() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace common
