@@ -96,7 +96,7 @@ TEST(OutputFileTest, DeviceIsWrittenInPlaceAndNeverRemoved) {
   ScratchDir dir;
   const std::string full = dir.MakeDevice("full", 7);
   const std::string null = dir.MakeDevice("null", 3);
-  if (full.empty() || null.empty()) GTEST_SKIP() << "mknod needs root";
+  if (full.empty() || null.empty()) GTEST_SKIP() << dir.NoDeviceReason();
   {
     auto file = OutputFile::Create(full);
     ASSERT_NE(file, nullptr);

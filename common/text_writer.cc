@@ -8,12 +8,6 @@
 
 namespace common {
 
-std::unique_ptr<TextWriter> TextWriter::Create(const std::string& path) {
-  auto file = OutputFile::Create(path);
-  if (file == nullptr) return nullptr;
-  return Over(std::move(file));
-}
-
 std::unique_ptr<TextWriter> TextWriter::Over(std::unique_ptr<OutputFile> file) {
   // Written in binary: the CR of each line end is added here, never twice.
   std::string name = file->name();

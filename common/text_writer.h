@@ -17,8 +17,6 @@ namespace common {
 /// Close() succeeds (see OutputFile).
 class TextWriter {
  public:
-  /// Prepares |path|; nullptr when it cannot be created.
-  static std::unique_ptr<TextWriter> Create(const std::string& path);
   /// A writer onto |file|, which it names in its failures.
   static std::unique_ptr<TextWriter> Over(std::unique_ptr<OutputFile> file);
   /// A writer that appends to |sink|, for tests.

@@ -12,6 +12,14 @@ namespace {
 
 using testing_support::ScratchDir;
 
+// A writer onto the output |path|, as the programs make theirs; nullptr
+// when it cannot be created.
+std::unique_ptr<TextWriter> Create(const std::string& path) {
+  auto file = OutputFile::Create(path);
+  if (file == nullptr) return nullptr;
+  return TextWriter::Over(std::move(file));
+}
+
 TEST(TextWriterTest, EveryNewlineBecomesCrLf) {
   std::string sink;
   auto writer = TextWriter::ToString(&sink);
@@ -24,7 +32,7 @@ TEST(TextWriterTest, EveryNewlineBecomesCrLf) {
 
 TEST(TextWriterTest, WritesLargeFilesWhole) {
   ScratchDir dir;
-  auto writer = TextWriter::Create(dir.Path("large.txt"));
+  auto writer = Create(dir.Path("large.txt"));
   ASSERT_NE(writer, nullptr);
   std::string expected;
   for (int i = 0; i < 50000; ++i) {
@@ -38,7 +46,7 @@ TEST(TextWriterTest, WritesLargeFilesWhole) {
 TEST(TextWriterTest, WithoutCloseNothingIsLeft) {
   ScratchDir dir;
   {
-    auto writer = TextWriter::Create(dir.Path("partial.txt"));
+    auto writer = Create(dir.Path("partial.txt"));
     ASSERT_NE(writer, nullptr);
     writer->Write("dropped\n");
   }
@@ -47,18 +55,18 @@ TEST(TextWriterTest, WithoutCloseNothingIsLeft) {
 
 TEST(TextWriterTest, RefusesNamesThatCannotBeCreated) {
   ScratchDir dir;
-  EXPECT_EQ(TextWriter::Create(""), nullptr);
-  EXPECT_EQ(TextWriter::Create(dir.Path()), nullptr);
-  EXPECT_EQ(TextWriter::Create(dir.Path("no/such/dir/x.ebp")), nullptr);
+  EXPECT_EQ(Create(""), nullptr);
+  EXPECT_EQ(Create(dir.Path()), nullptr);
+  EXPECT_EQ(Create(dir.Path("no/such/dir/x.ebp")), nullptr);
 }
 
 #if !defined(_WIN32)
 TEST(TextWriterTest, FullDiskIsReportedNamingTheFile) {
   ScratchDir dir;
   const std::string full = dir.MakeDevice("full", 7);
-  if (full.empty()) GTEST_SKIP() << "mknod needs root";
+  if (full.empty()) GTEST_SKIP() << dir.NoDeviceReason();
   for (int lines : {100000, 1}) {  // in a block, and at the close
-    auto writer = TextWriter::Create(full);
+    auto writer = Create(full);
     ASSERT_NE(writer, nullptr);
     try {
       for (int i = 0; i < lines; ++i) writer->Write("data line\n");

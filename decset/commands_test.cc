@@ -193,7 +193,7 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
 #if !defined(_WIN32)
 TEST_F(DecsetTest, FullDiskLeavesTheOldCopy) {
   const std::string full = dir_.MakeDevice("full.rbt", 7);
-  if (full.empty()) GTEST_SKIP() << "mknod needs root";
+  if (full.empty()) GTEST_SKIP() << dir_.NoDeviceReason();
   EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "full.rbt", "IOSEL=true"}), 1);
   EXPECT_EQ(err_, "decset: full.rbt: cannot write: No space left on device\n");
   EXPECT_TRUE(fs::is_character_file(full));

@@ -74,8 +74,8 @@ void Mark(SvgWriter& svg, int nio, double x, double y,
   }
 }
 
-}  // namespace
-
+// The fill colour of a connection's mark: by its setting for an I/O
+// driver, by its two bits for a LOG driver.
 std::string MarkColour(const ShownConnection& c) {
   if (c.entry->nio == 2) {
     static const char* const kBits[] = {"#1565c0", "#6a1b9a", "#00838f",
@@ -88,6 +88,8 @@ std::string MarkColour(const ShownConnection& c) {
   if (setting == "Don't care") return "#757575";
   return "#ef6c00";  // undefined
 }
+
+}  // namespace
 
 void DecoderMap(const xc4000::Device& layout,
                 const std::vector<ShownConnection>& shown,

@@ -18,10 +18,6 @@ struct MapCaption {
   std::string date;  ///< such as 2026-12-22
 };
 
-/// The fill colour of a connection's mark: by its setting for an I/O
-/// driver, by its two bits for a LOG driver.
-std::string MarkColour(const ShownConnection& connection);
-
 /// One self-contained SVG document of the CLB array of |layout| with its
 /// four edges of four decoder lines, a mark for every connection that show
 /// lists (its shape the driver, its colour the setting, its signal beside

@@ -35,10 +35,13 @@ Json BitJson(const ShownBit& bit) {
   return json;
 }
 
-std::string Number(const std::optional<xc4000::FramePlace>& frame,
-                   bool offset) {
-  if (!frame) return "";
-  return std::to_string(offset ? frame->offset : frame->frame);
+// The frame and the offset of a bit for a CSV field: empty outside the
+// frames.
+std::string FrameField(const std::optional<xc4000::FramePlace>& frame) {
+  return frame ? std::to_string(frame->frame) : "";
+}
+std::string OffsetField(const std::optional<xc4000::FramePlace>& frame) {
+  return frame ? std::to_string(frame->offset) : "";
 }
 
 std::string SettingOf(const ShownConnection& c) {
@@ -82,8 +85,7 @@ std::string BitText(const ShownBit& bit) {
          ") = " + std::to_string(bit.value);
 }
 
-}  // namespace
-
+// A CSV field, quoted when it must be.
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -94,11 +96,12 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string JsonName(const std::string& name) { return Name(name).dump(); }
-
+// A file name or a text of the command line as a JSON string.
 std::string JsonText(const std::string& text) {
   return Json(common::ToUtf8(text)).dump();
 }
+
+}  // namespace
 
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
                 std::ostream& out) {
@@ -225,8 +228,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       }
       for (const ShownBit* bit : {&c.bit0, &c.bit1}) {
         out << "," << bit->position << "," << bit->position / 8 << ","
-            << bit->position % 8 << "," << Number(bit->frame, false) << ","
-            << Number(bit->frame, true) << "," << bit->rbt_line << ","
+            << bit->position % 8 << "," << FrameField(bit->frame) << ","
+            << OffsetField(bit->frame) << "," << bit->rbt_line << ","
             << bit->rbt_column << "," << bit->value;
       }
       out << "," << CsvField(SettingOf(c)) << "\n";
@@ -327,9 +330,9 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       const auto frame = xc4000::FrameOf(layout, d.position);
       out << d.position << ","
           << xc4000::RegionName(xc4000::RegionOf(layout, d.position)) << ","
-          << Number(frame, false) << "," << Number(frame, true) << "," << d.a
-          << "," << d.a_line << "," << d.a_column << "," << d.b << ","
-          << d.b_line << "," << d.b_column << ",";
+          << FrameField(frame) << "," << OffsetField(frame) << "," << d.a << ","
+          << d.a_line << "," << d.a_column << "," << d.b << "," << d.b_line
+          << "," << d.b_column << ",";
       if (d.entry != nullptr) {
         out << CsvField(d.entry->signal) << ",bit" << d.which << ","
             << CsvField(d.a_setting) << "," << CsvField(d.b_setting);

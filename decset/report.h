@@ -7,62 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "decset/shown.h"
 #include "decset/structure.h"
-#include "formats/ebp_reader.h"
-#include "xc4000/decoder_bits.h"
 
 namespace decset {
 
 enum class Format { kText, kCsv, kJson };
 
-/// One of the two bits of a connection, as it stands in a bitstream.
-struct ShownBit {
-  uint64_t position = 0;
-  std::optional<xc4000::FramePlace> frame;
-  uint64_t rbt_line = 0;
-  uint64_t rbt_column = 0;
-  int value = 0;
-};
-
-/// A record block of the .ebp with what it programs and how it is set.
-struct ShownConnection {
-  const formats::EbpEntry* entry;
-  std::optional<xc4000::Connection> connection;
-  ShownBit bit0;
-  ShownBit bit1;
-  std::optional<std::string> setting;  ///< nullopt for a LOG driver
-};
-
-/// One bit where two bitstreams differ, both having it.
-struct Difference {
-  uint64_t position = 0;
-  int a = 0;
-  int b = 0;
-  uint64_t a_line = 0, a_column = 0, b_line = 0, b_column = 0;
-  const formats::EbpEntry* entry =
-      nullptr;    ///< the record block the bit belongs to
-  int which = 0;  ///< 0 bit0, 1 bit1
-  /// The record block's setting in each file (SettingText); empty when
-  /// one of its bits is missing from that file.
-  std::string a_setting, b_setting;
-};
-
-/// The positions that only the longer of two bitstreams has.
-struct DiffRest {
-  bool in_a = false;  ///< A is the longer one
-  uint64_t from = 0;  ///< the first position the shorter one lacks
-  uint64_t positions = 0;
-};
-
-/// What diff found, in the order of the positions.
-struct DiffReport {
-  std::string a;
-  std::string b;
-  const xc4000::Device* layout = nullptr;  ///< numbers the frames
-  std::vector<Difference> differences;
-  std::optional<DiffRest> rest;
-};
-
+/// Names from the .ebp (signals, labels) are written as the file holds
+/// them in text and CSV; JSON reads them as code page 437 and writes UTF-8.
+/// File names are kept in JSON when they are UTF-8.
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
                 std::ostream& out);
 void WriteShow(const std::string& ebp, const std::string& rbt,
@@ -70,16 +24,6 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const std::vector<ShownConnection>& shown, Format format,
                std::ostream& out);
 void WriteDiff(const DiffReport& report, Format format, std::ostream& out);
-
-/// A CSV field, quoted when it must be.
-std::string CsvField(const std::string& text);
-
-/// A name from an .ebp file (a signal or a label) as a JSON string: its
-/// bytes read as code page 437, control characters as \u00XX.
-std::string JsonName(const std::string& name);
-/// A file name or a text of the command line as a JSON string: kept when
-/// it is UTF-8, else read as code page 437.
-std::string JsonText(const std::string& text);
 
 }  // namespace decset
 

@@ -47,7 +47,8 @@ Pair ParseSetting(const std::string& setting, int nio) {
     return {setting[0] - '0', setting[1] - '0'};
   }
   std::string word;
-  for (char c : setting) word += static_cast<char>(std::tolower(c));
+  for (char c : setting)
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const Named& named : kSettings) {
     if (word != named.word) continue;
     if (nio == 2) {

@@ -4,6 +4,8 @@
 
 namespace decset {
 
+namespace {
+
 std::string XmlEscaped(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -35,6 +37,8 @@ std::string XmlEscaped(const std::string& text) {
   }
   return out;
 }
+
+}  // namespace
 
 std::string Coordinate(double value) {
   char text[32];

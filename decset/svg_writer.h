@@ -9,11 +9,6 @@
 
 namespace decset {
 
-/// UTF-8 text with the five XML special characters written as entities, so
-/// that any name is safe inside an element or an attribute; control
-/// characters, which XML 1.0 does not allow, become U+FFFD.
-std::string XmlEscaped(const std::string& text);
-
 /// A small writer of an SVG document: elements with attributes, nested, and
 /// text, every attribute value and text escaped. (No XML library that Debian
 /// keeps builds for the Windows program too.)
@@ -30,7 +25,9 @@ class SvgWriter {
   void End();
   /// An element without content.
   void Empty(const std::string& name, const Attributes& attributes);
-  /// An element that holds only |text|.
+  /// An element that holds only |text| (UTF-8). Every attribute value and
+  /// text is escaped: the five XML special characters as entities, and
+  /// control characters, which XML 1.0 does not allow, as U+FFFD.
   void Text(const std::string& name, const Attributes& attributes,
             const std::string& text);
 

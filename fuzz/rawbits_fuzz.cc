@@ -13,6 +13,7 @@
 #include "quendar/data_loop.h"
 #include "quendar/listing_writer.h"
 #include "quendar/rawbits_reader.h"
+#include "tests/support/quendar_reference.h"
 
 namespace {
 
@@ -37,19 +38,7 @@ Outcome Convert(const std::string& text, size_t block, bool value_by_value) {
   }
   listing.OpenFirstLine();
   if (value_by_value) {
-    int64_t size = 1;
-    int32_t sum = 255;
-    int16_t gend = 0;
-    while (gend == 0) {
-      int byte = quendar::getbyte(*fpi, &gend, 'r');
-      if (gend == -2) break;
-      if (byte < 0 || byte > 255) std::abort();
-      ++size;
-      const int32_t value = byte;
-      quendar::chksum(&sum, &value, 1);
-      listing.WriteValue(value);
-    }
-    out.counts = {size, sum};
+    out.counts = testing_support::ConvertValueByValue(*fpi, listing, {1, 255});
   } else {
     out.counts = quendar::ConvertData(*fpi, listing, {1, 255});
   }

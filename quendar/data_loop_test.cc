@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quendar/rawbits_reader.h"
+#include "tests/support/quendar_reference.h"
 
 namespace quendar {
 namespace {
@@ -19,20 +20,9 @@ Converted OneByOne(const std::string& bits) {
   auto fpo = common::TextWriter::ToString(&out.listing);
   ListingWriter listing(*fpo, "DB");
   listing.OpenFirstLine();
-  int64_t size = 1;
-  int32_t sum = 255;
-  int16_t gend = 0;
-  while (gend == 0) {
-    int byte = getbyte(*fpi, &gend, 'r');
-    if (gend == -2) break;
-    ++size;
-    const int32_t value = byte;
-    chksum(&sum, &value, 1);
-    listing.WriteValue(value);
-  }
-  listing.WriteTrailer("x.asm", sum);
+  out.counts = testing_support::ConvertValueByValue(*fpi, listing, {1, 255});
+  listing.WriteTrailer("x.asm", out.counts.sum);
   fpo->Close();
-  out.counts = {size, sum};
   return out;
 }
 
@@ -81,6 +71,40 @@ TEST(DataLoopTest, AgreesWithTheValueByValueLoop) {
       ASSERT_EQ(got.counts.size, expected.counts.size);
       ASSERT_EQ(got.counts.sum, expected.counts.sum);
     }
+  }
+}
+
+TEST(ChksumTest, EndAroundCarry) {
+  struct Case {
+    int32_t sum, byte, result;
+  } cases[] = {{255, 4, 259},     {65535, 0, 65535}, {65535, 1, 1},
+               {65534, 1, 65535}, {65500, 255, 220}, {1, 0, 1}};
+  for (const auto& c : cases) {
+    int32_t sum = c.sum;
+    chksum(&sum, &c.byte, 1);
+    EXPECT_EQ(sum, c.result) << c.sum << "+" << c.byte;
+  }
+}
+
+// A batch gives what adding each value with its carry folded back gives.
+TEST(ChksumTest, BatchesAgreeWithSingleValues) {
+  uint32_t seed = 7;
+  for (int round = 0; round < 2000; ++round) {
+    int32_t values[256];
+    size_t n = round % 257;
+    for (size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      values[i] = round % 3 == 0 ? 255 : (seed >> 16) & 0xff;
+    }
+    int32_t start = round % 5 == 0 ? 65535 : 1 + (seed >> 8) % 65535;
+    uint32_t one_by_one = static_cast<uint32_t>(start);
+    for (size_t i = 0; i < n; ++i) {
+      one_by_one += static_cast<uint32_t>(values[i]);
+      one_by_one = (one_by_one & 0xffff) + (one_by_one >> 16);
+    }
+    int32_t batch = start;
+    chksum(&batch, values, n);
+    EXPECT_EQ(batch, static_cast<int32_t>(one_by_one)) << round;
   }
 }
 

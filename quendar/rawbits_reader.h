@@ -29,17 +29,6 @@ int32_t getbcon(const std::string& argv, common::TextReader& fpi);
 /// ends between them); returns how many, fewer where getbyte() must decide.
 size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max);
 
-/// Adds |n| byte values (n <= 256) to the end-around-carry sum |*sum|: the
-/// carry out of 16 bits is added back in, so a sum within 1..65535 stays
-/// there. That is addition modulo 65535, so a batch is added first and the
-/// carries folded in once.
-inline void chksum(int32_t* sum, const int32_t* values, size_t n) {
-  int32_t total = *sum;
-  for (size_t i = 0; i < n; ++i) total += values[i];
-  while (total > 0xffff) total -= 0xffff;
-  *sum = total;
-}
-
 }  // namespace quendar
 
 #endif  // QUENDAR_RAWBITS_READER_H_

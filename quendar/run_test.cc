@@ -264,7 +264,7 @@ TEST_F(QuendarRunTest, FullDiskIsNoSuccess) {
   dir_.Write("full.rbt", Rawbits(80000, 80000));
   // A listing that is a device: written in place, and left a device.
   if (dir_.MakeDevice("full.asm", 7).empty()) {
-    GTEST_SKIP() << "making a device needs root";
+    GTEST_SKIP() << dir_.NoDeviceReason();
   }
   EXPECT_EQ(Run({"full.rbt"}, "y"), 1);
   EXPECT_NE(out_.find("Can not write the full.asm output file ! \n\a"),

@@ -6,6 +6,7 @@
 
 #include "talven/command_line.h"
 #include "tests/support/fake_console.h"
+#include "tests/support/lines.h"
 #include "tests/support/scratch_dir.h"
 
 namespace talven {
@@ -76,13 +77,7 @@ class TalvenRunTest : public ::testing::Test {
 
   // The output less its first 24 header lines.
   std::string AfterLine24(const std::string& name) {
-    std::string text = dir_.Read(name);
-    size_t at = 0;
-    for (int i = 0; i < 24 && at != std::string::npos; ++i) {
-      at = text.find("\r\n", at);
-      if (at != std::string::npos) at += 2;
-    }
-    return at == std::string::npos ? "" : text.substr(at);
+    return testing_support::AfterLines(dir_.Read(name), 24).value_or("");
   }
 
   testing_support::ScratchWorkDir dir_;
@@ -234,7 +229,7 @@ TEST_F(TalvenRunTest, FullDiskIsNoSuccess) {
   dir_.Write("c.ctl", kControl);
   dir_.Write("good.lca", kLca4003);
   const std::string full = dir_.MakeDevice("full", 7);
-  if (full.empty()) GTEST_SKIP() << "making a device needs root";
+  if (full.empty()) GTEST_SKIP() << dir_.NoDeviceReason();
   EXPECT_EQ(Run({"c.ctl", "good.lca", "-w", "-o" + full}), 1);
   EXPECT_EQ(out_.find("Finished"), std::string::npos);
   EXPECT_NE(out_.find("Can not write the " + full + " output file ! \n\a"),

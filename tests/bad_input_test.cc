@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "tests/support/lines.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
 
@@ -83,13 +84,7 @@ class BadInputTest : public ::testing::Test {
 
   // The EBP output less its 34 header lines.
   std::string Body(const std::string& name) const {
-    std::string text = Read(name);
-    size_t at = 0;
-    for (int i = 0; i < 34 && at != std::string::npos; ++i) {
-      at = text.find("\r\n", at);
-      if (at != std::string::npos) at += 2;
-    }
-    return at == std::string::npos ? "<no header>" : text.substr(at);
+    return testing_support::AfterLines(Read(name), 34).value_or("<no header>");
   }
 
   testing_support::ScratchDir scratch_;
@@ -308,7 +303,7 @@ TEST_F(BadInputTest, DevicesAsOutputsStayDevices) {
   // Devices of our own, made like /dev/full and /dev/null.
   const std::string full = scratch_.MakeDevice("run/full", 7);
   const std::string null = scratch_.MakeDevice("run/null", 3);
-  if (full.empty() || null.empty()) GTEST_SKIP() << "mknod needs root";
+  if (full.empty() || null.empty()) GTEST_SKIP() << scratch_.NoDeviceReason();
   Write("in.lca", kLca);
   std::string control;
   for (int i = 0; i < 5000; ++i) control += kRecord;

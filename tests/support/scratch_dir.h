@@ -2,8 +2,14 @@
 #define TESTS_SUPPORT_SCRATCH_DIR_H_
 
 #if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #endif
 
 #include <algorithm>
@@ -63,17 +69,34 @@ class ScratchDir {
 #if !defined(_WIN32)
   /// A character device of our own in the directory, as /dev/full (1, 7)
   /// or /dev/null (1, 3) are: the tests never write to the real ones. Empty
-  /// when it cannot be made (not root).
+  /// when it cannot be made or used here, NoDeviceReason() telling why.
   std::string MakeDevice(const std::string& name, unsigned minor) const {
-    if (mknod(Path(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
+    const std::string path = Path(name);
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
+      no_device_ = std::string("cannot make a device node here (") +
+                   std::strerror(errno) + "; it needs root)";
       return "";
     }
-    return Path(name);
+    // A file system mounted without devices holds the node but refuses it.
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) {
+      no_device_ = std::string(
+                       "the scratch folder's file system refuses "
+                       "device nodes (") +
+                   std::strerror(errno) + ")";
+      std::remove(path.c_str());
+      return "";
+    }
+    close(fd);
+    return path;
   }
+  /// Why the last MakeDevice() gave none.
+  const std::string& NoDeviceReason() const { return no_device_; }
 #endif
 
  private:
   std::filesystem::path path_;
+  mutable std::string no_device_;
 };
 
 /// A ScratchDir that is the working directory while it lives, so that a

@@ -1,0 +1,69 @@
+#ifndef DECSET_SHOWN_H_
+#define DECSET_SHOWN_H_
+
+// What show, diff and map report: the connections of a table as a
+// bitstream holds them, and the bits where two bitstreams differ.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/ebp_reader.h"
+#include "xc4000/bitstream_layout.h"
+#include "xc4000/decoder_bits.h"
+#include "xc4000/device.h"
+
+namespace decset {
+
+/// One of the two bits of a connection, as it stands in a bitstream.
+struct ShownBit {
+  uint64_t position = 0;
+  std::optional<xc4000::FramePlace> frame;
+  uint64_t rbt_line = 0;
+  uint64_t rbt_column = 0;
+  int value = 0;
+};
+
+/// A record block of the .ebp with what it programs and how it is set.
+struct ShownConnection {
+  const formats::EbpEntry* entry;
+  std::optional<xc4000::Connection> connection;
+  ShownBit bit0;
+  ShownBit bit1;
+  std::optional<std::string> setting;  ///< nullopt for a LOG driver
+};
+
+/// One bit where two bitstreams differ, both having it.
+struct Difference {
+  uint64_t position = 0;
+  int a = 0;
+  int b = 0;
+  uint64_t a_line = 0, a_column = 0, b_line = 0, b_column = 0;
+  const formats::EbpEntry* entry =
+      nullptr;    ///< the record block the bit belongs to
+  int which = 0;  ///< 0 bit0, 1 bit1
+  /// The record block's setting in each file (SettingText); empty when
+  /// one of its bits is missing from that file.
+  std::string a_setting, b_setting;
+};
+
+/// The positions that only the longer of two bitstreams has.
+struct DiffRest {
+  bool in_a = false;  ///< A is the longer one
+  uint64_t from = 0;  ///< the first position the shorter one lacks
+  uint64_t positions = 0;
+};
+
+/// What diff found, in the order of the positions.
+struct DiffReport {
+  std::string a;
+  std::string b;
+  const xc4000::Device* layout = nullptr;  ///< numbers the frames
+  std::vector<Difference> differences;
+  std::optional<DiffRest> rest;
+};
+
+}  // namespace decset
+
+#endif  // DECSET_SHOWN_H_
