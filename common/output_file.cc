@@ -118,6 +118,13 @@ bool OutputFile::Write(const char* data, size_t size) {
     if (!failed_) error_ = errno;
     failed_ = true;
   }
+  // The disk takes what is written while the run goes on, so that the
+  // sync at the commit has little left to wait for.
+  written_ += size;
+  if (!temp_.empty() && !failed_ && written_ - started_ >= kWritebackStep) {
+    output_file_system::StartWriteback(file_, started_, written_ - started_);
+    started_ = written_;
+  }
   return !failed_;
 }
 

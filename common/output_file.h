@@ -2,6 +2,7 @@
 #define COMMON_OUTPUT_FILE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ class OutputFile {
   std::string target_;   // the file that the output replaces
   std::string temp_;     // empty when written in place
   bool failed_ = false;  // a write fell short: the output is not whole
+  static constexpr uint64_t kWritebackStep = 4 << 20;
+  uint64_t written_ = 0;  // bytes written
+  uint64_t started_ = 0;  // bytes the disk has been given to write
   int error_ = 0;
 };
 

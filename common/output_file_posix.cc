@@ -25,8 +25,19 @@ void KeepMode(std::FILE* file, const struct stat& status) {
   fchmod(fileno(file), status.st_mode & 07777);
 }
 
+void StartWriteback(std::FILE* file, uint64_t offset, uint64_t size) {
+#if defined(__linux__)
+  sync_file_range(fileno(file), static_cast<off64_t>(offset),
+                  static_cast<off64_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)file;
+  (void)offset;
+  (void)size;
+#endif
+}
+
 bool Sync(std::FILE* file) {
-  return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
 }
 
 bool Replace(const std::string& temp, const std::string& target) {

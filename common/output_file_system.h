@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,10 @@ bool Writable(const std::string& path, const struct stat& status);
 
 /// Gives |file| the permission bits of |status|, where the system has them.
 void KeepMode(std::FILE* file, const struct stat& status);
+
+/// Has the disk start writing |size| bytes of |file| from |offset| while
+/// the writer goes on, where the system can; nothing is waited for.
+void StartWriteback(std::FILE* file, uint64_t offset, uint64_t size);
 
 /// Writes what the system holds of |file| to the disk; false on failure.
 bool Sync(std::FILE* file);

@@ -25,6 +25,8 @@ bool Writable(const std::string& path, const struct stat&) {
 
 void KeepMode(std::FILE*, const struct stat&) {}
 
+void StartWriteback(std::FILE*, uint64_t, uint64_t) {}
+
 bool Sync(std::FILE* file) {
   return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/bit_group.h"
+#include "common/byte_order.h"
 #include "common/console_system.h"
 #include "common/failure.h"
 #include "common/file_system.h"
@@ -101,33 +102,50 @@ void TextReader::FinishCopy() {
 void TextReader::CountTo(const unsigned char* to) {
   const unsigned char* p =
       counted_ < buffer_.data() || counted_ > end_ ? buffer_.data() : counted_;
-  while (p < to) {
+  // Whole lines are only counted; the columns of the open line alone,
+  // less its carriage returns.
+  for (;;) {
     const void* found = std::memchr(p, '\n', static_cast<size_t>(to - p));
-    const unsigned char* line_end =
-        found != nullptr ? static_cast<const unsigned char*>(found) : to;
-    counted_place_.column +=
-        static_cast<uint64_t>(line_end - p) -
-        static_cast<uint64_t>(std::count(p, line_end, '\r'));
-    p = line_end;
-    if (found != nullptr) {
-      ++counted_place_.line;
-      counted_place_.column = 0;
-      ++p;
-    }
+    if (found == nullptr) break;
+    ++counted_place_.line;
+    counted_place_.column = 0;
+    p = static_cast<const unsigned char*>(found) + 1;
   }
-  counted_ = p;
+  uint64_t returns = 0;
+  for (const unsigned char* q = p;; ++q) {
+    q = static_cast<const unsigned char*>(
+        std::memchr(q, '\r', static_cast<size_t>(to - q)));
+    if (q == nullptr) break;
+    ++returns;
+  }
+  counted_place_.column += static_cast<uint64_t>(to - p) - returns;
+  counted_ = to;
 }
 
 TextReader::TextPlace TextReader::PlaceOf(uint64_t offset) {
+  if (marked_ && mark_ < offset) ResolveMark();
   const unsigned char* at = buffer_.data() + (offset - block_start_);
   if (counted_ <= at) CountTo(at + 1);
   return counted_place_;
 }
 
+void TextReader::ResolveMark() {
+  marked_ = false;
+  mark_place_ = PlaceOf(mark_);
+}
+
+TextReader::TextPlace TextReader::MarkedPlace() {
+  if (marked_) ResolveMark();
+  return mark_place_;
+}
+
 bool TextReader::Refill() {
   if (stopped_) return false;
   // The lines of the block that goes are counted before it goes.
-  if (count_places_) CountTo(end_);
+  if (count_places_) {
+    if (marked_) ResolveMark();
+    CountTo(end_);
+  }
   const size_t size = static_cast<size_t>(end_ - buffer_.data());
   if (copy_ != nullptr && size > 0) {
     // Every character of the block has been read: it can go as it is.
@@ -330,6 +348,7 @@ void TextReader::Rewind() {
   block_start_ = 0;
   pos_ = end_ = plain_end_ = ctrl_z_ = counted_ = buffer_.data();
   counted_place_ = TextPlace{1, 0};
+  marked_ = false;
   buffer_[0] = kCtrlZ;
 }
 

@@ -92,8 +92,16 @@ class TextReader {
   /// stands; call it before the first read.
   void CountPlaces() { count_places_ = true; }
   /// Where the character at file offset |offset| stands. It must lie in the
-  /// block being read, at or behind every offset asked before.
+  /// block being read, at or behind every offset asked or marked before.
   TextPlace PlaceOf(uint64_t offset);
+  /// Marks the character at |offset| (as for PlaceOf) so that MarkedPlace()
+  /// can tell where it stands later, when its block may be gone: the place
+  /// is worked out only if it is asked for or the block goes. Cheap.
+  void Mark(uint64_t offset) {
+    mark_ = offset;
+    marked_ = true;
+  }
+  TextPlace MarkedPlace();
 
   /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
   /// included, each block once the reads have passed all of it.
@@ -159,6 +167,10 @@ class TextReader {
   bool count_places_ = false;
   const unsigned char* counted_ = nullptr;
   TextPlace counted_place_{1, 0};
+  void ResolveMark();
+  uint64_t mark_ = 0;
+  bool marked_ = false;  // a mark whose place is not worked out yet
+  TextPlace mark_place_;
   CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };
 

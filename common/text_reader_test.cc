@@ -256,6 +256,19 @@ TEST(TextReaderTest, PlacesOfTheCharactersRead) {
     }
     EXPECT_EQ(reader->Getc(), TextReader::kEof);
   }
+  // A marked place is worked out when its block goes, or when asked.
+  for (size_t block : {1, 2, 3, 7, 64, 0}) {
+    auto marking = TextReader::FromString(text, block);
+    marking->CountPlaces();
+    int c;
+    while ((c = marking->Getc()) != 'y') {
+    }
+    marking->Mark(marking->offset() - 1);
+    while (marking->Getc() != TextReader::kEof) {
+    }
+    EXPECT_EQ(marking->MarkedPlace().line, 4u) << block;
+    EXPECT_EQ(marking->MarkedPlace().column, 2u) << block;
+  }
   // Places asked only now and then: the lines between are counted still.
   auto reader = TextReader::FromString(text, 3);
   reader->CountPlaces();

@@ -59,13 +59,15 @@ class RawbitsPositions {
       last_ = {bit.line, bit.column};
       sink.Add(bit);
     }
+    // The place of the last bit passed over is marked only: the reader
+    // works it out if it is the last one.
+    bool marked = false;
     for (;;) {
       const std::string_view run = reader_.PeekPlain();
       if (run.empty()) break;
       const uint64_t start = reader_.offset();
       const char* p = run.data();
       const char* const end = p + run.size();
-      const char* last_skipped = nullptr;
       while (p != end) {
         uint64_t group;
         if (end - p >= 8 && common::LoadBitGroup(p, &group) &&
@@ -73,24 +75,20 @@ class RawbitsPositions {
           sink.Skip(8);
           next_position_ += 8;
           p += 8;
-          last_skipped = p - 1;
+          reader_.Mark(start + static_cast<uint64_t>(p - 1 - run.data()));
+          marked = true;
           continue;
         }
         if (Step(*p, start + static_cast<uint64_t>(p - run.data()), &bit)) {
-          last_skipped = nullptr;
+          marked = false;
           last_ = {bit.line, bit.column};
           sink.Add(bit);
         }
         ++p;
       }
-      // The place of a last bit that was passed over, while its block is
-      // still the reader's.
-      if (last_skipped != nullptr) {
-        last_ = reader_.PlaceOf(
-            start + static_cast<uint64_t>(last_skipped - run.data()));
-      }
       reader_.Skip(run.size());
     }
+    if (marked) last_ = reader_.MarkedPlace();
   }
 
   /// The next bit character, the dummy bits first; false at the end.
