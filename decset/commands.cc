@@ -229,6 +229,15 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   const Structure s =
       ScanRawbits(*reader, options.rbt, options.device, {}, &none);
   WriteCheck(options.rbt, s, options.format, out);
+  if (s.quendar_length_count) {
+    const uint32_t bits = *s.quendar_length_count;
+    Warn(err, Place{options.rbt},
+         "a line end breaks the header behind the dummy bits: quendar reads "
+         "a length count of " +
+             std::to_string(bits) + " bits (a byte count of " +
+             std::to_string((bits + 7) / 8) + "), not " +
+             std::to_string(s.length_count));
+  }
   if (s.ok()) return 0;
   err << Message(s.fault_place, s.fault) << "\n";
   return 1;

@@ -217,6 +217,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
             nlohmann::json::parse(
                 R"({"rbt": "x.rbt", "device": "XC4003",
                     "checked_as_named": true, "length_count": 53976,
+                    "quendar_length_count": null,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,
                     "error_check": "0110", "frames_with_other_check": 0,
                     "start_bits": true, "postamble": true, "fill_bits": 0,
@@ -567,6 +568,29 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
     EXPECT_EQ(json["fault"], c.fault);
     EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;
   }
+}
+
+// quendar takes the four characters behind the dummy bits as they come: a
+// line end among them makes it read its count from earlier bits. The count
+// of the XC4003, 53976 = 000000001101001011011000, read from one bit
+// earlier is 000000000110100101101100 = 26988 bits, 3374 bytes.
+TEST_F(DecsetTest, CheckWarnsOfTheCountQuendarReads) {
+  std::string broken = rbt_;
+  broken.insert(broken.find("11111111") + 8, "\r\n");
+  dir_.Write("broken.rbt", broken);
+  EXPECT_EQ(Run({"check", "broken.rbt"}), 0);
+  EXPECT_EQ(err_,
+            "decset: broken.rbt: warning: a line end breaks the header behind "
+            "the dummy bits: quendar reads a length count of 26988 bits (a "
+            "byte count of 3374), not 53976\n");
+  EXPECT_EQ(Run({"check", "broken.rbt", "--format=json"}), 0);
+  EXPECT_EQ(nlohmann::json::parse(out_)["quendar_length_count"], 26988);
+  // Four bits, then the line end: quendar reads what decset reads.
+  std::string later = rbt_;
+  later.insert(later.find("11111111") + 12, "\n");
+  dir_.Write("later.rbt", later);
+  EXPECT_EQ(Run({"check", "later.rbt"}), 0);
+  EXPECT_EQ(err_, "");
 }
 
 }  // namespace

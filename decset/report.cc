@@ -113,6 +113,8 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     json["device"] = device ? Json(device->name) : Json(nullptr);
     json["checked_as_named"] = s.named;
     json["length_count"] = s.length_count;
+    json["quendar_length_count"] =
+        s.quendar_length_count ? Json(*s.quendar_length_count) : Json(nullptr);
     json["bits"] = s.bits;
     json["frames"] = device ? Json(device->frames) : Json(nullptr);
     json["bits_per_frame"] =

@@ -1,8 +1,10 @@
 #include "decset/scan.h"
 
 #include <algorithm>
+#include <string>
 
 #include "decset/problem.h"
+#include "xc4000/device.h"
 
 namespace decset {
 
@@ -68,7 +70,17 @@ Structure ScanRawbits(
   StructureCheck check(rbt, device);
   ScanSink sink(check, wanted, found, on_found);
   bits.ReadAll(sink);
-  return check.Finish(Place{rbt, bits.last_line(), bits.last_column()});
+  Structure s = check.Finish(Place{rbt, bits.last_line(), bits.last_column()});
+  // quendar passes over the four characters behind the dummy bits and reads
+  // the 24 bits behind those: a line end among the four shifts its count.
+  const size_t from = xc4000::kDummyBits + bits.bits_behind_run();
+  if (bits.bits_behind_run() < 4 &&
+      s.header_bits.size() >= from + xc4000::kLengthCountBits) {
+    const uint32_t count = static_cast<uint32_t>(std::stoul(
+        s.header_bits.substr(from, xc4000::kLengthCountBits), nullptr, 2));
+    if (count != s.length_count) s.quendar_length_count = count;
+  }
+  return s;
 }
 
 }  // namespace decset

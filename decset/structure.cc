@@ -92,6 +92,7 @@ void StructureCheck::Add(const formats::BitChar& bit) {
   ++bits_;
   if (bit.position < xc4000::kHeaderBits) {
     const uint64_t p = bit.position;
+    header_bits_ += static_cast<char>('0' + bit.value);
     if (p >= xc4000::kLengthCountStart &&
         p < xc4000::kLengthCountStart + xc4000::kLengthCountBits) {
       length_count_ = (length_count_ << 1) | static_cast<uint32_t>(bit.value);
@@ -152,6 +153,7 @@ Structure StructureCheck::Finish(const Place& end) {
   s.named = count_ == 1;
   s.fits_neither = fits_neither;
   s.length_count = length_count_;
+  s.header_bits = header_bits_;
   s.bits = bits_;
   s.length_agrees = (length_count_ + 7) / 8 == (bits_ + 7) / 8;
   const auto most =

@@ -35,6 +35,11 @@ struct Structure {
   bool start_bits = false;  ///< every frame was read, each start bit 0
   bool postamble = false;
   uint64_t fill_bits = 0;
+  /// The header's bit characters (up to 40), as read.
+  std::string header_bits;
+  /// The length count that quendar reads where a line end breaks the
+  /// header right behind the dummy bits; nullopt where it reads this one.
+  std::optional<uint32_t> quendar_length_count;
   /// Checked as the device that the command line named.
   bool named = false;
   /// The bits reach the postamble's end of neither device.
@@ -116,6 +121,7 @@ class StructureCheck {
   std::string header_fault_;
   Place header_place_;
   uint32_t length_count_ = 0;
+  std::string header_bits_;
   uint64_t bits_ = 0;
   Candidate candidates_[2];
   int count_;  // candidates in use

@@ -10,7 +10,11 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 programs=(talven quendar)
 # decset needs nlohmann's JSON headers; without them it is not built.
-grep -q '^TQ_DECSET:INTERNAL=ON' "$root/build/CMakeCache.txt" && programs+=(decset)
+if grep -q '^TQ_DECSET:INTERNAL=ON' "$root/build/CMakeCache.txt"; then
+  programs+=(decset)
+else
+  echo "decset is left out: it needs nlohmann's JSON headers (Debian package nlohmann-json3-dev)"
+fi
 cmake --build "$root/build" --target "${programs[@]}"
 
 out=$root/build/examples

@@ -108,6 +108,10 @@ class RawbitsPositions {
       if (Step(static_cast<char>(c), reader_.offset() - 1, bit)) return true;
     }
   }
+  /// How many of the four characters behind the dummy bits (carriage
+  /// returns dropped) are bit characters: quendar passes over those four
+  /// and reads its length count from the next bits on.
+  int bits_behind_run() const { return bits_behind_run_; }
   /// The line and column of the last bit that ReadAll() read.
   uint64_t last_line() const { return last_.line; }
   uint64_t last_column() const { return last_.column; }
@@ -115,7 +119,12 @@ class RawbitsPositions {
  private:
   // The bit of character |c| at file offset |offset|, when it is one.
   bool Step(char c, uint64_t offset, BitChar* bit) {
-    if (c != '0' && c != '1') return false;
+    const bool is_bit = c == '0' || c == '1';
+    if (behind_run_ < 4) {
+      ++behind_run_;
+      bits_behind_run_ += is_bit;
+    }
+    if (!is_bit) return false;
     const common::TextReader::TextPlace place = reader_.PlaceOf(offset);
     bit->position = next_position_++;
     bit->value = c - '0';
@@ -129,6 +138,8 @@ class RawbitsPositions {
   DummyRun dummy_;
   int pending_dummy_ = 8;
   uint64_t next_position_ = 8;
+  int behind_run_ = 0;  // characters seen behind the dummy bits, up to 4
+  int bits_behind_run_ = 0;
   common::TextReader::TextPlace last_;
 };
 

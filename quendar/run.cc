@@ -12,6 +12,10 @@
 #include "quendar/listing_writer.h"
 #include "quendar/rawbits_reader.h"
 
+#ifndef TQ_VERSION
+#define TQ_VERSION "0"
+#endif
+
 namespace quendar {
 
 const char kUsage[] =
@@ -20,6 +24,20 @@ const char kUsage[] =
     "                 QUENDAR  inputfile.RBT  [Option]   \n"
     "         Option : Instruction of Assembly [default : DB ] \n"
     " ------------------------------Please keyin again. -------\n \a ";
+
+const char kHelp[] =
+    " command syntax :  \n"
+    "                 QUENDAR  inputfile.RBT  [Option]   \n"
+    "         Option : Instruction of Assembly [default : DB ] \n"
+    "Options of this build, anywhere on the command line:\n"
+    "  -w, -W     replace an existing listing without asking\n"
+    "As the only argument:\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "The manual: man quendar (quendar.1.html beside the program on "
+    "Windows).\n";
+
+const char kVersion[] = "quendar (TALVEN/QUENDAR project) " TQ_VERSION "\n";
 
 namespace {
 
@@ -107,6 +125,16 @@ std::string SummaryLine(int64_t size, int32_t sum) {
 
 int RunQuendar(const std::vector<std::string>& args, common::Console& console,
                common::Clock& clock) {
+  // The front door of today's build, as the only argument; every other
+  // command line is the DOS program's.
+  if (args.size() == 1 && args[0] == "--help") {
+    console.Write(kHelp);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    console.Write(kVersion);
+    return 0;
+  }
   std::string working;
   return common::RunReportingFailures(
       console, working, [&] { return Run(args, console, clock, &working); });

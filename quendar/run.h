@@ -12,6 +12,9 @@ namespace quendar {
 
 /// The usage text, for no argument or more than two.
 extern const char kUsage[];
+/// What --help and --version print, each as the only argument.
+extern const char kHelp[];
+extern const char kVersion[];
 
 /// The closing summary line: the number of values in hex and decimal, all
 /// digits of them, and the checksum.

@@ -104,6 +104,23 @@ TEST_F(QuendarRunTest, UsageAndRefusedNames) {
   EXPECT_FALSE(dir_.Exists("missing.asm"));
 }
 
+// --help and --version, as the only argument; with another argument they
+// are words of the DOS command line as ever.
+TEST_F(QuendarRunTest, HelpAndVersionAsTheOnlyArgument) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_EQ(out_.substr(0, 21), " command syntax :  \n ");
+  EXPECT_NE(
+      out_.find("  -w, -W     replace an existing listing without asking"),
+      std::string::npos);
+  EXPECT_NE(out_.find("The manual: man quendar"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out_, "quendar (TALVEN/QUENDAR project) 1.0.0\n");
+  EXPECT_EQ(Run({"--help", "DB"}), 1);
+  EXPECT_EQ(out_, " ----- input file error ! ------ \n\a");
+  EXPECT_EQ(Run({"--version", "-w"}), 1);
+  EXPECT_EQ(out_, " ----- input file error ! ------ \n\a");
+}
+
 TEST_F(QuendarRunTest, NamesOfTheListing) {
   std::filesystem::create_directory(dir_.Path("sub"));
   dir_.Write("sub/averylongname.RBT", kDemoRbt);

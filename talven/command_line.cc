@@ -1,5 +1,9 @@
 #include "talven/command_line.h"
 
+#ifndef TQ_VERSION
+#define TQ_VERSION "0"
+#endif
+
 namespace talven {
 
 const char kUsage[] =
@@ -20,6 +24,26 @@ const char kUsage[] =
     "   Written by the TALVEN project, free to use and   \n"
     "   to share; rebuilt for today's systems.           \n"
     "--------------------------------------------------- \n";
+
+const char kHelp[] =
+    "--------------------------------------------------- \n"
+    "   This is a Program that can compute the position  \n"
+    "   of XILINX XC4003/XC4005 fast decoder bit mapped. \n"
+    "   Syntax as below :                                \n"
+    "       TALVEN file1 file2.lca [-oOutput] [-w]       \n"
+    "   file1 :  Control Input file                      \n"
+    "   file2 :  XILINX LCA file                         \n"
+    "      -o :  output file name,                       \n"
+    "            if no specific filename,default         \n"
+    "            output file is as file1.EBP             \n"
+    "      -w :  the output file allow be overwritten    \n"
+    "--------------------------------------------------- \n"
+    "As the only argument:\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "The manual: man talven (talven.1.html beside the program on Windows).\n";
+
+const char kVersion[] = "talven (TALVEN/QUENDAR project) " TQ_VERSION "\n";
 
 void SetOutputFile(const std::string& argv, std::string* path) {
   *path = argv.size() > 2 ? argv.substr(2) : std::string();

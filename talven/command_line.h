@@ -9,6 +9,9 @@ namespace talven {
 /// "Input argument error \n" and the usage banner, for fewer than two
 /// arguments.
 extern const char kUsage[];
+/// What --help and --version print, each as the only argument.
+extern const char kHelp[];
+extern const char kVersion[];
 
 /// Copies |argv| from its third character on into |path|.
 void SetOutputFile(const std::string& argv, std::string* path);

@@ -87,6 +87,16 @@ void Run(const std::vector<std::string>& args, common::Console& console,
 
 int RunTalven(const std::vector<std::string>& args, common::Console& console,
               common::Clock& clock) {
+  // The front door of today's build, as the only argument; every other
+  // command line is the DOS program's.
+  if (args.size() == 1 && args[0] == "--help") {
+    console.Write(kHelp);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    console.Write(kVersion);
+    return 0;
+  }
   std::string working;
   return common::RunReportingFailures(console, working, [&] {
     Run(args, console, clock, &working);

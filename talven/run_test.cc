@@ -106,6 +106,26 @@ TEST_F(TalvenRunTest, UsageForFewerThanTwoArguments) {
   EXPECT_FALSE(dir_.Exists("DEMO.ebp"));
 }
 
+// --help and --version, as the only argument; with another argument they
+// are words of the DOS command line as ever.
+TEST_F(TalvenRunTest, HelpAndVersionAsTheOnlyArgument) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_EQ(out_.substr(0, 60),
+            "--------------------------------------------------- \n"
+            "   This");
+  EXPECT_NE(out_.find("      -w :  the output file allow be overwritten"),
+            std::string::npos);
+  EXPECT_NE(out_.find("The manual: man talven"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out_, "talven (TALVEN/QUENDAR project) 1.0.0\n");
+  EXPECT_EQ(Run({"--help", "x.lca"}), 1);
+  EXPECT_EQ(out_,
+            " Processing ......... \n"
+            "Can not open this --help input file ! \n \a");
+  EXPECT_EQ(Run({"--version", "-w"}), 1);
+  EXPECT_EQ(dir_.List(), std::vector<std::string>{});
+}
+
 TEST_F(TalvenRunTest, FailuresAndWhatTheyLeave) {
   dir_.Write("c.ctl", kControl);
   dir_.Write("good.lca", kLca4003);

@@ -196,4 +196,22 @@ TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
             "d3.ebp in - (XC4003):");
 }
 
+// decset check names the byte count that quendar reads from a header that
+// a line end breaks; quendar's own listing says the same.
+TEST_F(DecsetRunTest, CheckNamesTheCountQuendarReadsOfABrokenHeader) {
+  std::string broken = Read("decdemo3.rbt");
+  broken.insert(broken.find("11111111") + 8, "\r\n");
+  scratch_.Write("run/broken.rbt", broken);
+  ProgramRun run = Run("decset", {"check", "broken.rbt"});
+  EXPECT_EQ(run.status, 0);
+  const std::string words = "(a byte count of ";
+  const size_t at = run.errors.find(words);
+  ASSERT_NE(at, std::string::npos) << run.errors;
+  const long claimed = std::stol(run.errors.substr(at + words.size()));
+  run = Run("quendar", {"broken.rbt", "-w"});
+  EXPECT_EQ(run.status, 2) << run.console;
+  EXPECT_EQ(testing_support::ListingByteCount(Read("broken.asm")), claimed);
+  EXPECT_EQ(claimed, 0x0d2e);
+}
+
 }  // namespace

@@ -27,6 +27,22 @@ inline std::vector<int> ListingValues(const std::string& listing) {
   return values;
 }
 
+/// The byte count of a quendar listing: its first data line's three values,
+/// the highest first; -1 without one.
+inline long ListingByteCount(const std::string& listing) {
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, 10, "        DB") != 0) continue;
+    std::istringstream words(line.substr(10, line.find(';') - 10));
+    long count = 0;
+    for (std::string word; std::getline(words, word, ',');) {
+      count = count * 256 + std::stol(word, nullptr, 16);  // stops at the H
+    }
+    return count;
+  }
+  return -1;
+}
+
 }  // namespace testing_support
 
 #endif  // TESTS_SUPPORT_LISTING_H_
