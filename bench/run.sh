@@ -110,12 +110,14 @@ show_text_peak=$(peak_kb "$decset" show big.ebp board.rbt)
 show_json_peak=$(peak_kb "$decset" show big.ebp board.rbt --format=json)
 rm -f big.ebp
 
-# Memory stays the same for inputs ten times as large (the rawbits file then
-# holds more bits than its length count can announce: status 2).
+# Memory stays the same for inputs ten times as large (where the rawbits
+# file then holds more bits than its length count can announce, status 2).
+x10_status=0
+[ $((length * 10)) -gt 16777215 ] && x10_status=2
 mkdir -p "$work/x10"
 "$make_inputs" "$work/x10" $((records * 10)) $((length * 10))
 (cd "$work/x10" && rm -f big.asm big.ebp)
-q_peak10=$(cd "$work/x10" && expect=2 peak_kb "$quendar" big.rbt)
+q_peak10=$(cd "$work/x10" && expect=$x10_status peak_kb "$quendar" big.rbt)
 t_peak10=$(cd "$work/x10" && peak_kb "$talven" big.ctl board.lca -w)
 rm -rf "$work/x10"
 
