@@ -27,7 +27,7 @@ declare -A packages=(
   [unit]="$build_packages libxml2-dev nasm librsvg2-bin clang-format"
   [sanitize]="$build_packages libxml2-dev nasm"
   [wine]="$build_packages libxml2-dev g++-mingw-w64-x86-64-posix wine wine64"
-  [package]="$build_packages libxml2-dev dpkg-dev mandoc man-db g++-mingw-w64-x86-64-posix"
+  [package]="$build_packages dpkg-dev mandoc man-db lintian g++-mingw-w64-x86-64-posix git"
   [fuzz]="cmake ninja-build clang nlohmann-json3-dev"
   [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
 )
@@ -134,23 +134,53 @@ for stage in "${stages[@]}"; do
       rm -rf "$wine_prefix"
       ;;
     package)
+      # Each package is made twice, in two folders a little apart in time:
+      # the two must be byte-identical.
+      make_deb() {
+        local dir=$1
+        rm -rf "$dir"
+        cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+          -DBUILD_TESTING=OFF >/dev/null
+        cmake --build "$dir" -j "$jobs" >/dev/null
+        (cd "$dir" && cpack -G DEB >/dev/null)
+      }
+      make_zip() {
+        local dir=$1
+        rm -rf "$dir"
+        cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+        cmake --build "$dir" -j "$jobs" >/dev/null
+        (cd "$dir" && cpack -G ZIP >/dev/null)
+      }
       pkg=$root/build-package
-      cmake -S "$root" -B "$pkg" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=OFF >/dev/null
-      cmake --build "$pkg" -j "$jobs"
+      make_deb "$pkg"
       for page in talven quendar decset; do
         mandoc -Tlint -W warning "$pkg/man/$page.1"
         man -l "$pkg/man/$page.1" >/dev/null
       done
-      (cd "$pkg" && cpack -G DEB >/dev/null)
       deb=$(ls "$pkg"/*.deb)
       echo "== $(basename "$deb"), $(stat -c %s "$deb") bytes"
-      dpkg-deb --field "$deb" Package Version Depends
+      dpkg-deb --field "$deb" Package Version Depends Maintainer
       dpkg-deb --contents "$deb" | awk '{ print $6 }'
+      # lintian: no error and no warning (its notes are shown).
+      lintian_out=$(lintian --tag-display-limit 0 -I "$deb" 2>&1 |
+        grep -v 'running with root privileges' || true)
+      [ -n "$lintian_out" ] && echo "$lintian_out"
+      if echo "$lintian_out" | grep -qE '^[EW]: '; then
+        echo "== lintian reports errors or warnings" >&2
+        exit 1
+      fi
+      echo "== lintian: no error, no warning"
       deb_root=$(mktemp -d)
       trap 'rm -rf "$deb_root"' EXIT
       dpkg -x "$deb" "$deb_root"
-      docs=$deb_root/usr/share/doc/talven_quendar
+      docs=$deb_root/usr/share/doc/talven-quendar
+      for program in talven quendar decset; do
+        version=$("$deb_root/usr/bin/$program" --version)
+        echo "== $version"
+        [ "$version" = "$program (TALVEN/QUENDAR project) $(dpkg-deb --field "$deb" Version)" ] ||
+          { echo "== $program --version is not the package's" >&2; exit 1; }
+      done
       cp -r "$docs/examples" "$deb_root/run"
       (cd "$deb_root/run" &&
         "$deb_root/usr/bin/talven" decoders.ctl decdemo3.lca >/dev/null &&
@@ -159,14 +189,29 @@ for stage in "${stages[@]}"; do
         "$deb_root/usr/bin/decset" show decoders.ebp decdemo3.rbt >/dev/null &&
         ls decoders.ebp decdemo3.asm >/dev/null)
       echo "== the installed programs ran on the installed examples"
+      # The completion offers decset's commands.
+      offered=$(bash -c 'source "$1"; COMP_WORDS=(decset s); COMP_CWORD=1;
+        _decset; echo "${COMPREPLY[*]}"' _ \
+        "$deb_root/usr/share/bash-completion/completions/decset")
+      [ "$offered" = "show set" ] ||
+        { echo "== the completion offers '$offered'" >&2; exit 1; }
+      echo "== the completion offers decset's commands"
       rm -rf "$deb_root"
-      cmake -S "$root" -B "$root/build-windows" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-      cmake --build "$root/build-windows" -j "$jobs"
-      (cd "$root/build-windows" && cpack -G ZIP >/dev/null)
-      zip=$(ls "$root"/build-windows/*.zip)
+      zip_dir=$root/build-windows
+      make_zip "$zip_dir"
+      zip=$(ls "$zip_dir"/*.zip)
       echo "== $(basename "$zip"), $(stat -c %s "$zip") bytes"
-      (cd "$root/build-windows" && cmake -E tar tf "$zip")
+      (cd "$zip_dir" && cmake -E tar tf "$zip")
+      sleep 2
+      make_deb "$root/build-package-again"
+      make_zip "$root/build-windows-again"
+      sha256sum "$deb" "$zip"
+      cmp "$deb" "$root"/build-package-again/*.deb ||
+        { echo "== two builds of the .deb differ" >&2; exit 1; }
+      cmp "$zip" "$root"/build-windows-again/*.zip ||
+        { echo "== two builds of the .zip differ" >&2; exit 1; }
+      echo "== both packages are the same bytes when built again"
+      rm -rf "$root/build-package-again" "$root/build-windows-again"
       ;;
     fuzz)
       CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" "${generator[@]}" \
