@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/failure.h"
+#include "xc4000/decoder_bits.h"
 
 namespace talven {
 
@@ -42,19 +43,14 @@ int32_t col(std::string_view clb, int grid) {
 }
 
 int GetEdge(std::string_view edge) {
-  static const char kEdges[] = "TRBL";
-  for (int code = 0; code < 4 && edge.size() == 1; ++code) {
-    if (edge[0] == kEdges[code]) return code;
-  }
+  const int code = xc4000::EdgeCode(edge);
+  if (code >= 0) return code;
   throw common::Failure(" Input file format error ![CLB Edge code incorrect]");
 }
 
 int GetIo(std::string_view io) {
-  if (io.size() == 3) {
-    if (io[0] == 'I' && io[1] == 'O' && io[2] == '1') return 0;
-    if (io[0] == 'I' && io[1] == 'O' && io[2] == '2') return 1;
-    if (io[0] == 'L' && io[1] == 'O' && io[2] == 'G') return 2;
-  }
+  const int code = xc4000::DriverCode(io);
+  if (code >= 0) return code;
   throw common::Failure(" Input file format error ![IO1/IO2 code incorrect]");
 }
 

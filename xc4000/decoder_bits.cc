@@ -118,7 +118,7 @@ BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
 char EdgeLetter(int nedge) { return kEdges[nedge].letter; }
 const char* EdgeWord(int nedge) { return kEdges[nedge].word; }
 
-int EdgeCode(const std::string& letter) {
+int EdgeCode(std::string_view letter) {
   for (int nedge = 0; nedge < 4; ++nedge) {
     if (letter.size() == 1 && letter[0] == kEdges[nedge].letter) return nedge;
   }
@@ -128,7 +128,7 @@ int EdgeCode(const std::string& letter) {
 const char* DriverName(int nio) { return kDrivers[nio].name; }
 int DriverNibble(int nio) { return kDrivers[nio].nibble; }
 
-int DriverCode(const std::string& name) {
+int DriverCode(std::string_view name) {
   for (int nio = 0; nio < 3; ++nio) {
     if (name == kDrivers[nio].name) return nio;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "xc4000/device.h"
 
@@ -17,7 +18,7 @@ namespace xc4000 {
 char EdgeLetter(int nedge);
 const char* EdgeWord(int nedge);
 /// The edge code of a letter ("T"), or -1.
-int EdgeCode(const std::string& letter);
+int EdgeCode(std::string_view letter);
 
 /// "IO1", "IO2", "LOG" by driver code.
 const char* DriverName(int nio);
@@ -25,7 +26,7 @@ const char* DriverName(int nio);
 /// 0x80 IO2, 0x40 LOG.
 int DriverNibble(int nio);
 /// The driver code of a name ("IO1"), or -1.
-int DriverCode(const std::string& name);
+int DriverCode(std::string_view name);
 /// The driver code of a third byte's high nibble, or -1.
 int DriverOfNibble(int third);
 
