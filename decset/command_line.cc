@@ -29,23 +29,23 @@ enum Option : unsigned {
   kVersion = 1 << 6,
 };
 
-struct OptionSpec {
+struct OptionEntry {
   Option option;
   const char* name;  // the long name
   char letter;       // the short name, or 0
   bool value;        // takes a value
 };
 
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {kOutput, "output", 'o', true},  {kTitle, "title", 0, true},
     {kForce, "force", 0, false},     {kDevice, "device", 0, true},
     {kFormat, "format", 0, true},    {kHelpOption, "help", 0, false},
     {kVersion, "version", 0, false},
 };
 
-const OptionSpec& SpecOf(Option option) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.option == option) return spec;
+const OptionEntry& EntryOf(Option option) {
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.option == option) return entry;
   }
   return kOptions[0];
 }
@@ -57,8 +57,8 @@ struct Parsed {
   std::map<Option, std::string> values;
   unsigned given = 0;
   Option first_given_of(unsigned set) const {
-    for (const OptionSpec& spec : kOptions) {
-      if ((given & set & spec.option) != 0) return spec.option;
+    for (const OptionEntry& entry : kOptions) {
+      if ((given & set & entry.option) != 0) return entry.option;
     }
     return kOutput;
   }
@@ -195,16 +195,16 @@ const Command* FindCommand(const std::string& name) {
 }
 
 // The long option that |name| names: itself or an unambiguous prefix.
-const OptionSpec& LongOption(const std::string& arg, const std::string& name) {
-  const OptionSpec* found = nullptr;
+const OptionEntry& LongOption(const std::string& arg, const std::string& name) {
+  const OptionEntry* found = nullptr;
   int matches = 0;
   std::string candidates;
-  for (const OptionSpec& spec : kOptions) {
-    const std::string full = spec.name;
-    if (full == name) return spec;
+  for (const OptionEntry& entry : kOptions) {
+    const std::string full = entry.name;
+    if (full == name) return entry;
     if (full.compare(0, name.size(), name) == 0) {
       candidates += " '--" + full + "'";
-      found = &spec;
+      found = &entry;
       ++matches;
     }
   }
@@ -217,9 +217,9 @@ const OptionSpec& LongOption(const std::string& arg, const std::string& name) {
 
 Parsed Parse(const std::vector<std::string>& args) {
   Parsed parsed;
-  auto take = [&](const OptionSpec& spec, const std::string& value) {
-    parsed.given |= spec.option;
-    parsed.values[spec.option] = value;
+  auto take = [&](const OptionEntry& entry, const std::string& value) {
+    parsed.given |= entry.option;
+    parsed.values[entry.option] = value;
   };
   bool options_end = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -231,17 +231,17 @@ Parsed Parse(const std::vector<std::string>& args) {
     } else if (arg[1] == '-') {
       const size_t equals = arg.find('=');
       const std::string name = arg.substr(2, equals - 2);
-      const OptionSpec& spec = LongOption(arg, name);
-      const std::string shown = std::string("--") + spec.name;
-      if (!spec.value) {
+      const OptionEntry& entry = LongOption(arg, name);
+      const std::string shown = std::string("--") + entry.name;
+      if (!entry.value) {
         if (equals != std::string::npos) {
           Usage("option '" + shown + "' doesn't allow an argument");
         }
-        take(spec, "");
+        take(entry, "");
       } else if (equals != std::string::npos) {
-        take(spec, arg.substr(equals + 1));
+        take(entry, arg.substr(equals + 1));
       } else if (i + 1 < args.size()) {
-        take(spec, args[++i]);
+        take(entry, args[++i]);
       } else {
         Usage("option '" + shown + "' requires an argument");
       }
@@ -251,9 +251,9 @@ Parsed Parse(const std::vector<std::string>& args) {
         Usage(std::string("invalid option -- '") + arg[1] + "'");
       }
       if (arg.size() > 2) {
-        take(SpecOf(kOutput), arg.substr(2));
+        take(EntryOf(kOutput), arg.substr(2));
       } else if (i + 1 < args.size()) {
-        take(SpecOf(kOutput), args[++i]);
+        take(EntryOf(kOutput), args[++i]);
       } else {
         Usage("option requires an argument -- 'o'");
       }
@@ -268,9 +268,9 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (command == nullptr) Usage("unknown command '" + p.words[0] + "'");
   const unsigned refused = p.given & ~command->options;
   if (refused != 0) {
-    const OptionSpec& spec = SpecOf(p.first_given_of(refused));
-    throw Problem(std::string(command->name) + " does not take --" + spec.name +
-                  "\nUsage: " + UsageLine(*command));
+    const OptionEntry& entry = EntryOf(p.first_given_of(refused));
+    throw Problem(std::string(command->name) + " does not take --" +
+                  entry.name + "\nUsage: " + UsageLine(*command));
   }
   const size_t operands = Operands(p);
   if (operands < command->min || operands > command->max) {
