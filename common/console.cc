@@ -24,4 +24,18 @@ void StdConsole::Ask(std::string_view text) {
   }
 }
 
+bool AnswerHelpOrVersion(const std::vector<std::string>& args, Console& console,
+                         std::string_view help, std::string_view version) {
+  if (args.size() != 1) return false;
+  if (args[0] == "--help") {
+    console.Write(help);
+    return true;
+  }
+  if (args[0] == "--version") {
+    console.Write(version);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace common

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -37,6 +38,13 @@ class StdConsole : public Console {
   void Ask(std::string_view text) override;
   int ReadKey() override;
 };
+
+/// The front door of today's builds of the DOS programs: --help or
+/// --version as the only argument of |args| writes |help| or |version| on
+/// |console| and gives true; any other command line gives false and is the
+/// DOS program's.
+bool AnswerHelpOrVersion(const std::vector<std::string>& args, Console& console,
+                         std::string_view help, std::string_view version);
 
 /// Opens the null device on each of the standard descriptors 0, 1 and 2
 /// that is closed, so that no file the program opens later takes one of

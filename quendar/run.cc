@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/console.h"
 #include "common/dos_path.h"
 #include "common/failure.h"
 #include "common/format.h"
@@ -125,16 +126,7 @@ std::string SummaryLine(int64_t size, int32_t sum) {
 
 int RunQuendar(const std::vector<std::string>& args, common::Console& console,
                common::Clock& clock) {
-  // The front door of today's build, as the only argument; every other
-  // command line is the DOS program's.
-  if (args.size() == 1 && args[0] == "--help") {
-    console.Write(kHelp);
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    console.Write(kVersion);
-    return 0;
-  }
+  if (common::AnswerHelpOrVersion(args, console, kHelp, kVersion)) return 0;
   std::string working;
   return common::RunReportingFailures(
       console, working, [&] { return Run(args, console, clock, &working); });

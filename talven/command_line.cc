@@ -25,23 +25,16 @@ const char kUsage[] =
     "   to share; rebuilt for today's systems.           \n"
     "--------------------------------------------------- \n";
 
-const char kHelp[] =
-    "--------------------------------------------------- \n"
-    "   This is a Program that can compute the position  \n"
-    "   of XILINX XC4003/XC4005 fast decoder bit mapped. \n"
-    "   Syntax as below :                                \n"
-    "       TALVEN file1 file2.lca [-oOutput] [-w]       \n"
-    "   file1 :  Control Input file                      \n"
-    "   file2 :  XILINX LCA file                         \n"
-    "      -o :  output file name,                       \n"
-    "            if no specific filename,default         \n"
-    "            output file is as file1.EBP             \n"
-    "      -w :  the output file allow be overwritten    \n"
-    "--------------------------------------------------- \n"
-    "As the only argument:\n"
-    "  --help     this text\n"
-    "  --version  the version\n"
-    "The manual: man talven (talven.1.html beside the program on Windows).\n";
+std::string HelpText() {
+  // The DOS usage banner behind its first line, then what this build adds.
+  static const char kFirst[] = "Input argument error \n";
+  return std::string(kUsage + sizeof kFirst - 1) +
+         "As the only argument:\n"
+         "  --help     this text\n"
+         "  --version  the version\n"
+         "The manual: man talven (talven.1.html beside the program on "
+         "Windows).\n";
+}
 
 const char kVersion[] = "talven (TALVEN/QUENDAR project) " TQ_VERSION "\n";
 

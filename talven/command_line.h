@@ -10,7 +10,7 @@ namespace talven {
 /// arguments.
 extern const char kUsage[];
 /// What --help and --version print, each as the only argument.
-extern const char kHelp[];
+std::string HelpText();
 extern const char kVersion[];
 
 /// Copies |argv| from its third character on into |path|.

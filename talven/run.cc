@@ -1,5 +1,6 @@
 #include "talven/run.h"
 
+#include "common/console.h"
 #include "common/dos_path.h"
 #include "common/failure.h"
 #include "common/format.h"
@@ -87,16 +88,8 @@ void Run(const std::vector<std::string>& args, common::Console& console,
 
 int RunTalven(const std::vector<std::string>& args, common::Console& console,
               common::Clock& clock) {
-  // The front door of today's build, as the only argument; every other
-  // command line is the DOS program's.
-  if (args.size() == 1 && args[0] == "--help") {
-    console.Write(kHelp);
+  if (common::AnswerHelpOrVersion(args, console, HelpText(), kVersion))
     return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    console.Write(kVersion);
-    return 0;
-  }
   std::string working;
   return common::RunReportingFailures(console, working, [&] {
     Run(args, console, clock, &working);
