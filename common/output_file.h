@@ -35,6 +35,9 @@ class OutputFile {
   bool Commit();
 
   const std::string& name() const { return name_; }
+  /// A device or FIFO, written as it goes: what is written there cannot be
+  /// taken back.
+  bool in_place() const { return temp_.empty(); }
   /// The system's reason for the first write or commit that failed; 0
   /// when none is known.
   int error() const { return error_; }

@@ -152,6 +152,9 @@ class Output {
     }
   }
   bool to_standard_output() const { return file_ == nullptr; }
+  /// Whether what is written goes out at once, past taking back: standard
+  /// output, a device or a FIFO.
+  bool irrevocable() const { return file_ == nullptr || file_->in_place(); }
 
   void Write(const char* data, size_t size) {
     if (file_ != nullptr) {
@@ -279,9 +282,10 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   // the block that holds it goes out.
   auto reader = OpenInput(options.rbt);
   Output output(options.out, {options.ebp, options.rbt}, out);
-  std::string held;  // the copy for standard output, sent when it is whole
+  // A copy that would go out at once is held until it is known whole.
+  std::string held;
   PatchedCopy copy([&](const char* data, size_t size) {
-    if (output.to_standard_output()) {
+    if (output.irrevocable()) {
       held.append(data, size);
     } else {
       output.Write(data, size);
@@ -312,7 +316,7 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     }
     Warn(err, Place{options.rbt}, varying);
   }
-  if (output.to_standard_output()) output.Write(held.data(), held.size());
+  if (output.irrevocable()) output.Write(held.data(), held.size());
   output.Commit();
 
   // With the copy on standard output, what changed goes to the messages.

@@ -485,6 +485,37 @@ TEST_F(DecsetTest, SetAndDiffReadAFifoAsAFile) {
     EXPECT_EQ(shown, expected);
   }
 }
+// What goes to a FIFO cannot be taken back: set sends its copy there only
+// once it is whole, and nothing at all when it refuses the input.
+TEST_F(DecsetTest, SetSendsAFifoNothingUnlessTheCopyIsWhole) {
+  BitstreamShape bad;
+  bad.bad_postamble = true;
+  dir_.Write("post.rbt", Bitstream(bad));
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "file.rbt", "IOSEL=true"}), 0);
+  for (const bool good : {false, true}) {
+    const std::string fifo = dir_.Path(good ? "good.fifo" : "bad.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+      const int fd = open(fifo.c_str(), O_RDONLY);
+      if (fd < 0) return;
+      char buffer[4096];
+      for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        received.append(buffer, static_cast<size_t>(n));
+      }
+      close(fd);
+    });
+    EXPECT_EQ(Run({"set", "x.ebp", good ? "x.rbt" : "post.rbt", "-o", fifo,
+                   "IOSEL=true"}),
+              good ? 0 : 1)
+        << err_;
+    // A reader still waiting for a writer is let go.
+    const int release = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (release >= 0) close(release);
+    reader.join();
+    EXPECT_EQ(received, good ? dir_.Read("file.rbt") : "") << good;
+  }
+}
 #endif
 
 // The copy on standard output is the copy a file gets; what changed then
