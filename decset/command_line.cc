@@ -109,6 +109,10 @@ int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
   return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true)}, out, err);
 }
 
+int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
+  return Lines({Operand(p, 0), Operand(p, 1), FormatOf(p, true)}, out, err);
+}
+
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (!(p.given & kOutput)) Usage("set needs -o OUT.rbt");
   SetOptions options{Operand(p, 0),
@@ -149,10 +153,14 @@ const Command kCommands[] = {
     {"show", "FILE.ebp FILE.rbt", 2, 2, kFormat, RunShow,
      "every record block of an .ebp file: the connection it\n"
      "programs, its two bits in the rawbits file and their setting"},
+    {"lines", "FILE.ebp FILE.rbt", 2, 2, kFormat, RunLines,
+     "what each decoder line that the table taps decodes: its taps\n"
+     "and its term, the AND of them"},
     {"set", "FILE.ebp FILE.rbt SIGNAL=SETTING...", 3, kAny, kOutput | kForce,
      RunSet, "a copy of the rawbits file with the named connections set"},
     {"diff", "[FILE.ebp] A.rbt B.rbt", 2, 3, kFormat, RunDiff,
-     "every bit where two rawbits files differ"},
+     "every bit where two rawbits files differ; with a table, the\n"
+     "terms of the decoder lines that changed"},
     {"map", "FILE.ebp FILE.rbt", 2, 2, kOutput | kTitle, RunMap,
      "a picture of the connections and their settings, as SVG"},
 };

@@ -86,6 +86,7 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
   EXPECT_EQ(out_.substr(0, out_.find("\n\n")),
             "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"
             "       decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"
+            "       decset lines FILE.ebp FILE.rbt [--format text|csv|json]\n"
             "       decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
             "SIGNAL=SETTING...\n"
             "       decset diff [FILE.ebp] A.rbt B.rbt "

@@ -8,6 +8,7 @@
 
 #include "common/console.h"
 #include "common/output_sequence.h"
+#include "decset/decoder_lines.h"
 #include "decset/map.h"
 #include "decset/patched_copy.h"
 #include "decset/problem.h"
@@ -252,6 +253,28 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
   return 0;
 }
 
+namespace {
+
+// The taps of decoder lines among the connections shown.
+std::vector<LineTap> TapsOf(const std::vector<ShownConnection>& shown) {
+  std::vector<LineTap> taps;
+  for (const ShownConnection& c : shown) {
+    if (c.connection) {
+      taps.push_back({c.entry, *c.connection, {c.bit1.value, c.bit0.value}});
+    }
+  }
+  return taps;
+}
+
+}  // namespace
+
+int Lines(const ShowOptions& options, std::ostream& out, std::ostream&) {
+  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  WriteLines(options.ebp, options.rbt, *t.layout, DecoderLines(TapsOf(t.shown)),
+             options.format, out);
+  return 0;
+}
+
 int Map(const MapOptions& options, std::ostream& out, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt);
   Output output(options.out, {options.ebp, options.rbt}, out);
@@ -439,6 +462,28 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
                     options.b + " an " + sb.layout->name + " bitstream");
     }
     report.layout = sa.layout;
+  }
+
+  // The terms of the decoder lines whose taps differ, before and after.
+  std::vector<LineTap> taps_a, taps_b;
+  for (const formats::EbpEntry& entry : table.entries) {
+    const auto v0 = values.find(entry.bit0.position());
+    const auto v1 = values.find(entry.bit1.position());
+    if (v0 == values.end() || v1 == values.end()) continue;
+    const auto connection = ConnectionOf(*report.layout, entry);
+    if (!connection) continue;
+    taps_a.push_back(
+        {&entry, *connection, {v1->second.first, v0->second.first}});
+    taps_b.push_back(
+        {&entry, *connection, {v1->second.second, v0->second.second}});
+  }
+  const std::vector<DecoderLine> lines_a = DecoderLines(taps_a);
+  const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
+  for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
+    if (lines_a[i].term != lines_b[i].term) {
+      report.terms.push_back({LineName(lines_a[i].nedge, lines_a[i].line),
+                              lines_a[i].term, lines_b[i].term});
+    }
   }
 
   for (Difference& d : report.differences) {

@@ -50,6 +50,8 @@ struct DiffOptions {
 /// for a failure, which Run() reports.
 int Check(const CheckOptions& options, std::ostream& out, std::ostream& err);
 int Show(const ShowOptions& options, std::ostream& out, std::ostream& err);
+/// What each decoder line that the table touches decodes.
+int Lines(const ShowOptions& options, std::ostream& out, std::ostream& err);
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err);
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err);
 /// Writes the picture of the connections as an SVG file, replaced whole.

@@ -308,7 +308,9 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        "position 47030 (frame 372, offset 118): 1 (x.rbt:376:119), "
        "0 (y.rbt:376:119)  RAMSEL bit0: 01 -> 10\n"
        "position 47407 (frame 375, offset 117): 0 (x.rbt:379:118), "
-       "1 (y.rbt:379:118)  IOSEL bit0: Don't care -> Complement\n"},
+       "1 (y.rbt:379:118)  IOSEL bit0: Don't care -> Complement\n"
+       "term of T1: RAMSEL[01] -> RAMSEL[10]\n"
+       "term of T3: 1 -> !IOSEL\n"},
       {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=csv"},
        2,
        "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
@@ -316,7 +318,9 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        "47029,frame,372,117,0,376,118,1,376,118,RAMSEL,bit1,01,10,\n"
        "47030,frame,372,118,1,376,119,0,376,119,RAMSEL,bit0,01,10,\n"
        "47407,frame,375,117,0,379,118,1,379,118,IOSEL,bit0,Don't care,"
-       "Complement,\n"},
+       "Complement,\n"
+       ",term,,,,,,,,,T1,,RAMSEL[01],RAMSEL[10],\n"
+       ",term,,,,,,,,,T3,,1,!IOSEL,\n"},
       {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=json"},
        2,
        "{\n"
@@ -337,7 +341,11 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        "\"b_line\":379,\"b_column\":118,\"signal\":\"IOSEL\",\"bit\":\"bit0\","
        "\"a_setting\":\"Don't care\",\"b_setting\":\"Complement\"}\n"
        "  ],\n"
-       "  \"rest\": null\n"
+       "  \"rest\": null,\n"
+       "  \"terms\": [\n"
+       "    {\"line\":\"T1\",\"a\":\"RAMSEL[01]\",\"b\":\"RAMSEL[10]\"},\n"
+       "    {\"line\":\"T3\",\"a\":\"1\",\"b\":\"!IOSEL\"}\n"
+       "  ]\n"
        "}\n"},
       {{"diff", "x.rbt", "x.rbt", "--format=json"},
        0,
@@ -346,7 +354,8 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        "  \"b\": \"x.rbt\",\n"
        "  \"device\": \"XC4003\",\n"
        "  \"differences\": [],\n"
-       "  \"rest\": null\n"
+       "  \"rest\": null,\n"
+       "  \"terms\": []\n"
        "}\n"},
   };
   for (const Case& c : cases) {
@@ -622,6 +631,70 @@ TEST_F(DecsetTest, CheckWarnsOfTheCountQuendarReads) {
   dir_.Write("later.rbt", later);
   EXPECT_EQ(Run({"check", "later.rbt"}), 0);
   EXPECT_EQ(err_, "");
+}
+
+// Each decoder line the table taps: the AND of its taps, True as the name,
+// Complement inverted, Don't care not at all, LOG with its two bits.
+TEST_F(DecsetTest, LinesGiveTheTermOfEachDecoderLine) {
+  dir_.Write(
+      "lines.ebp",
+      fixture::Ebp(
+          "XC4003",
+          "TAB label  byte \r\n" +
+              fixture::Block("ROMSEL", xc4000::ComputeRecordBits(
+                                           xc4000::kXC4003, 0, 1, 0, 1, 3)) +
+              fixture::Block("IOSEL", xc4000::ComputeRecordBits(
+                                          xc4000::kXC4003, 0, 0, 0, 0, 3)) +
+              fixture::Block("RAMSEL", xc4000::ComputeRecordBits(
+                                           xc4000::kXC4003, 0, 0, 0, 2, 1)) +
+              fixture::Block("PORT", xc4000::ComputeRecordBits(
+                                         xc4000::kXC4003, 2, 0, 1, 0, 2))));
+  ASSERT_EQ(Run({"set", "lines.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=complement",
+                 "ROMSEL=true", "RAMSEL=01", "PORT=dontcare"}),
+            0)
+      << err_;
+  ASSERT_EQ(Run({"lines", "lines.ebp", "y.rbt"}), 0) << err_;
+  EXPECT_EQ(out_,
+            "lines.ebp in y.rbt (XC4003): the terms of the taps that the "
+            "table names; taps it does not name are not known here\n"
+            "T1  = RAMSEL[01]\n"
+            "      RAMSEL  LOG  column 1  01\n"
+            "T3  = !IOSEL & ROMSEL\n"
+            "      IOSEL   IO1  column 1  Complement\n"
+            "      ROMSEL  IO2  column 2  True\n"
+            "R2  = 1\n"
+            "      PORT    IO1  row 3     Don't care\n");
+  ASSERT_EQ(Run({"lines", "lines.ebp", "y.rbt", "--format=csv"}), 0);
+  EXPECT_EQ(out_,
+            "edge,line,term,signal,driver,column,row,setting\n"
+            "T,1,RAMSEL[01],RAMSEL,LOG,1,,01\n"
+            "T,3,!IOSEL & ROMSEL,IOSEL,IO1,1,,Complement\n"
+            "T,3,!IOSEL & ROMSEL,ROMSEL,IO2,2,,True\n"
+            "R,2,1,PORT,IO1,,3,Don't care\n");
+  ASSERT_EQ(Run({"set", "lines.ebp", "y.rbt", "-o", "z.rbt", "PORT=01"}), 0);
+  ASSERT_EQ(Run({"lines", "lines.ebp", "z.rbt", "--format=json"}), 0);
+  EXPECT_EQ(nlohmann::json::parse(out_), nlohmann::json::parse(R"({
+    "ebp": "lines.ebp", "bitstream": "z.rbt", "device": "XC4003",
+    "lines": [
+      {"edge": "T", "line": 1, "term": "RAMSEL[01]", "undefined": [],
+       "taps": [{"signal": "RAMSEL", "driver": "LOG", "column": 1,
+                 "setting": "01"}]},
+      {"edge": "T", "line": 3, "term": "!IOSEL & ROMSEL", "undefined": [],
+       "taps": [{"signal": "IOSEL", "driver": "IO1", "column": 1,
+                 "setting": "Complement"},
+                {"signal": "ROMSEL", "driver": "IO2", "column": 2,
+                 "setting": "True"}]},
+      {"edge": "R", "line": 2, "term": null, "undefined": ["PORT"],
+       "taps": [{"signal": "PORT", "driver": "IO1", "row": 3,
+                 "setting": "undefined"}]}]})"));
+  ASSERT_EQ(Run({"lines", "lines.ebp", "z.rbt"}), 0);
+  EXPECT_NE(out_.find("R2  = undefined (PORT is set to a pair its driver "
+                      "does not define)\n"),
+            std::string::npos)
+      << out_;
+  // diff names the lines whose terms changed.
+  EXPECT_EQ(Run({"diff", "lines.ebp", "y.rbt", "z.rbt"}), 2);
+  EXPECT_EQ(out_.substr(out_.find("term of")), "term of R2: 1 -> undefined\n");
 }
 
 }  // namespace

@@ -322,6 +322,16 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     } else {
       out << "null";
     }
+    out << ",\n  \"terms\": [";
+    JsonList terms(out, "    ");
+    for (const TermChange& t : report.terms) {
+      Json item;
+      item["line"] = t.line;
+      item["a"] = Name(t.a_term);
+      item["b"] = Name(t.b_term);
+      terms.Add(item);
+    }
+    terms.End("  ");
     out << "\n}\n";
     return;
   }
@@ -346,6 +356,12 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     if (report.rest) {
       out << report.rest->from << ",only in " << (report.rest->in_a ? "a" : "b")
           << ",,,,,,,,,,,,," << report.rest->positions << "\n";
+    }
+    // A decoder line whose term changed: its name as the signal, its terms
+    // as the settings.
+    for (const TermChange& t : report.terms) {
+      out << ",term,,,,,,,,," << t.line << ",," << CsvField(t.a_term) << ","
+          << CsvField(t.b_term) << ",\n";
     }
     return;
   }
@@ -375,6 +391,100 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
   if (report.rest) {
     out << shorter << " ends at position " << report.rest->from << "; "
         << longer << " has " << report.rest->positions << " more positions\n";
+  }
+  for (const TermChange& t : report.terms) {
+    out << "term of " << t.line << ": " << t.a_term << " -> " << t.b_term
+        << "\n";
+  }
+}
+
+void WriteLines(const std::string& ebp, const std::string& rbt,
+                const xc4000::Device& layout,
+                const std::vector<DecoderLine>& lines, Format format,
+                std::ostream& out) {
+  auto where = [](const LineTap& tap) {
+    return std::string(tap.connection.by_column() ? "column " : "row ") +
+           std::to_string(tap.connection.index);
+  };
+  auto setting = [](const LineTap& tap) {
+    return SettingText(tap.entry->nio, tap.pair);
+  };
+  if (format == Format::kJson) {
+    out << "{\n  \"ebp\": " << JsonText(ebp)
+        << ",\n  \"bitstream\": " << JsonText(rbt) << ",\n  \"device\": \""
+        << layout.name << "\",\n  \"lines\": [";
+    JsonList list(out, "    ");
+    for (const DecoderLine& line : lines) {
+      Json item;
+      item["edge"] = std::string(1, xc4000::EdgeLetter(line.nedge));
+      item["line"] = line.line;
+      item["term"] = line.undefined.empty() ? Name(line.term) : Json(nullptr);
+      Json undefined = Json::array();
+      for (const std::string& signal : line.undefined) {
+        undefined.push_back(Name(signal));
+      }
+      item["undefined"] = undefined;
+      Json taps = Json::array();
+      for (const LineTap& tap : line.taps) {
+        Json t;
+        t["signal"] = Name(tap.entry->signal);
+        t["driver"] = xc4000::DriverName(tap.entry->nio);
+        t[tap.connection.by_column() ? "column" : "row"] = tap.connection.index;
+        t["setting"] = setting(tap);
+        taps.push_back(t);
+      }
+      item["taps"] = taps;
+      list.Add(item);
+    }
+    list.End("  ");
+    out << "\n}\n";
+    return;
+  }
+  if (format == Format::kCsv) {
+    out << "edge,line,term,signal,driver,column,row,setting\n";
+    for (const DecoderLine& line : lines) {
+      for (const LineTap& tap : line.taps) {
+        const std::string index = std::to_string(tap.connection.index);
+        out << xc4000::EdgeLetter(line.nedge) << "," << line.line << ","
+            << CsvField(line.term) << "," << CsvField(tap.entry->signal) << ","
+            << xc4000::DriverName(tap.entry->nio) << ","
+            << (tap.connection.by_column() ? index : "") << ","
+            << (tap.connection.by_column() ? "" : index) << ","
+            << CsvField(setting(tap)) << "\n";
+      }
+    }
+    return;
+  }
+  // The taps' fields aligned over the whole report.
+  size_t signal_width = 0, where_width = 0;
+  for (const DecoderLine& line : lines) {
+    for (const LineTap& tap : line.taps) {
+      signal_width = std::max(signal_width, tap.entry->signal.size());
+      where_width = std::max(where_width, where(tap).size());
+    }
+  }
+  out << ebp << " in " << rbt << " (" << layout.name
+      << "): the terms of the taps that the table names; taps it does not "
+         "name are not known here\n";
+  for (const DecoderLine& line : lines) {
+    out << LineName(line.nedge, line.line) << "  = " << line.term;
+    if (!line.undefined.empty()) {
+      out << " (";
+      for (size_t i = 0; i < line.undefined.size(); ++i) {
+        out << (i > 0 ? ", " : "") << line.undefined[i];
+      }
+      out << (line.undefined.size() > 1 ? " are" : " is")
+          << " set to a pair its driver does not define)";
+    }
+    out << "\n";
+    for (const LineTap& tap : line.taps) {
+      std::string text = "      " + tap.entry->signal;
+      text.append(signal_width + 2 - tap.entry->signal.size(), ' ');
+      text +=
+          std::string(xc4000::DriverName(tap.entry->nio)) + "  " + where(tap);
+      text.append(where_width + 2 - where(tap).size(), ' ');
+      out << text << setting(tap) << "\n";
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "decset/decoder_lines.h"
 #include "decset/shown.h"
 #include "decset/structure.h"
 
@@ -24,6 +25,11 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const std::vector<ShownConnection>& shown, Format format,
                std::ostream& out);
 void WriteDiff(const DiffReport& report, Format format, std::ostream& out);
+/// The decoder lines that the table's taps touch, each with its term.
+void WriteLines(const std::string& ebp, const std::string& rbt,
+                const xc4000::Device& layout,
+                const std::vector<DecoderLine>& lines, Format format,
+                std::ostream& out);
 
 }  // namespace decset
 

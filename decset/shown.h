@@ -55,6 +55,13 @@ struct DiffRest {
   uint64_t positions = 0;
 };
 
+/// A decoder line whose term differs between the two bitstreams.
+struct TermChange {
+  std::string line;  ///< such as "T3"
+  std::string a_term;
+  std::string b_term;
+};
+
 /// What diff found, in the order of the positions.
 struct DiffReport {
   std::string a;
@@ -62,6 +69,8 @@ struct DiffReport {
   const xc4000::Device* layout = nullptr;  ///< numbers the frames
   std::vector<Difference> differences;
   std::optional<DiffRest> rest;
+  /// With a table: the decoder lines whose terms changed.
+  std::vector<TermChange> terms;
 };
 
 }  // namespace decset

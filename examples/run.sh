@@ -39,6 +39,7 @@ run "$quendar" decdemo5.rbt
 if [ -x "$decset" ]; then
   run "$decset" check decdemo3.rbt
   run "$decset" show decoders.ebp decdemo3.rbt
+  run "$decset" lines decoders.ebp decdemo3.rbt
   run "$decset" set decoders.ebp decdemo3.rbt -o patched3.rbt \
     IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
   run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
