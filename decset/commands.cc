@@ -279,7 +279,7 @@ int Map(const MapOptions& options, std::ostream& out, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt);
   Output output(options.out, {options.ebp, options.rbt}, out);
   DecoderMap(
-      *t.layout, t.shown,
+      *t.layout, t.shown, DecoderLines(TapsOf(t.shown)),
       {options.title, options.ebp, options.rbt, options.date},
       [&](const std::string& text) { output.Write(text.data(), text.size()); });
   output.Commit();

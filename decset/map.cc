@@ -1,9 +1,11 @@
 #include "decset/map.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "common/code_page.h"
+#include "decset/decoder_lines.h"
 #include "decset/settings.h"
 #include "decset/svg_writer.h"
 #include "formats/ebp_reader.h"
@@ -74,32 +76,63 @@ void Mark(SvgWriter& svg, int nio, double x, double y,
   }
 }
 
-// The fill colour of a connection's mark: by its setting for an I/O
-// driver, by its two bits for a LOG driver.
-std::string MarkColour(const ShownConnection& c) {
-  if (c.entry->nio == 2) {
-    static const char* const kBits[] = {"#1565c0", "#6a1b9a", "#00838f",
-                                        "#8d6e63"};
-    return kBits[c.bit1.value * 2 + c.bit0.value];
-  }
+// How a setting is drawn: a colour that people with the common colour
+// vision deficiencies tell apart (the Okabe-Ito palette), and a glyph in
+// the mark, so that the map reads printed in grey too.
+struct SettingStyle {
+  const char* fill;
+  const char* glyph;
+  const char* glyph_fill;
+  const char* legend;
+};
+
+const SettingStyle kTrue = {"#009E73", "+", "#000000", "True"};
+const SettingStyle kComplement = {"#D55E00", "\u2212", "#000000", "Complement"};
+const SettingStyle kDontCare = {"#FFFFFF", "\u00b7", "#000000", "Don't care"};
+const SettingStyle kUndefined = {"#000000", "?", "#FFFFFF", "undefined"};
+const SettingStyle kLogBits[4] = {{"#0072B2", "00", "#FFFFFF", "LOG bits 00"},
+                                  {"#56B4E9", "01", "#000000", "LOG bits 01"},
+                                  {"#CC79A7", "10", "#000000", "LOG bits 10"},
+                                  {"#E69F00", "11", "#000000", "LOG bits 11"}};
+
+// The style of a connection's mark: by its setting for an I/O driver, by
+// its two bits for a LOG driver.
+const SettingStyle& StyleOf(const ShownConnection& c) {
+  if (c.entry->nio == 2) return kLogBits[c.bit1.value * 2 + c.bit0.value];
   const std::string& setting = *c.setting;
-  if (setting == "True") return "#2e7d32";
-  if (setting == "Complement") return "#c62828";
-  if (setting == "Don't care") return "#757575";
-  return "#ef6c00";  // undefined
+  if (setting == "True") return kTrue;
+  if (setting == "Complement") return kComplement;
+  if (setting == "Don't care") return kDontCare;
+  return kUndefined;
+}
+
+// The glyph of a style at (x, y), the middle of its mark.
+void Glyph(SvgWriter& svg, const SettingStyle& style, double x, double y) {
+  const bool bits = std::string(style.glyph).size() == 2;
+  svg.Text("text",
+           {{"class", "glyph"},
+            {"x", Coordinate(x)},
+            {"y", Coordinate(y + (bits ? 1.8 : 2.5))},
+            {"font-size", bits ? "5" : "8"},
+            {"text-anchor", "middle"},
+            {"fill", style.glyph_fill},
+            {"stroke", "none"}},
+           style.glyph);
 }
 
 }  // namespace
 
 void DecoderMap(const xc4000::Device& layout,
                 const std::vector<ShownConnection>& shown,
+                const std::vector<DecoderLine>& lines,
                 const MapCaption& caption,
                 const std::function<void(const std::string&)>& write) {
   const int n = layout.grid;
   Geometry g{kMargin, kMargin + kTitle, n * kCell};
   const double width = 2 * kMargin + g.size;
   const double legend = g.ay + g.size + kBand + kNames;
-  const double height = legend + kLegend;
+  const double height =
+      legend + kLegend + 16 * (1 + std::max<size_t>(lines.size(), 1)) + 10;
   SvgWriter svg(width, height, write);
 
   svg.Text("text", {{"x", "20"}, {"y", "28"}, {"font-size", "18"}},
@@ -148,16 +181,29 @@ void DecoderMap(const xc4000::Device& layout,
       const std::string label =
           std::string(1, xc4000::EdgeLetter(nedge)) + std::to_string(line);
       const bool across = nedge == 0 || nedge == 2;
-      svg.Empty("line", {{"x1", Coordinate(across ? g.ax : at)},
-                         {"y1", Coordinate(across ? at : g.ay)},
-                         {"x2", Coordinate(across ? g.ax + g.size : at)},
-                         {"y2", Coordinate(across ? at : g.ay + g.size)},
-                         {"class", "decoder-line"},
-                         {"data-line", label}});
-      // Labels at the ends, outside the other edges' lines.
+      // Its term as its tooltip.
+      std::string term = label + ": no tap that the table names";
+      for (const DecoderLine& l : lines) {
+        if (l.nedge == nedge && l.line == line) {
+          term = label + " = " + Name(l.term);
+        }
+      }
+      svg.Open("line", {{"x1", Coordinate(across ? g.ax : at)},
+                        {"y1", Coordinate(across ? at : g.ay)},
+                        {"x2", Coordinate(across ? g.ax + g.size : at)},
+                        {"y2", Coordinate(across ? at : g.ay + g.size)},
+                        {"class", "decoder-line"},
+                        {"data-line", label}});
+      svg.Text("title", {}, term);
+      svg.End();
+      // Labels at the ends, outside the other edges' lines; those of the
+      // right and left lines one beneath the other, as the lines stand
+      // closer than a label is wide.
       svg.Text("text",
                {{"x", Coordinate(across ? g.ax - kBand - 8 : at)},
-                {"y", Coordinate(across ? at + 3 : g.ay + g.size + kBand + 14)},
+                {"y", Coordinate(across ? at + 3
+                                        : g.ay + g.size + kBand + 14 +
+                                              (line - 1) * 11)},
                 {"text-anchor", across ? "end" : "middle"},
                 {"stroke", "none"},
                 {"fill", "#424242"}},
@@ -197,7 +243,7 @@ void DecoderMap(const xc4000::Device& layout,
             ": " + place + ": " + SettingText(c));
     Mark(svg, c.entry->nio, x, y,
          {{"class", "mark"},
-          {"fill", MarkColour(c)},
+          {"fill", StyleOf(c).fill},
           {"stroke", "#212121"},
           {"data-signal", Name(c.entry->signal)},
           {"data-driver", xc4000::DriverName(c.entry->nio)},
@@ -205,6 +251,7 @@ void DecoderMap(const xc4000::Device& layout,
           {"data-edge", std::string(1, xc4000::EdgeLetter(k.nedge))},
           {"data-line", std::to_string(k.line)},
           {"data-index", std::to_string(k.index)}});
+    Glyph(svg, StyleOf(c), x, y);
     // The name, beyond the outer decoder line, turned away from the array.
     const double outer = g.LineAt(k.nedge, 4);
     SvgWriter::Attributes text;
@@ -242,27 +289,43 @@ void DecoderMap(const xc4000::Device& layout,
                  (nio == 2 ? " driver (CLB)" : " driver"));
     x += 120;
   }
-  const std::pair<const char*, const char*> colours[] = {
-      {"#2e7d32", "True"},        {"#c62828", "Complement"},
-      {"#757575", "Don't care"},  {"#ef6c00", "undefined"},
-      {"#1565c0", "LOG bits 00"}, {"#6a1b9a", "LOG bits 01"},
-      {"#00838f", "LOG bits 10"}, {"#8d6e63", "LOG bits 11"}};
+  const SettingStyle* styles[] = {&kTrue,       &kComplement, &kDontCare,
+                                  &kUndefined,  &kLogBits[0], &kLogBits[1],
+                                  &kLogBits[2], &kLogBits[3]};
   x = 20;
   double y = ly + 26;
   int i = 0;
-  for (const auto& [colour, name] : colours) {
+  for (const SettingStyle* style : styles) {
     svg.Empty("rect", {{"x", Coordinate(x)},
                        {"y", Coordinate(y - 9)},
                        {"width", "12"},
                        {"height", "12"},
-                       {"fill", colour}});
+                       {"fill", style->fill},
+                       {"stroke", "#212121"}});
+    Glyph(svg, *style, x + 6, y - 3);
     svg.Text("text", {{"x", Coordinate(x + 18)}, {"y", Coordinate(y + 1)}},
-             name);
+             style->legend);
     x += 120;
     if (++i == 4) {
       x = 20;
       y += 22;
     }
+  }
+  svg.End();
+
+  // Beneath the legend, what each decoder line the table taps decodes.
+  svg.Open("g", {{"class", "terms"}, {"font-size", "11"}});
+  y = ly + kLegend;
+  svg.Text("text", {{"x", "20"}, {"y", Coordinate(y)}, {"font-weight", "bold"}},
+           "The terms of the decoder lines (of the taps the table names):");
+  for (const DecoderLine& line : lines) {
+    y += 16;
+    svg.Text("text", {{"x", "20"}, {"y", Coordinate(y)}, {"class", "term"}},
+             LineName(line.nedge, line.line) + " = " + Name(line.term));
+  }
+  if (lines.empty()) {
+    svg.Text("text", {{"x", "20"}, {"y", Coordinate(y + 16)}},
+             "none: the table taps no decoder line");
   }
   svg.End();
   svg.Finish();

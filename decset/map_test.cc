@@ -36,7 +36,15 @@ struct MarkSeen {
   std::string setting;
   std::string driver;
   double x;  // of the mark's middle
+  std::string glyph;
 };
+
+std::string Content(xmlNode* node) {
+  xmlChar* text = xmlNodeGetContent(node);
+  std::string content(reinterpret_cast<const char*>(text));
+  xmlFree(text);
+  return content;
+}
 
 std::string Attribute(xmlNode* node, const char* name) {
   xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
@@ -56,10 +64,19 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
       const double x = shape == "circle" ? std::stod(Attribute(node, "cx"))
                        : shape == "rect" ? std::stod(Attribute(node, "x")) + 4.5
                                          : std::stod(Attribute(node, "points"));
+      // The glyph of the setting stands next in the mark's group.
+      std::string glyph;
+      for (xmlNode* next = node->next; next != nullptr; next = next->next) {
+        if (next->type == XML_ELEMENT_NODE &&
+            Attribute(next, "class") == "glyph") {
+          glyph = Content(next);
+          break;
+        }
+      }
       marks->insert(
           {Attribute(node, "data-signal"),
            {shape, Attribute(node, "fill"), Attribute(node, "data-setting"),
-            Attribute(node, "data-driver"), x}});
+            Attribute(node, "data-driver"), x, glyph}});
     }
     if (Attribute(node, "class") == "signal") {
       xmlChar* text = xmlNodeGetContent(node);
@@ -70,29 +87,52 @@ void Walk(xmlNode* node, std::multimap<std::string, MarkSeen>* marks,
   }
 }
 
-// The legend's colour swatches: the text beside each, and its fill.
-void Legend(xmlNode* node, std::map<std::string, std::string>* swatches) {
+// The legend's swatches: the text beside each, its fill and its glyph.
+struct Swatch {
+  std::string fill;
+  std::string glyph;
+};
+void Legend(xmlNode* node, std::map<std::string, Swatch>* swatches) {
   for (; node != nullptr; node = node->next) {
     if (node->type != XML_ELEMENT_NODE) continue;
     if (Attribute(node, "class") != "legend") {
       Legend(node->children, swatches);
       continue;
     }
-    std::string fill;
+    Swatch swatch;
     for (xmlNode* item = node->children; item != nullptr; item = item->next) {
       if (item->type != XML_ELEMENT_NODE) continue;
       const std::string name = reinterpret_cast<const char*>(item->name);
       // The swatches are squares of 12; the drivers' shapes stand first.
       if (name == "rect" && Attribute(item, "width") == "12") {
-        fill = Attribute(item, "fill");
-      }
-      if (name == "text" && !fill.empty()) {
-        xmlChar* text = xmlNodeGetContent(item);
-        (*swatches)[reinterpret_cast<const char*>(text)] = fill;
-        xmlFree(text);
-        fill.clear();
+        swatch = {Attribute(item, "fill"), ""};
+      } else if (name == "text" && Attribute(item, "class") == "glyph") {
+        swatch.glyph = Content(item);
+      } else if (name == "text" && !swatch.fill.empty()) {
+        (*swatches)[Content(item)] = swatch;
+        swatch = Swatch();
       }
     }
+  }
+}
+
+// The tooltip of each decoder line, and the terms listed beneath.
+void LinesAndTerms(xmlNode* node, std::map<std::string, std::string>* titles,
+                   std::vector<std::string>* terms) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (Attribute(node, "class") == "decoder-line") {
+      for (xmlNode* child = node->children; child != nullptr;
+           child = child->next) {
+        if (child->type == XML_ELEMENT_NODE &&
+            std::string(reinterpret_cast<const char*>(child->name)) ==
+                "title") {
+          (*titles)[Attribute(node, "data-line")] = Content(child);
+        }
+      }
+    }
+    if (Attribute(node, "class") == "term") terms->push_back(Content(node));
+    LinesAndTerms(node->children, titles, terms);
   }
 }
 
@@ -130,15 +170,24 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   xmlNode* root = xmlDocGetRootElement(doc);
   EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
   Walk(root, &marks, &names);
-  std::map<std::string, std::string> swatches;
+  std::map<std::string, Swatch> swatches;
   Legend(root, &swatches);
+  std::map<std::string, std::string> line_titles;
+  std::vector<std::string> terms;
+  LinesAndTerms(root, &line_titles, &terms);
   xmlFreeDoc(doc);
 
   // Every setting has a swatch of its own colour.
   ASSERT_EQ(swatches.size(), 8u);
   std::set<std::string> colours;
-  for (const auto& [text, fill] : swatches) colours.insert(fill);
+  std::set<std::string> glyphs;
+  for (const auto& [text, swatch] : swatches) {
+    colours.insert(swatch.fill);
+    glyphs.insert(swatch.glyph);
+  }
   EXPECT_EQ(colours.size(), swatches.size());
+  // The glyphs tell the settings apart without their colours.
+  EXPECT_EQ(glyphs.size(), swatches.size());
 
   ASSERT_EQ(marks.size(), 6u);
   // Each mark is filled as the legend's swatch of its setting.
@@ -158,8 +207,17 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
     EXPECT_EQ(seen.shape, e.shape) << e.signal;
     EXPECT_EQ(seen.setting, e.setting) << e.signal;
     ASSERT_EQ(swatches.count(e.swatch), 1u) << e.swatch;
-    EXPECT_EQ(seen.fill, swatches[e.swatch]) << e.signal;
+    EXPECT_EQ(seen.fill, swatches[e.swatch].fill) << e.signal;
+    EXPECT_EQ(seen.glyph, swatches[e.swatch].glyph) << e.signal;
   }
+  // Each decoder line carries its term; the terms are listed beneath.
+  EXPECT_EQ(line_titles.size(), 16u);
+  EXPECT_EQ(line_titles["T3"], "T3 = IOA & !IOB & LOGC[10]");
+  EXPECT_EQ(line_titles["T1"], "T1: no tap that the table names");
+  EXPECT_EQ(line_titles["L4"], "L4 = undefined");
+  EXPECT_EQ(terms,
+            (std::vector<std::string>{"T3 = IOA & !IOB & LOGC[10]", "R2 = 1",
+                                      "B1 = BOT[00]", "L4 = undefined"}));
   // Three connections at one place stand side by side, apart.
   const double a = marks.find("IOA")->second.x;
   const double b = marks.find("IOB")->second.x;
