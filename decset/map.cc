@@ -17,11 +17,8 @@ namespace {
 constexpr double kCell = 40;                 // one CLB
 constexpr double kLineGap = 14;              // between decoder lines
 constexpr double kBand = 12 + 3 * kLineGap;  // array edge to the outer line
-constexpr double kNames = 120;               // room for the signal names
-constexpr double kMargin = kBand + kNames + 30;
-constexpr double kTitle = 60;
 constexpr double kLegend = 90;
-constexpr double kSlot = 10;  // between marks at one place
+constexpr double kSlot = 13;  // between marks at one place
 
 // A name from the .ebp, whose bytes are code page 437.
 std::string Name(const std::string& name) { return common::Cp437ToUtf8(name); }
@@ -46,10 +43,6 @@ struct Geometry {
       default:
         return ax - out;
     }
-  }
-  // The middle of column or row |index| (from 1) along its edge.
-  double Along(int nedge, int index) const {
-    return (nedge == 0 || nedge == 2 ? ax : ay) + (index - 0.5) * kCell;
   }
 };
 
@@ -122,21 +115,217 @@ void Glyph(SvgWriter& svg, const SettingStyle& style, double x, double y) {
 
 }  // namespace
 
+namespace {
+
+// A character's width in font sizes, taken on the wide side of what the
+// common sans-serif fonts give it, so that a name's room holds it.
+double CharWidth(unsigned char c) {
+  if (c == 'W' || c == 'M' || c == 'm' || c == 'w' || c == '@' || c == '%') {
+    return 1.0;
+  }
+  if (c >= 'A' && c <= 'Z') return 0.8;
+  if (c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' ||
+      c == '|' || c == ' ') {
+    return 0.34;
+  }
+  if (c >= 0x80) return 1.0;  // a character of another script, or a symbol
+  return 0.66;
+}
+constexpr double kNameSize = 9;
+constexpr double kRow = 12;  // between rows of names
+constexpr double kPad = 20;  // around the drawing
+
+double TextWidth(const std::string& utf8, double size) {
+  double width = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xc0) != 0x80) width += CharWidth(c);
+  }
+  return width * size;
+}
+
+// |text| in lines of at most |width| at font size |size|, broken at blanks
+// (a word longer than a line is broken where it must).
+std::vector<std::string> Wrapped(const std::string& text, double width,
+                                 double size) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    // A word wider than a line goes in pieces, each cut at a character.
+    while (TextWidth(word, size) > width) {
+      size_t cut = 0;
+      for (size_t next = 1; next <= word.size(); ++next) {
+        if (next < word.size() &&
+            (static_cast<unsigned char>(word[next]) & 0xc0) == 0x80) {
+          continue;
+        }
+        if (TextWidth(word.substr(0, next), size) > width) break;
+        cut = next;
+      }
+      if (cut == 0) cut = 1;
+      if (!line.empty()) lines.push_back(line);
+      lines.push_back(word.substr(0, cut));
+      line.clear();
+      word = word.substr(cut);
+    }
+    if (line.empty()) {
+      line = word;
+    } else if (TextWidth(line + " " + word, size) <= width) {
+      line += " " + word;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A connection's mark and its name, in the array's own coordinates (its
+// top left corner at 0, 0): the mark's middle, and where the name starts
+// (its baseline; to the left of it for the left edge, whose names end
+// there).
+struct Placed {
+  const ShownConnection* c;
+  std::string name;
+  double width;
+  double mx, my;
+  double lx, ly;
+  bool leader;  // the name stands apart from its mark, joined by a line
+};
+
+}  // namespace
+
 void DecoderMap(const xc4000::Device& layout,
                 const std::vector<ShownConnection>& shown,
                 const std::vector<DecoderLine>& lines,
                 const MapCaption& caption,
                 const std::function<void(const std::string&)>& write) {
   const int n = layout.grid;
-  Geometry g{kMargin, kMargin + kTitle, n * kCell};
-  const double width = 2 * kMargin + g.size;
-  const double legend = g.ay + g.size + kBand + kNames;
-  const double height =
-      legend + kLegend + 16 * (1 + std::max<size_t>(lines.size(), 1)) + 10;
-  SvgWriter svg(width, height, write);
+  const double size = n * kCell;
+  // Where decoder line |line| of edge |nedge| runs, in the array's
+  // coordinates.
+  auto line_at = [&](int nedge, int line) {
+    const double out = 12 + (line - 1) * kLineGap;
+    switch (nedge) {
+      case 0:
+        return -out;
+      case 1:
+        return size + out;
+      case 2:
+        return size + out;
+      default:
+        return -out;
+    }
+  };
 
-  svg.Text("text", {{"x", "20"}, {"y", "28"}, {"font-size", "18"}},
-           common::ToUtf8(caption.title));
+  // The marks: the connections at one place along an edge share it in
+  // slots.
+  std::map<std::pair<int, int>, int> at_place;
+  for (const ShownConnection& c : shown) {
+    if (c.connection) ++at_place[{c.connection->nedge, c.connection->index}];
+  }
+  std::map<std::pair<int, int>, int> used;
+  std::vector<Placed> placed;
+  for (const ShownConnection& c : shown) {
+    if (!c.connection) continue;
+    const xc4000::Connection& k = *c.connection;
+    const int count = at_place[{k.nedge, k.index}];
+    const int slot = used[{k.nedge, k.index}]++;
+    const double along =
+        (k.index - 0.5) * kCell + (slot - (count - 1) / 2.0) * kSlot;
+    const bool across = k.by_column();
+    Placed p;
+    p.c = &c;
+    p.name = Name(c.entry->signal);
+    p.width = TextWidth(p.name, kNameSize);
+    p.mx = across ? along : line_at(k.nedge, k.line);
+    p.my = across ? line_at(k.nedge, k.line) : along;
+    p.lx = p.ly = 0;
+    p.leader = false;
+    placed.push_back(p);
+  }
+
+  // The names: each edge's in a band of its own beyond its outer line.
+  // Top and bottom: one row a name, the rightmost nearest the lines, each
+  // joined to its mark by a line that passes only the rows of names that
+  // start further right. Right and left: beside their marks, moved apart
+  // along the edge where they would touch.
+  std::vector<Placed*> edge[4];
+  for (Placed& p : placed) edge[p.c->connection->nedge].push_back(&p);
+  for (int e : {0, 2}) {
+    std::stable_sort(
+        edge[e].begin(), edge[e].end(),
+        [](const Placed* a, const Placed* b) { return a->mx > b->mx; });
+  }
+  for (int e : {1, 3}) {
+    std::stable_sort(
+        edge[e].begin(), edge[e].end(),
+        [](const Placed* a, const Placed* b) { return a->my < b->my; });
+  }
+  const double side_right = size + kBand + 10;  // where right names start
+  const double side_left = -kBand - 10;         // where left names end
+  double sides_bottom = size;                   // the lowest side name
+  for (int e : {1, 3}) {
+    double last = -1e9;
+    for (Placed* p : edge[e]) {
+      const double wanted = p->my + 3;
+      p->ly = std::max(wanted, last + kRow);
+      p->lx = e == 1 ? side_right : side_left;
+      p->leader = p->ly - wanted > 0.5;
+      last = p->ly;
+      sides_bottom = std::max(sides_bottom, p->ly);
+    }
+  }
+  // The labels of the right and left lines stand one beneath the other
+  // below the lines' ends; the bottom names below those and the side names.
+  const double line_labels_bottom = size + kBand + 14 + 3 * 11;
+  const double bottom_start =
+      std::max(line_labels_bottom, sides_bottom) + kRow + 4;
+  for (size_t r = 0; r < edge[0].size(); ++r) {
+    Placed* p = edge[0][r];
+    p->lx = p->mx + 3;
+    p->ly = -kBand - 14 - static_cast<double>(r) * kRow;
+    p->leader = true;
+  }
+  for (size_t r = 0; r < edge[2].size(); ++r) {
+    Placed* p = edge[2][r];
+    p->lx = p->mx + 3;
+    p->ly = bottom_start + static_cast<double>(r) * kRow;
+    p->leader = true;
+  }
+
+  // The drawing's extent in the array's coordinates.
+  double max_left = 0;  // the widest left name
+  for (const Placed* p : edge[3]) max_left = std::max(max_left, p->width);
+  const double left_end = side_left - max_left;
+  const double line_label_x = std::min(-kBand - 8, left_end - 8);
+  double min_x = line_label_x - TextWidth("T4", 10);
+  double max_x = size + kBand + 10;
+  for (const Placed& p : placed) {
+    if (p.c->connection->nedge != 3) max_x = std::max(max_x, p.lx + p.width);
+  }
+  const double min_y =
+      edge[0].empty() ? -kBand - 10 : edge[0].back()->ly - kNameSize;
+  const double max_y = edge[2].empty() ? bottom_start : edge[2].back()->ly + 4;
+  double width = std::max(max_x - min_x + 2 * kPad, 4 * 120.0 + 2 * kPad);
+  std::vector<std::string> term_lines;
+  for (const DecoderLine& line : lines) {
+    term_lines.push_back(LineName(line.nedge, line.line) + " = " +
+                         Name(line.term));
+  }
+  // Terms are long where a line has many taps: they take the width of the
+  // array part, wrapped.
+  std::vector<std::string> terms_wrapped;
+  for (const std::string& term : term_lines) {
+    for (const std::string& part : Wrapped(term, width - 2 * kPad, 11)) {
+      terms_wrapped.push_back(part);
+    }
+  }
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
   std::string subtitle = common::ToUtf8(caption.ebp) + " in " +
@@ -146,7 +335,41 @@ void DecoderMap(const xc4000::Device& layout,
     subtitle += "; " + std::to_string(none) +
                 " entries are no decoder bit pair and are not drawn";
   }
-  svg.Text("text", {{"x", "20"}, {"y", "48"}, {"font-size", "12"}}, subtitle);
+  const std::vector<std::string> title =
+      Wrapped(common::ToUtf8(caption.title), width - 2 * kPad, 18);
+  const std::vector<std::string> sub = Wrapped(subtitle, width - 2 * kPad, 12);
+  const double title_height = kPad + 22.0 * static_cast<double>(title.size()) +
+                              16.0 * static_cast<double>(sub.size());
+  const double ox = kPad - min_x;  // the array's corner
+  const double oy = title_height + kPad - min_y;
+  const double legend = oy + max_y + 30;
+  const double height = legend + kLegend +
+                        16 * (1 + std::max<size_t>(terms_wrapped.size(), 1)) +
+                        kPad;
+  Geometry g{ox, oy, size};
+  SvgWriter svg(width, height, write);
+
+  double ty = kPad;
+  for (const std::string& line : title) {
+    ty += 18;
+    svg.Text("text",
+             {{"x", Coordinate(kPad)},
+              {"y", Coordinate(ty)},
+              {"font-size", "18"},
+              {"class", "title"}},
+             line);
+    ty += 4;
+  }
+  for (const std::string& line : sub) {
+    ty += 14;
+    svg.Text("text",
+             {{"x", Coordinate(kPad)},
+              {"y", Coordinate(ty)},
+              {"font-size", "12"},
+              {"class", "subtitle"}},
+             line);
+    ty += 2;
+  }
 
   // The CLB array, numbered as in the control file: R1C1 top left.
   svg.Open("g",
@@ -178,8 +401,7 @@ void DecoderMap(const xc4000::Device& layout,
   for (int nedge = 0; nedge < 4; ++nedge) {
     for (int line = 1; line <= 4; ++line) {
       const double at = g.LineAt(nedge, line);
-      const std::string label =
-          std::string(1, xc4000::EdgeLetter(nedge)) + std::to_string(line);
+      const std::string label = LineName(nedge, line);
       const bool across = nedge == 0 || nedge == 2;
       // Its term as its tooltip.
       std::string term = label + ": no tap that the table names";
@@ -196,41 +418,31 @@ void DecoderMap(const xc4000::Device& layout,
                         {"data-line", label}});
       svg.Text("title", {}, term);
       svg.End();
-      // Labels at the ends, outside the other edges' lines; those of the
-      // right and left lines one beneath the other, as the lines stand
-      // closer than a label is wide.
+      // The top and bottom lines' labels left of everything at their
+      // left ends; those of the right and left lines one beneath the
+      // other below their ends, as the lines stand closer than a label is
+      // wide.
       svg.Text("text",
-               {{"x", Coordinate(across ? g.ax - kBand - 8 : at)},
+               {{"x", Coordinate(across ? g.ax + line_label_x : at)},
                 {"y", Coordinate(across ? at + 3
                                         : g.ay + g.size + kBand + 14 +
                                               (line - 1) * 11)},
                 {"text-anchor", across ? "end" : "middle"},
                 {"stroke", "none"},
-                {"fill", "#424242"}},
+                {"fill", "#424242"},
+                {"class", "line-label"}},
                label);
     }
   }
   svg.End();
 
-  // Marks: the connections at one place along an edge share it in slots,
-  // so that each mark and each name stays readable.
-  std::map<std::pair<int, int>, int> at_place;
-  for (const ShownConnection& c : shown) {
-    if (c.connection) ++at_place[{c.connection->nedge, c.connection->index}];
-  }
-  std::map<std::pair<int, int>, int> used;
   svg.Open("g", {{"class", "connections"}, {"font-size", "9"}});
-  for (const ShownConnection& c : shown) {
-    if (!c.connection) continue;
+  for (const Placed& p : placed) {
+    const ShownConnection& c = *p.c;
     const xc4000::Connection& k = *c.connection;
-    const int count = at_place[{k.nedge, k.index}];
-    const int slot = used[{k.nedge, k.index}]++;
-    const double along =
-        g.Along(k.nedge, k.index) + (slot - (count - 1) / 2.0) * kSlot;
-    const double at = g.LineAt(k.nedge, k.line);
-    const bool across = k.nedge == 0 || k.nedge == 2;
-    const double x = across ? along : at;
-    const double y = across ? at : along;
+    const double x = g.ax + p.mx;
+    const double y = g.ay + p.my;
+    const bool across = k.by_column();
     const std::string place = std::string(xc4000::EdgeWord(k.nedge)) +
                               " edge, decoder line " + std::to_string(k.line) +
                               ", " + (across ? "column " : "row ") +
@@ -238,42 +450,54 @@ void DecoderMap(const xc4000::Device& layout,
     svg.Open("g", {{"class", "connection"}});
     svg.Text(
         "title", {},
-        Name(c.entry->signal) + " (" + xc4000::DriverName(c.entry->nio) + ")" +
+        p.name + " (" + xc4000::DriverName(c.entry->nio) + ")" +
             (c.entry->label.empty() ? "" : " under " + Name(c.entry->label)) +
             ": " + place + ": " + SettingText(c));
     Mark(svg, c.entry->nio, x, y,
          {{"class", "mark"},
           {"fill", StyleOf(c).fill},
           {"stroke", "#212121"},
-          {"data-signal", Name(c.entry->signal)},
+          {"data-signal", p.name},
           {"data-driver", xc4000::DriverName(c.entry->nio)},
           {"data-setting", SettingText(c)},
           {"data-edge", std::string(1, xc4000::EdgeLetter(k.nedge))},
           {"data-line", std::to_string(k.line)},
           {"data-index", std::to_string(k.index)}});
     Glyph(svg, StyleOf(c), x, y);
-    // The name, beyond the outer decoder line, turned away from the array.
-    const double outer = g.LineAt(k.nedge, 4);
-    SvgWriter::Attributes text;
-    if (k.nedge == 0) {
-      text = {{"x", Coordinate(x)},
-              {"y", Coordinate(outer - 10)},
-              {"transform", "rotate(-60 " + Coordinate(x) + " " +
-                                Coordinate(outer - 10) + ")"}};
-    } else if (k.nedge == 2) {
-      text = {{"x", Coordinate(x)},
-              {"y", Coordinate(outer + 10)},
-              {"transform", "rotate(60 " + Coordinate(x) + " " +
-                                Coordinate(outer + 10) + ")"}};
-    } else if (k.nedge == 1) {
-      text = {{"x", Coordinate(outer + 10)}, {"y", Coordinate(y + 3)}};
-    } else {
-      text = {{"x", Coordinate(outer - 10)},
-              {"y", Coordinate(y + 3)},
-              {"text-anchor", "end"}};
+    const double lx = g.ax + p.lx;
+    const double ly = g.ay + p.ly;
+    if (p.leader) {
+      // From the mark's rim to where the name begins.
+      double x1 = x, y1 = y, x2 = lx, y2 = ly;
+      if (k.nedge == 0) {
+        y1 = y - 6;
+        x2 = x;
+        y2 = ly + 2;
+      } else if (k.nedge == 2) {
+        y1 = y + 6;
+        x2 = x;
+        y2 = ly - kNameSize;
+      } else if (k.nedge == 1) {
+        x1 = x + 6;
+        x2 = lx - 2;
+        y2 = ly - 3;
+      } else {
+        x1 = x - 6;
+        x2 = lx + 2;
+        y2 = ly - 3;
+      }
+      svg.Empty("line", {{"class", "leader"},
+                         {"x1", Coordinate(x1)},
+                         {"y1", Coordinate(y1)},
+                         {"x2", Coordinate(x2)},
+                         {"y2", Coordinate(y2)},
+                         {"stroke", "#9e9e9e"},
+                         {"stroke-width", "0.6"}});
     }
-    text.push_back({"class", "signal"});
-    svg.Text("text", text, Name(c.entry->signal));
+    SvgWriter::Attributes text = {
+        {"x", Coordinate(lx)}, {"y", Coordinate(ly)}, {"class", "signal"}};
+    if (k.nedge == 3) text.push_back({"text-anchor", "end"});
+    svg.Text("text", text, p.name);
     svg.End();
   }
   svg.End();
@@ -318,10 +542,10 @@ void DecoderMap(const xc4000::Device& layout,
   y = ly + kLegend;
   svg.Text("text", {{"x", "20"}, {"y", Coordinate(y)}, {"font-weight", "bold"}},
            "The terms of the decoder lines (of the taps the table names):");
-  for (const DecoderLine& line : lines) {
+  for (const std::string& line : terms_wrapped) {
     y += 16;
     svg.Text("text", {{"x", "20"}, {"y", Coordinate(y)}, {"class", "term"}},
-             LineName(line.nedge, line.line) + " = " + Name(line.term));
+             line);
   }
   if (lines.empty()) {
     svg.Text("text", {{"x", "20"}, {"y", Coordinate(y + 16)}},

@@ -232,6 +232,170 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   EXPECT_EQ(svg.find("href"), std::string::npos);
 }
 
+// A box that a text or a mark takes, and the group it belongs to.
+struct Box {
+  double x0, y0, x1, y1;
+  const xmlNode* group;
+  std::string what;
+  bool Overlaps(const Box& o) const {
+    return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+  }
+};
+
+double Number(xmlNode* node, const char* name, double otherwise = 0) {
+  const std::string value = Attribute(node, name);
+  return value.empty() ? otherwise : std::stod(value);
+}
+
+// A character's width in font sizes, about as DejaVu Sans (the common
+// sans-serif font of Debian's renderers) draws it: W 0.99, M 0.86,
+// capitals about 0.7, small letters about 0.6, i and l 0.28.
+double Width(const std::string& text) {
+  double width = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xc0) == 0x80) continue;
+    if (c == 'W' || c == 'm') {
+      width += 0.99;
+    } else if (c == 'M' || c == 'w') {
+      width += 0.86;
+    } else if (c >= 'A' && c <= 'Z') {
+      width += 0.72;
+    } else if (c == 'i' || c == 'l' || c == ' ' || c == '.') {
+      width += 0.3;
+    } else {
+      width += 0.62;
+    }
+  }
+  return width;
+}
+
+// The boxes of every drawn text (as wide as its characters, from 0.8 of
+// its font size above its baseline to 0.25 below) and every mark.
+void Boxes(xmlNode* node, double font_size, const xmlNode* group,
+           std::vector<Box>* texts, std::vector<Box>* marks,
+           std::vector<Box>* lines_inside) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    const std::string name = reinterpret_cast<const char*>(node->name);
+    if (name == "title") continue;  // a tooltip is not drawn
+    const double size = Number(node, "font-size", font_size);
+    const xmlNode* in = Attribute(node, "class") == "connection" ? node : group;
+    if (name == "text") {
+      const std::string content = Content(node);
+      const double width = Width(content) * size;
+      double x = Number(node, "x");
+      const std::string anchor = Attribute(node, "text-anchor");
+      if (anchor == "end") x -= width;
+      if (anchor == "middle") x -= width / 2;
+      const double y = Number(node, "y");
+      texts->push_back(
+          {x, y - 0.8 * size, x + width, y + 0.25 * size, in, content});
+    } else if (name == "line") {
+      // A line takes no room, but must stand inside.
+      const double x1 = Number(node, "x1"), y1 = Number(node, "y1");
+      const double x2 = Number(node, "x2"), y2 = Number(node, "y2");
+      lines_inside->push_back({std::min(x1, x2), std::min(y1, y2),
+                               std::max(x1, x2), std::max(y1, y2), in,
+                               Attribute(node, "class")});
+    } else if (Attribute(node, "class") == "mark") {
+      double cx = 0, cy = 0;
+      if (name == "circle") {
+        cx = Number(node, "cx");
+        cy = Number(node, "cy");
+      } else if (name == "rect") {
+        cx = Number(node, "x") + 4.5;
+        cy = Number(node, "y") + 4.5;
+      } else {
+        std::istringstream points(Attribute(node, "points"));
+        char comma;
+        points >> cx >> comma >> cy;
+        cy += 5.5;  // the apex stands above the middle
+      }
+      marks->push_back(
+          {cx - 6, cy - 6, cx + 6, cy + 6, in, Attribute(node, "data-signal")});
+    }
+    Boxes(node->children, size, in, texts, marks, lines_inside);
+  }
+}
+
+// A crowded board: every driver at every column of a top line and every
+// row of a right and a left line, names of forty characters, a long title.
+TEST(MapTest, NoTextOverlapsAnotherOrAMarkAndAllStandsInside) {
+  testing_support::ScratchDir dir;
+  dir.Write("x.rbt",
+            testing_support::Bitstream(testing_support::BitstreamShape()));
+  std::string table =
+      ";    Device type    : XC4003 chip \r\n"
+      "TAB label  byte \r\n";
+  int n = 0;
+  auto name = [&](int i) {
+    std::string base = "S" + std::to_string(n++);
+    return i % 4 == 0 ? base + std::string(38, 'W') : base;
+  };
+  for (int index = 0; index < 10; ++index) {
+    for (int nio = 0; nio < 3; ++nio) {
+      table += Block(name(index + nio), 0, index, 0, nio, 3);
+      table += Block(name(index + nio + 1), index, 0, 1, nio, 2);
+      table += Block(name(index + nio + 2), index, 0, 3, nio, 1);
+      if (index % 3 == 0) {
+        table += Block(name(index + nio + 3), 0, index, 2, nio, 4);
+      }
+    }
+  }
+  dir.Write("x.ebp", table);
+  std::ostringstream out, err;
+  const std::string title(200, 'W');
+  ASSERT_EQ(decset::Run({"map", dir.Path("x.ebp"), dir.Path("x.rbt"), "-o",
+                         dir.Path("map.svg"), "--title",
+                         "A board with a title of many words " + title},
+                        out, err),
+            0)
+      << err.str();
+  const std::string svg = dir.Read("map.svg");
+  xmlDoc* doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()),
+                              "map.svg", nullptr, XML_PARSE_NONET);
+  ASSERT_NE(doc, nullptr);
+  xmlNode* root = xmlDocGetRootElement(doc);
+  const double width = Number(root, "width");
+  const double height = Number(root, "height");
+  std::vector<Box> texts, marks, drawn_lines;
+  Boxes(root->children, 16, nullptr, &texts, &marks, &drawn_lines);
+  EXPECT_GT(drawn_lines.size(), 16u);
+  xmlFreeDoc(doc);
+  ASSERT_EQ(marks.size(), 10u * 3 * 3 + 4 * 3);
+  for (const std::vector<Box>* boxes : {&texts, &marks, &drawn_lines}) {
+    for (const Box& b : *boxes) {
+      EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= width && b.y1 <= height)
+          << b.what << " stands outside the drawing";
+    }
+  }
+  int overlaps = 0;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      if (marks[i].Overlaps(marks[j]) && overlaps++ < 5) {
+        ADD_FAILURE() << "the marks of " << marks[i].what << " and "
+                      << marks[j].what << " overlap";
+      }
+    }
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].Overlaps(texts[j]) && overlaps++ < 5) {
+        ADD_FAILURE() << "'" << texts[i].what << "' overlaps '" << texts[j].what
+                      << "'";
+      }
+    }
+    for (const Box& mark : marks) {
+      const bool own = mark.group != nullptr && mark.group == texts[i].group;
+      if (!own && texts[i].Overlaps(mark) && overlaps++ < 5) {
+        ADD_FAILURE() << "'" << texts[i].what << "' overlaps the mark of "
+                      << mark.what;
+      }
+    }
+  }
+  EXPECT_EQ(overlaps, 0);
+}
+
 TEST(MapTest, MapNeedsItsOutputAndWritesNothingOnFailure) {
   testing_support::ScratchDir dir;
   dir.Write("x.ebp", ";    Device type    : XC4005 chip \r\n");
