@@ -99,7 +99,8 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (p.given & kDevice) {
     options.device = xc4000::FindDevice(p.value(kDevice));
     if (options.device == nullptr) {
-      Usage("unknown device '" + p.value(kDevice) + "' (XC4003 or XC4005)");
+      Usage("unknown device '" + p.value(kDevice) +
+            "' (XC4003, XC4003H, XC4003A, XC4005, XC4005H or XC4005A)");
     }
   }
   return Check(options, out, err);
@@ -317,7 +318,8 @@ std::string HelpText() {
       "                        whole; - for standard output)\n"
       "      --title=TEXT      the map's title\n"
       "      --force           set a bitstream whose error-check fields vary\n"
-      "      --device=D        check against XC4003 or XC4005\n"
+      "      --device=D        check against XC4003, XC4003H, XC4003A,\n"
+      "                        XC4005, XC4005H or XC4005A\n"
       "      --format=F        text (the default), csv or json\n"
       "      --help            this text\n"
       "      --version         the version\n"

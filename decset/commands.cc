@@ -66,6 +66,11 @@ void RequireFit(const std::string& ebp, const formats::EbpTable& table,
                 const std::vector<uint64_t>& wanted,
                 const std::vector<formats::BitChar>& found) {
   if (!s.ok()) throw Problem(s.fault_place, s.fault);
+  if (!s.layout->has_decoder_tables()) {
+    throw Problem(Place{rbt}, std::string("an ") + s.layout->name +
+                                  " bitstream: decset has decoder tables for "
+                                  "the XC4003 and the XC4005 only");
+  }
   if (s.layout != &LayoutOf(table)) {
     throw Problem(Place{ebp}, OfTheTable(table, rbt, *s.layout));
   }

@@ -170,7 +170,8 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"check", "x.rbt", "--format=csv"},
        "decset: unknown format 'csv' for check\nTry 'decset --help'.\n"},
       {{"check", "x.rbt", "--device=XC4010"},
-       "decset: unknown device 'XC4010' (XC4003 or XC4005)\n"
+       "decset: unknown device 'XC4010' (XC4003, XC4003H, XC4003A, XC4005, "
+       "XC4005H or XC4005A)\n"
        "Try 'decset --help'.\n"},
       {{"frobnicate"},
        "decset: unknown command 'frobnicate'\nTry 'decset --help'.\n"},
@@ -203,7 +204,7 @@ TEST_F(DecsetTest, FullDiskLeavesTheOldCopy) {
 TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(Run({"check", "x.rbt"}), 0);
   EXPECT_EQ(out_,
-            "x.rbt: XC4003 bitstream\n"
+            "x.rbt: XC4003 (or XC4003H) bitstream\n"
             "  length count      53976 bits, 6747 bytes: agrees with the "
             "53976 bits present\n"
             "  frames            428 of 126 bits\n"
@@ -216,6 +217,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(nlohmann::json::parse(out_),
             nlohmann::json::parse(
                 R"({"rbt": "x.rbt", "device": "XC4003",
+                    "devices_of_layout": ["XC4003", "XC4003H"],
                     "checked_as_named": true, "length_count": 53976,
                     "quendar_length_count": null,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,
@@ -570,14 +572,15 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
             "row)\n");
   EXPECT_EQ(Run({"check", "tiny.rbt"}), 1);
   EXPECT_EQ(out_,
-            "tiny.rbt: neither an XC4003 nor an XC4005 bitstream\n"
+            "tiny.rbt: a bitstream of no layout that decset knows\n"
             "  length count      53976 bits, 6747 bytes: differs from the "
             "221 bits present\n"
-            "  error-check field 0110 in every frame\n"
+            "  error-check field 1110 in every frame\n"
             "  postamble         wrong or missing\n"
             "  fill              0 bits\n"
-            "  fault: tiny.rbt: fits neither the XC4003 (53,976 bits) nor the "
-            "XC4005 (95,000 bits): 221 bits present\n");
+            "  fault: tiny.rbt: fits none of the layouts XC4003A (45,676 "
+            "bits), XC4003 or XC4003H (53,976 bits), XC4005A (81,372 bits) "
+            "and XC4005 or XC4005H (95,000 bits): 221 bits present\n");
   EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
   EXPECT_EQ(out_.substr(0, out_.find('\n')),
             "x.rbt: checked as an XC4005 bitstream");
@@ -596,7 +599,8 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
        false},
       {"bad.rbt", "bad.rbt:216:1: frame 212: start bit is 1", true},
       {"tiny.rbt",
-       "tiny.rbt: fits neither the XC4003 (53,976 bits) nor the XC4005 "
+       "tiny.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 or "
+       "XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or XC4005H "
        "(95,000 bits): 221 bits present",
        false},
   };
@@ -695,6 +699,36 @@ TEST_F(DecsetTest, LinesGiveTheTermOfEachDecoderLine) {
   // diff names the lines whose terms changed.
   EXPECT_EQ(Run({"diff", "lines.ebp", "y.rbt", "z.rbt"}), 2);
   EXPECT_EQ(out_.substr(out_.find("term of")), "term of R2: 1 -> undefined\n");
+}
+
+// check knows every member whose frame layout the data sheet gives; the
+// commands that need decoder tables refuse the members without them.
+TEST_F(DecsetTest, TheFamilysOtherMembers) {
+  BitstreamShape a;
+  a.device = &xc4000::kXC4003A;
+  dir_.Write("a.rbt", Bitstream(a));
+  EXPECT_EQ(Run({"check", "a.rbt"}), 0) << err_;
+  EXPECT_EQ(out_.substr(0, out_.find('\n')), "a.rbt: XC4003A bitstream");
+  EXPECT_NE(out_.find("  frames            374 of 122 bits\n"),
+            std::string::npos);
+  BitstreamShape a5;
+  a5.device = &xc4000::kXC4005A;
+  dir_.Write("a5.rbt", Bitstream(a5));
+  EXPECT_EQ(Run({"check", "a5.rbt", "--format=json"}), 0) << err_;
+  EXPECT_EQ(nlohmann::json::parse(out_)["bits"], 81372);
+  EXPECT_EQ(nlohmann::json::parse(out_)["device"], "XC4005A");
+  EXPECT_EQ(Run({"check", "x.rbt", "--device=xc4003h"}), 0);
+  EXPECT_EQ(out_.substr(0, out_.find('\n')),
+            "x.rbt: checked as an XC4003H bitstream");
+  ExpectRefused({{{"show", "x.ebp", "a.rbt"},
+                  "decset: a.rbt: an XC4003A bitstream: decset has decoder "
+                  "tables for the XC4003 and the XC4005 only\n"},
+                 {{"set", "x.ebp", "a.rbt", "-o", "y.rbt", "IOSEL=true"},
+                  "decset: a.rbt: an XC4003A bitstream: decset has decoder "
+                  "tables for the XC4003 and the XC4005 only\n"},
+                 {{"lines", "x.ebp", "a5.rbt"},
+                  "decset: a5.rbt: an XC4005A bitstream: decset has decoder "
+                  "tables for the XC4003 and the XC4005 only\n"}});
 }
 
 }  // namespace

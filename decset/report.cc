@@ -111,6 +111,10 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     Json json;
     json["rbt"] = common::ToUtf8(rbt);
     json["device"] = device ? Json(device->name) : Json(nullptr);
+    json["devices_of_layout"] =
+        device ? (device->twin ? Json::array({device->name, device->twin})
+                               : Json::array({device->name}))
+               : Json(nullptr);
     json["checked_as_named"] = s.named;
     json["length_count"] = s.length_count;
     json["quendar_length_count"] =
@@ -136,11 +140,11 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
   if (s.layout == nullptr) {
     out << rbt << ": no bitstream\n";
   } else if (s.fits_neither) {
-    out << rbt << ": neither an XC4003 nor an XC4005 bitstream\n";
+    out << rbt << ": a bitstream of no layout that decset knows\n";
   } else if (s.named) {
     out << rbt << ": checked as an " << s.layout->name << " bitstream\n";
   } else {
-    out << rbt << ": " << s.layout->name << " bitstream\n";
+    out << rbt << ": " << s.layout->Names() << " bitstream\n";
   }
   if (s.layout != nullptr) {
     out << "  length count      " << s.length_count << " bits, "

@@ -31,17 +31,18 @@ StructureCheck::StructureCheck(const std::string& file,
     candidates_[0].layout = device;
     count_ = 1;
   } else {
-    candidates_[0].layout = &xc4000::kXC4003;
-    candidates_[1].layout = &xc4000::kXC4005;
-    count_ = 2;
+    for (const xc4000::Device* layout : xc4000::kLayouts) {
+      candidates_[count_++].layout = layout;
+    }
   }
 }
 
 void StructureCheck::Candidate::Fail(const std::string& text,
-                                     const Place& place) {
+                                     const Place& place, uint64_t position) {
   if (fault.empty()) {
     fault = text;
     fault_place = place;
+    fault_position = position;
   }
 }
 
@@ -56,7 +57,7 @@ void StructureCheck::Candidate::Add(const formats::BitChar& bit,
     if (offset == 0 && bit.value != 0) {
       start_bits = false;
       Fail("frame " + std::to_string(frame) + ": start bit is 1",
-           PlaceOf(file, bit));
+           PlaceOf(file, bit), bit.position);
     }
     if (offset >= bpf - xc4000::kErrorCheckBits) {
       check = (check << 1) | static_cast<uint32_t>(bit.value);
@@ -77,13 +78,13 @@ void StructureCheck::Candidate::Add(const formats::BitChar& bit,
       Fail("the postamble is " + BitsText(postamble, xc4000::kPostambleBits) +
                ", not " +
                BitsText(xc4000::kPostamblePattern, xc4000::kPostambleBits),
-           postamble_place);
+           postamble_place, bit.position);
     }
   } else {
     ++fill;
     if (bit.value != 1 && fault.empty()) {
       Fail("fill bit " + std::to_string(bit.position) + " is 0",
-           PlaceOf(file, bit));
+           PlaceOf(file, bit), bit.position);
     }
   }
 }
@@ -121,32 +122,30 @@ Structure StructureCheck::Finish(const Place& end) {
       c.Fail("the data ends after " + std::to_string(bits_) +
                  " bits, before the end of the " + c.layout->name +
                  " postamble at " + std::to_string(c.layout->total()),
-             end);
+             end, bits_);
     }
   }
-  // The layout that fits; else one whose length the bits reach, the nearer
-  // if both; else the nearer.
+  // The layout that fits; else the one that held the longest (a wrong
+  // layout meets a frame's start bit where it is none early on), the one
+  // of the nearer length if two held as long.
+  auto distance = [&](const Candidate& c) {
+    return c.layout->total() > bits_ ? c.layout->total() - bits_
+                                     : bits_ - c.layout->total();
+  };
+  auto better = [&](const Candidate& a, const Candidate& b) {
+    if (a.fault.empty() != b.fault.empty()) return a.fault.empty();
+    if (a.fault_position != b.fault_position) {
+      return a.fault_position > b.fault_position;
+    }
+    return distance(a) < distance(b);
+  };
   const Candidate* chosen = &candidates_[0];
-  bool fits_neither = false;
-  if (count_ == 2) {
-    const Candidate& a = candidates_[0];
-    const Candidate& b = candidates_[1];
-    auto distance = [&](const Candidate& c) {
-      return c.layout->total() > bits_ ? c.layout->total() - bits_
-                                       : bits_ - c.layout->total();
-    };
-    auto reached = [&](const Candidate& c) {
-      return bits_ >= c.layout->total();
-    };
-    if (a.fault.empty() != b.fault.empty()) {
-      chosen = a.fault.empty() ? &a : &b;
-    } else if (reached(a) != reached(b)) {
-      chosen = reached(a) ? &a : &b;
-    } else if (distance(b) < distance(a)) {
-      chosen = &b;
-    }
-    fits_neither = !reached(a) && !reached(b);
+  bool fits_neither = bits_ < candidates_[0].layout->total();
+  for (int i = 1; i < count_; ++i) {
+    if (better(candidates_[i], *chosen)) chosen = &candidates_[i];
+    fits_neither = fits_neither && bits_ < candidates_[i].layout->total();
   }
+  if (count_ == 1) fits_neither = false;
 
   Structure s;
   s.layout = chosen->layout;
@@ -180,10 +179,16 @@ Structure StructureCheck::Finish(const Place& end) {
     s.fault = header_fault_;
     s.fault_place = header_place_;
   } else if (fits_neither) {
-    s.fault = "fits neither the " + std::string(xc4000::kXC4003.name) + " (" +
-              Thousands(xc4000::kXC4003.total()) + " bits) nor the " +
-              xc4000::kXC4005.name + " (" + Thousands(xc4000::kXC4005.total()) +
-              " bits): " + std::to_string(bits_) + " bits present";
+    s.fault = "fits none of the layouts";
+    for (int i = 0; i < count_; ++i) {
+      const xc4000::Device& d = *candidates_[i].layout;
+      s.fault += std::string(i == 0            ? " "
+                             : i + 1 == count_ ? " and "
+                                               : ", ") +
+                 d.name + (d.twin ? std::string(" or ") + d.twin : "") + " (" +
+                 Thousands(d.total()) + " bits)";
+    }
+    s.fault += ": " + std::to_string(bits_) + " bits present";
     s.fault_place = {file_, 0, 0};
   } else if (!chosen->fault.empty()) {
     s.fault = chosen->fault;

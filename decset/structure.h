@@ -69,7 +69,9 @@ class StructureCheck {
   uint64_t Skippable(uint64_t group) const {
     if (bits_ < xc4000::kHeaderBits) return 0;
     uint64_t n = candidates_[0].Skippable(group);
-    if (count_ == 2) n = std::min(n, candidates_[1].Skippable(group));
+    for (int i = 1; i < count_; ++i) {
+      n = std::min(n, candidates_[i].Skippable(group));
+    }
     return n;
   }
   void Skip(uint64_t n) {
@@ -94,7 +96,9 @@ class StructureCheck {
     Place postamble_place;
     bool start_bits = true;
     uint64_t fill = 0;
-    void Fail(const std::string& text, const Place& place);
+    // The first fault, at |position| (the bits seen, for data cut short).
+    void Fail(const std::string& text, const Place& place, uint64_t position);
+    uint64_t fault_position = 0;
     void Add(const formats::BitChar& bit, const std::string& file);
     uint64_t Skippable(uint64_t group) const {
       if (!fault.empty()) return ~uint64_t{0};
@@ -123,8 +127,8 @@ class StructureCheck {
   uint32_t length_count_ = 0;
   std::string header_bits_;
   uint64_t bits_ = 0;
-  Candidate candidates_[2];
-  int count_;  // candidates in use
+  Candidate candidates_[4];  // one for each layout, or the one named
+  int count_ = 0;            // candidates in use
 };
 
 }  // namespace decset

@@ -125,8 +125,9 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   const Structure s = CheckText(Bitstream(shape));
   EXPECT_TRUE(s.fits_neither);
   EXPECT_EQ(Located(s.fault_place, s.fault),
-            "x.rbt: fits neither the XC4003 (53,976 bits) nor the XC4005 "
-            "(95,000 bits): 221 bits present");
+            "x.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 "
+            "or XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or "
+            "XC4005H (95,000 bits): 221 bits present");
   // A file that reaches the XC4003's end but not the XC4005's is an
   // XC4003 file, faults and all.
   BitstreamShape long3;
@@ -135,6 +136,17 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   const Structure l = CheckText(Bitstream(long3));
   EXPECT_FALSE(l.fits_neither);
   EXPECT_EQ(l.layout, &xc4000::kXC4003);
+  // Each member's layout is found: the A members' frames are shorter.
+  for (const xc4000::Device* device : xc4000::kLayouts) {
+    BitstreamShape member;
+    member.device = device;
+    const Structure m = CheckText(Bitstream(member));
+    EXPECT_TRUE(m.ok()) << device->name << ": " << m.fault;
+    EXPECT_EQ(m.layout, device);
+    // Cut short, it is still told by the layout that held longest.
+    member.cut_at = device->total() - 500;
+    EXPECT_EQ(CheckText(Bitstream(member)).layout, device) << device->name;
+  }
   // Named, the device is the one checked against.
   const Structure named = CheckText(Bitstream(shape), &xc4000::kXC4005);
   EXPECT_TRUE(named.named);

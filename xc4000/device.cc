@@ -17,9 +17,20 @@ const XBIT base4005[14] = {
     {149, 43},  {113, 33},  {77, 23},   {41, 13},
 };
 
-const Device kXC4003 = {"XC4003", base4003, 10, 126, 428};
-const Device kXC4005 = {"XC4005", base4005, 14, 166, 572};
-const Device* const kDevices[2] = {&kXC4003, &kXC4005};
+const Device kXC4003 = {"XC4003", base4003, 10, 126, 428, "XC4003H"};
+const Device kXC4005 = {"XC4005", base4005, 14, 166, 572, "XC4005H"};
+const Device kXC4003H = {"XC4003H", nullptr, 10, 126, 428, "XC4003"};
+const Device kXC4005H = {"XC4005H", nullptr, 14, 166, 572, "XC4005"};
+const Device kXC4003A = {"XC4003A", nullptr, 10, 122, 374};
+const Device kXC4005A = {"XC4005A", nullptr, 14, 162, 502};
+const Device* const kLayouts[4] = {&kXC4003A, &kXC4003, &kXC4005A, &kXC4005};
+
+namespace {
+
+const Device* const kDevices[6] = {&kXC4003,  &kXC4005,  &kXC4003H,
+                                   &kXC4005H, &kXC4003A, &kXC4005A};
+
+}  // namespace
 
 const Device* FindDevice(const std::string& name) {
   std::string upper;

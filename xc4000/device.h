@@ -28,13 +28,24 @@ constexpr int kPostambleBits = 8;
 constexpr uint32_t kPostamblePattern =
     0x7f;  ///< 01111111, its first bit highest
 
-/// One of the two devices.
+/// A member of the family whose frame layout is known.
 struct Device {
   const char* name;  ///< "XC4003"
-  const XBIT* base;  ///< base4003 or base4005
-  int16_t grid;      ///< CLB rows and columns: 10 or 14
+  /// base4003 or base4005: the decoder bit tables; nullptr for a member
+  /// that has none here.
+  const XBIT* base;
+  int16_t grid;  ///< CLB rows and columns: 10 or 14
   int16_t BITS_PER_FRAME;
   int frames;  ///< configuration frames: 428 or 572
+  /// The member whose bitstream has the same layout ("XC4003H"), or
+  /// nullptr: a file cannot tell the two apart.
+  const char* twin = nullptr;
+  bool has_decoder_tables() const { return base != nullptr; }
+  /// "XC4003 (or XC4003H)": the names a file of this layout may be of.
+  std::string Names() const {
+    return twin == nullptr ? std::string(name)
+                           : std::string(name) + " (or " + twin + ")";
+  }
   /// The bits from the dummy bits to the end of the postamble.
   uint64_t total() const {
     return kHeaderBits + static_cast<uint64_t>(frames) * BITS_PER_FRAME +
@@ -47,12 +58,19 @@ struct Device {
 extern const XBIT base4003[10];
 extern const XBIT base4005[14];
 
+/// The members with decoder tables here.
 extern const Device kXC4003;
 extern const Device kXC4005;
-/// Both devices, the XC4003 first.
-extern const Device* const kDevices[2];
+/// The members of the same layouts without them, and the A members.
+extern const Device kXC4003H;
+extern const Device kXC4005H;
+extern const Device kXC4003A;
+extern const Device kXC4005A;
+/// One member of each layout, the shortest first: XC4003A, XC4003,
+/// XC4005A, XC4005.
+extern const Device* const kLayouts[4];
 
-/// The device named "XC4003" or "XC4005", any case; nullptr for another.
+/// The member named so ("XC4003", "xc4005a", any of the six), or nullptr.
 const Device* FindDevice(const std::string& name);
 
 }  // namespace xc4000
