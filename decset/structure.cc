@@ -35,6 +35,7 @@ StructureCheck::StructureCheck(const std::string& file,
       candidates_[count_++].layout = layout;
     }
   }
+  for (int i = 0; i < count_; ++i) live_[live_count_++] = i;
 }
 
 void StructureCheck::Candidate::Fail(const std::string& text,
@@ -111,7 +112,19 @@ void StructureCheck::Add(const formats::BitChar& bit) {
     }
     return;
   }
-  for (int i = 0; i < count_; ++i) candidates_[i].Add(bit, file_);
+  bool faulted = false;
+  for (int i = 0; i < live_count_; ++i) {
+    Candidate& c = candidates_[live_[i]];
+    c.Add(bit, file_);
+    faulted = faulted || !c.fault.empty();
+  }
+  if (faulted) {
+    int kept = 0;
+    for (int i = 0; i < live_count_; ++i) {
+      if (candidates_[live_[i]].fault.empty()) live_[kept++] = live_[i];
+    }
+    live_count_ = kept;
+  }
 }
 
 Structure StructureCheck::Finish(const Place& end) {

@@ -68,15 +68,15 @@ class StructureCheck {
   /// device has a fault. Skip() passes over |n| of them.
   uint64_t Skippable(uint64_t group) const {
     if (bits_ < xc4000::kHeaderBits) return 0;
-    uint64_t n = candidates_[0].Skippable(group);
-    for (int i = 1; i < count_; ++i) {
-      n = std::min(n, candidates_[i].Skippable(group));
+    uint64_t n = ~uint64_t{0};
+    for (int i = 0; i < live_count_; ++i) {
+      n = std::min(n, candidates_[live_[i]].Skippable(group));
     }
     return n;
   }
   void Skip(uint64_t n) {
     bits_ += n;
-    for (int i = 0; i < count_; ++i) candidates_[i].Skip(n);
+    for (int i = 0; i < live_count_; ++i) candidates_[live_[i]].Skip(n);
   }
   /// The bits seen so far: the position of the next.
   uint64_t bits() const { return bits_; }
@@ -129,6 +129,9 @@ class StructureCheck {
   uint64_t bits_ = 0;
   Candidate candidates_[4];  // one for each layout, or the one named
   int count_ = 0;            // candidates in use
+  // The candidates without a fault yet: only they look at the bits.
+  int live_[4] = {};
+  int live_count_ = 0;
 };
 
 }  // namespace decset
