@@ -129,8 +129,14 @@ const char* DriverName(int nio) { return kDrivers[nio].name; }
 int DriverNibble(int nio) { return kDrivers[nio].nibble; }
 
 int DriverCode(std::string_view name) {
+  // The names are three letters each: compared as they are, for the record
+  // reader that asks for every record.
+  if (name.size() != 3) return -1;
   for (int nio = 0; nio < 3; ++nio) {
-    if (name == kDrivers[nio].name) return nio;
+    const char* driver = kDrivers[nio].name;
+    if (name[0] == driver[0] && name[1] == driver[1] && name[2] == driver[2]) {
+      return nio;
+    }
   }
   return -1;
 }
