@@ -40,7 +40,7 @@ TEST_F(DecsetTest, OptionsInEverySpelling) {
 // anything is read or written.
 TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
   ExpectRefused({
-      {{"show", "x.ebp", "x.rbt", "-o", "r.csv"},
+      {{"show", "x.ebp", "x.rbt", "-o", dir_.Path("r.csv")},
        "decset: show does not take --output\n"
        "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
       {{"check", "x.rbt", "--force"},
@@ -50,7 +50,8 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "decset: set does not take --format\n"
        "Usage: decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
        "SIGNAL=SETTING...\n"},
-      {{"map", "x.ebp", "x.rbt", "-o", "m.svg", "--device", "XC4003"},
+      {{"map", "x.ebp", "x.rbt", "-o", dir_.Path("m.svg"), "--device",
+        "XC4003"},
        "decset: map does not take --device\n"
        "Usage: decset map FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"},
       {{"diff", "x.rbt", "x.rbt", "--title=T"},

@@ -207,21 +207,8 @@ void DecoderMap(const xc4000::Device& layout,
                 const std::function<void(const std::string&)>& write) {
   const int n = layout.grid;
   const double size = n * kCell;
-  // Where decoder line |line| of edge |nedge| runs, in the array's
-  // coordinates.
-  auto line_at = [&](int nedge, int line) {
-    const double out = 12 + (line - 1) * kLineGap;
-    switch (nedge) {
-      case 0:
-        return -out;
-      case 1:
-        return size + out;
-      case 2:
-        return size + out;
-      default:
-        return -out;
-    }
-  };
+  // The array's own coordinates: its top left corner at 0, 0.
+  const Geometry array{0, 0, size};
 
   // The marks: the connections at one place along an edge share it in
   // slots.
@@ -243,8 +230,8 @@ void DecoderMap(const xc4000::Device& layout,
     p.c = &c;
     p.name = Name(c.entry->signal);
     p.width = TextWidth(p.name, kNameSize);
-    p.mx = across ? along : line_at(k.nedge, k.line);
-    p.my = across ? line_at(k.nedge, k.line) : along;
+    p.mx = across ? along : array.LineAt(k.nedge, k.line);
+    p.my = across ? array.LineAt(k.nedge, k.line) : along;
     p.lx = p.ly = 0;
     p.leader = false;
     placed.push_back(p);

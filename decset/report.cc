@@ -101,6 +101,18 @@ std::string JsonText(const std::string& text) {
   return Json(common::ToUtf8(text)).dump();
 }
 
+// The opening of a report's document, one field a line: its files, the
+// device, and the list of its items, up to that list's bracket.
+void JsonHead(std::ostream& out,
+              const std::vector<std::pair<const char*, std::string>>& files,
+              const xc4000::Device& layout, const char* list) {
+  out << "{";
+  for (const auto& [key, file] : files) {
+    out << "\n  \"" << key << "\": " << JsonText(file) << ",";
+  }
+  out << "\n  \"device\": \"" << layout.name << "\",\n  \"" << list << "\": [";
+}
+
 }  // namespace
 
 void WriteCheck(const std::string& rbt, const Structure& s, Format format,
@@ -179,9 +191,7 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const std::vector<ShownConnection>& shown, Format format,
                std::ostream& out) {
   if (format == Format::kJson) {
-    out << "{\n  \"ebp\": " << JsonText(ebp)
-        << ",\n  \"rbt\": " << JsonText(rbt) << ",\n  \"device\": \""
-        << layout.name << "\",\n  \"connections\": [";
+    JsonHead(out, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
     JsonList list(out, "    ");
     for (const ShownConnection& c : shown) {
       Json item;
@@ -282,9 +292,7 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
   const std::string& shorter =
       report.rest && report.rest->in_a ? report.b : report.a;
   if (format == Format::kJson) {
-    out << "{\n  \"a\": " << JsonText(report.a)
-        << ",\n  \"b\": " << JsonText(report.b) << ",\n  \"device\": \""
-        << layout.name << "\",\n  \"differences\": [";
+    JsonHead(out, {{"a", report.a}, {"b", report.b}}, layout, "differences");
     JsonList list(out, "    ");
     for (const Difference& d : report.differences) {
       const auto frame = xc4000::FrameOf(layout, d.position);
@@ -414,9 +422,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     return SettingText(tap.entry->nio, tap.pair);
   };
   if (format == Format::kJson) {
-    out << "{\n  \"ebp\": " << JsonText(ebp)
-        << ",\n  \"bitstream\": " << JsonText(rbt) << ",\n  \"device\": \""
-        << layout.name << "\",\n  \"lines\": [";
+    JsonHead(out, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
     JsonList list(out, "    ");
     for (const DecoderLine& line : lines) {
       Json item;

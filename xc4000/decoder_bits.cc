@@ -126,7 +126,6 @@ int EdgeCode(std::string_view letter) {
 }
 
 const char* DriverName(int nio) { return kDrivers[nio].name; }
-int DriverNibble(int nio) { return kDrivers[nio].nibble; }
 
 int DriverCode(std::string_view name) {
   // The names are three letters each: compared as they are, for the record

@@ -22,12 +22,10 @@ int EdgeCode(std::string_view letter);
 
 /// "IO1", "IO2", "LOG" by driver code.
 const char* DriverName(int nio);
-/// The driver kind in the high nibble of a bit's third .ebp byte: 0x00 IO1,
-/// 0x80 IO2, 0x40 LOG.
-int DriverNibble(int nio);
 /// The driver code of a name ("IO1"), or -1.
 int DriverCode(std::string_view name);
-/// The driver code of a third byte's high nibble, or -1.
+/// The driver code of a third byte's high nibble (0x00 IO1, 0x80 IO2, 0x40
+/// LOG), or -1.
 int DriverOfNibble(int third);
 
 /// Displacements of bit0 and bit1 from a record's anchor, indexed
