@@ -305,6 +305,30 @@ size_t TextReader::ReadBitGroups(uint64_t* groups, size_t max) {
   return n;
 }
 
+std::string_view TextReader::PeekRaw() {
+  if (pos_ == end_ && !stopped_) Refill();
+  return std::string_view(reinterpret_cast<const char*>(pos_),
+                          static_cast<size_t>(end_ - pos_));
+}
+
+void TextReader::ReadRaw(std::string* bytes) {
+  if (!stopped_) {
+    for (;;) {
+      bytes->append(reinterpret_cast<const char*>(pos_),
+                    static_cast<size_t>(end_ - pos_));
+      const size_t got = ReadBlock();
+      if (got == 0) break;
+      block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
+      pos_ = buffer_.data();
+      end_ = pos_ + got;
+    }
+  }
+  stopped_ = true;
+  eof_ = true;
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
+  buffer_[0] = kCtrlZ;
+}
+
 std::string_view TextReader::PeekPlain() {
   for (;;) {
     if (pos_ == end_ && !Refill()) return {};

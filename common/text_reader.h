@@ -118,6 +118,14 @@ class TextReader {
   /// it go to the sink, what follows a Ctrl-Z too. Nothing is read after.
   void FinishCopy();
 
+  /// The bytes of the file's first block as they stand, carriage returns
+  /// and Ctrl-Z included, for a look at what the file is; call it before
+  /// the first read. Nothing is consumed. Empty for an empty file.
+  std::string_view PeekRaw();
+  /// Appends every byte not read yet, as it stands, up to the file's end;
+  /// nothing is read after.
+  void ReadRaw(std::string* bytes);
+
   /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
   /// as one number of its eight characters, the first in the low byte. Line
   /// ends may stand before and between the groups and are passed over (a

@@ -8,6 +8,7 @@
 #include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
+#include "formats/bitstream_file.h"
 #include "formats/place.h"
 
 #ifndef DECSET_VERSION
@@ -27,7 +28,14 @@ enum Option : unsigned {
   kFormat = 1 << 4,
   kHelpOption = 1 << 5,
   kVersion = 1 << 6,
+  kInputFormat = 1 << 7,
+  kBitOrder = 1 << 8,
+  kTo = 1 << 9,
+  kName = 1 << 10,
 };
+
+// What every command that reads a bitstream takes.
+constexpr unsigned kInput = kInputFormat | kBitOrder;
 
 struct OptionEntry {
   Option option;
@@ -37,10 +45,12 @@ struct OptionEntry {
 };
 
 const OptionEntry kOptions[] = {
-    {kOutput, "output", 'o', true},  {kTitle, "title", 0, true},
-    {kForce, "force", 0, false},     {kDevice, "device", 0, true},
-    {kFormat, "format", 0, true},    {kHelpOption, "help", 0, false},
-    {kVersion, "version", 0, false},
+    {kOutput, "output", 'o', true},    {kTitle, "title", 0, true},
+    {kForce, "force", 0, false},       {kDevice, "device", 0, true},
+    {kFormat, "format", 0, true},      {kHelpOption, "help", 0, false},
+    {kVersion, "version", 0, false},   {kInputFormat, "input-format", 0, true},
+    {kBitOrder, "bit-order", 0, true}, {kTo, "to", 0, true},
+    {kName, "name", 0, true},
 };
 
 const OptionEntry& EntryOf(Option option) {
@@ -89,13 +99,39 @@ Format FormatOf(const Parsed& parsed, bool csv) {
   Usage("unknown format '" + format + "' for " + parsed.words[0]);
 }
 
+const char kFormatNames[] = "rbt, bit, bin, mcs, exo, tek or hex";
+
+std::optional<formats::BitOrder> BitOrderOf(const Parsed& parsed) {
+  if (!(parsed.given & kBitOrder)) return std::nullopt;
+  const auto order = formats::BitOrderNamed(parsed.value(kBitOrder));
+  if (!order) {
+    Usage("unknown bit order '" + parsed.value(kBitOrder) + "' (msb or lsb)");
+  }
+  return order;
+}
+
+// The format and bit order of the input bitstream, where they are named.
+InputChoice InputOf(const Parsed& parsed) {
+  InputChoice choice;
+  if (parsed.given & kInputFormat) {
+    choice.format = formats::FormatNamed(parsed.value(kInputFormat));
+    if (!choice.format || *choice.format == formats::FileFormat::kC) {
+      Usage("unknown input format '" + parsed.value(kInputFormat) + "' (" +
+            kFormatNames + ")");
+    }
+  }
+  // convert's --bit-order is its output's.
+  if (parsed.words[0] != "convert") choice.order = BitOrderOf(parsed);
+  return choice;
+}
+
 const std::string& Operand(const Parsed& parsed, size_t i) {
   return parsed.words[1 + i];
 }
 size_t Operands(const Parsed& parsed) { return parsed.words.size() - 1; }
 
 int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
-  CheckOptions options{Operand(p, 0), nullptr, FormatOf(p, false)};
+  CheckOptions options{Operand(p, 0), nullptr, FormatOf(p, false), InputOf(p)};
   if (p.given & kDevice) {
     options.device = xc4000::FindDevice(p.value(kDevice));
     if (options.device == nullptr) {
@@ -107,27 +143,30 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true)}, out, err);
+  return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
+              out, err);
 }
 
 int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Lines({Operand(p, 0), Operand(p, 1), FormatOf(p, true)}, out, err);
+  return Lines({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
+               out, err);
 }
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
-  if (!(p.given & kOutput)) Usage("set needs -o OUT.rbt");
+  if (!(p.given & kOutput)) Usage("set needs -o OUT");
   SetOptions options{Operand(p, 0),
                      Operand(p, 1),
                      p.value(kOutput),
                      (p.given & kForce) != 0,
-                     {p.words.begin() + 3, p.words.end()}};
+                     {p.words.begin() + 3, p.words.end()},
+                     InputOf(p)};
   return Set(options, out, err);
 }
 
 int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
   const bool table = Operands(p) == 3;
   DiffOptions options{table ? Operand(p, 0) : "", Operand(p, table ? 1 : 0),
-                      Operand(p, table ? 2 : 1), FormatOf(p, true)};
+                      Operand(p, table ? 2 : 1), FormatOf(p, true), InputOf(p)};
   return Diff(options, out, err);
 }
 
@@ -137,6 +176,7 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.ebp = Operand(p, 0);
   options.rbt = Operand(p, 1);
   options.out = p.value(kOutput);
+  options.input = InputOf(p);
   if (p.given & kTitle) options.title = p.value(kTitle);
   const std::tm now = common::SystemClock().Now();
   char date[16];
@@ -145,34 +185,66 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   return Map(options, out, err);
 }
 
+int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
+  if (!(p.given & kOutput)) Usage("convert needs -o OUT");
+  ConvertOptions options;
+  options.in = Operand(p, 0);
+  options.out = p.value(kOutput);
+  options.input = InputOf(p);
+  options.order = BitOrderOf(p);
+  if (p.given & kTo) {
+    options.to = formats::FormatNamed(p.value(kTo));
+    if (!options.to) {
+      Usage("unknown format '" + p.value(kTo) + "' (" +
+            std::string(kFormatNames)
+                .replace(std::string(kFormatNames).find(" or "), 4, ", ") +
+            " or c)");
+    }
+  }
+  options.name = p.value(kName);
+  const std::tm now = common::SystemClock().Now();
+  char date[16], time[16];
+  std::strftime(date, sizeof date, "%Y/%m/%d", &now);
+  std::strftime(time, sizeof time, "%H:%M:%S", &now);
+  options.date = date;
+  options.time = time;
+  return Convert(options, out, err);
+}
+
 const size_t kAny = ~size_t{0};
 
 const Command kCommands[] = {
-    {"check", "FILE.rbt", 1, 1, kDevice | kFormat, RunCheck,
-     "the structure of a rawbits file: header, length count, frames,\n"
+    {"check", "BITSTREAM", 1, 1, kDevice | kFormat | kInput, RunCheck,
+     "the structure of a bitstream: header, length count, frames,\n"
      "start bits, error-check fields, postamble and fill"},
-    {"show", "FILE.ebp FILE.rbt", 2, 2, kFormat, RunShow,
+    {"show", "FILE.ebp BITSTREAM", 2, 2, kFormat | kInput, RunShow,
      "every record block of an .ebp file: the connection it\n"
-     "programs, its two bits in the rawbits file and their setting"},
-    {"lines", "FILE.ebp FILE.rbt", 2, 2, kFormat, RunLines,
+     "programs, its two bits in the bitstream and their setting"},
+    {"lines", "FILE.ebp BITSTREAM", 2, 2, kFormat | kInput, RunLines,
      "what each decoder line that the table taps decodes: its taps\n"
      "and its term, the AND of them"},
-    {"set", "FILE.ebp FILE.rbt SIGNAL=SETTING...", 3, kAny, kOutput | kForce,
-     RunSet, "a copy of the rawbits file with the named connections set"},
-    {"diff", "[FILE.ebp] A.rbt B.rbt", 2, 3, kFormat, RunDiff,
-     "every bit where two rawbits files differ; with a table, the\n"
+    {"set", "FILE.ebp BITSTREAM SIGNAL=SETTING...", 3, kAny,
+     kOutput | kForce | kInput, RunSet,
+     "a copy of the bitstream, in its format, with the named\n"
+     "connections set"},
+    {"diff", "[FILE.ebp] A B", 2, 3, kFormat | kInput, RunDiff,
+     "every bit where two bitstreams differ; with a table, the\n"
      "terms of the decoder lines that changed"},
-    {"map", "FILE.ebp FILE.rbt", 2, 2, kOutput | kTitle, RunMap,
+    {"map", "FILE.ebp BITSTREAM", 2, 2, kOutput | kTitle | kInput, RunMap,
      "a picture of the connections and their settings, as SVG"},
+    {"convert", "BITSTREAM", 1, 1,
+     kOutput | kTo | kBitOrder | kName | kInputFormat, RunConvert,
+     "the bitstream in another file format"},
 };
 
-// "[--device D]", "-o OUT.rbt" and the like, for a command's usage line.
+// "[--device D]", "-o OUT" and the like, for a command's usage line.
 std::string OptionsText(const Command& command) {
   std::string text;
   const std::string name = command.name;
   if (command.options & kOutput) {
-    text += name == "map" ? " -o MAP.svg" : " -o OUT.rbt";
+    text += name == "map" ? " -o MAP.svg" : " -o OUT";
   }
+  if (command.options & kTo) text += " [--to FORMAT]";
   if (command.options & kTitle) text += " [--title TEXT]";
   if (command.options & kForce) text += " [--force]";
   if (command.options & kDevice) text += " [--device D]";
@@ -180,6 +252,9 @@ std::string OptionsText(const Command& command) {
     text +=
         name == "check" ? " [--format text|json]" : " [--format text|csv|json]";
   }
+  // The input's options, which every command takes, are left to --help;
+  // convert's --bit-order is its output's.
+  if (command.options & kTo) text += " [--bit-order msb|lsb] [--name NAME]";
   return text;
 }
 
@@ -321,9 +396,21 @@ std::string HelpText() {
       "      --device=D        check against XC4003, XC4003H, XC4003A,\n"
       "                        XC4005, XC4005H or XC4005A\n"
       "      --format=F        text (the default), csv or json\n"
+      "      --input-format=F  read the bitstream as rbt, bit, bin, mcs, exo,\n"
+      "                        tek or hex (found from its content otherwise)\n"
+      "      --bit-order=O     msb or lsb: where a byte's first bit stands\n"
+      "                        (found from the header otherwise); for\n"
+      "                        convert, the output's\n"
+      "      --to=F            convert's output format (else from OUT's\n"
+      "                        name): rbt, bit, bin, mcs, exo, tek, hex or c\n"
+      "      --name=NAME       the C array's name (else OUT's base name)\n"
       "      --help            this text\n"
       "      --version         the version\n"
       "\n"
+      "Every command takes --input-format and --bit-order for its bitstreams.\n"
+      "A BITSTREAM is a rawbits file (.rbt), a .bit file, a binary image\n"
+      "(.bin) or a PROM file (.mcs, .exo, .tek, .hex); set writes its copy in\n"
+      "the input's format and bit order; PROM files are written bit-swapped.\n"
       "An input named - is standard input. SETTING is true, complement or\n"
       "dontcare (I/O drivers), or two bits, bit1 first, such as 10.\n"
       "Exit status: 0 done, 1 a fault or an error, 2 for diff when the\n"

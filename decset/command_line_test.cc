@@ -42,21 +42,21 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
   ExpectRefused({
       {{"show", "x.ebp", "x.rbt", "-o", dir_.Path("r.csv")},
        "decset: show does not take --output\n"
-       "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
+       "Usage: decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"},
       {{"check", "x.rbt", "--force"},
        "decset: check does not take --force\n"
-       "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"},
+       "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--format=json", "IOSEL=true"},
        "decset: set does not take --format\n"
-       "Usage: decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
+       "Usage: decset set FILE.ebp BITSTREAM -o OUT [--force] "
        "SIGNAL=SETTING...\n"},
       {{"map", "x.ebp", "x.rbt", "-o", dir_.Path("m.svg"), "--device",
         "XC4003"},
        "decset: map does not take --device\n"
-       "Usage: decset map FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"},
+       "Usage: decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"},
       {{"diff", "x.rbt", "x.rbt", "--title=T"},
        "decset: diff does not take --title\n"
-       "Usage: decset diff [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"},
+       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},
       {{"show", "x.ebp", "x.rbt", "--frobnicate"},
        "decset: unrecognized option '--frobnicate'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "x.rbt", "-x"},
@@ -78,21 +78,23 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "decset: map needs -o MAP.svg\nTry 'decset --help'.\n"},
       {{"diff", "x.rbt"},
        "decset: wrong number of operands for diff\n"
-       "Usage: decset diff [FILE.ebp] A.rbt B.rbt [--format text|csv|json]\n"},
+       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},
   });
 }
 
 TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_EQ(out_.substr(0, out_.find("\n\n")),
-            "Usage: decset check FILE.rbt [--device D] [--format text|json]\n"
-            "       decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"
-            "       decset lines FILE.ebp FILE.rbt [--format text|csv|json]\n"
-            "       decset set FILE.ebp FILE.rbt -o OUT.rbt [--force] "
+            "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"
+            "       decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"
+            "       decset lines FILE.ebp BITSTREAM [--format text|csv|json]\n"
+            "       decset set FILE.ebp BITSTREAM -o OUT [--force] "
             "SIGNAL=SETTING...\n"
-            "       decset diff [FILE.ebp] A.rbt B.rbt "
+            "       decset diff [FILE.ebp] A B "
             "[--format text|csv|json]\n"
-            "       decset map FILE.ebp FILE.rbt -o MAP.svg [--title TEXT]\n"
+            "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
+            "       decset convert BITSTREAM -o OUT [--to FORMAT] "
+            "[--bit-order msb|lsb] [--name NAME]\n"
             "The decoder settings of an XC4003 / XC4005 bitstream, on the "
             "host.");
   EXPECT_EQ(Run({"show", "--help"}), 0);

@@ -14,7 +14,10 @@
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
+#include "formats/c_array.h"
 #include "formats/ebp_reader.h"
+#include "formats/image_bits.h"
+#include "formats/image_file.h"
 #include "formats/rawbits.h"
 #include "xc4000/decoder_bits.h"
 
@@ -87,8 +90,13 @@ void RequireFit(const std::string& ebp, const formats::EbpTable& table,
 }
 
 ShownBit Shown(const xc4000::Device& layout, const formats::BitChar& bit) {
-  return {bit.position, xc4000::FrameOf(layout, bit.position), bit.line,
-          bit.column, bit.value};
+  const bool binary = bit.file_bit >= 0;
+  return {bit.position,
+          xc4000::FrameOf(layout, bit.position),
+          binary ? bit.offset : bit.line,
+          binary ? static_cast<uint64_t>(bit.file_bit) : bit.column,
+          bit.value,
+          binary};
 }
 
 std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {
@@ -112,14 +120,15 @@ struct ShownTable {
   std::vector<ShownConnection> shown;
 };
 
-ShownTable LoadShown(const std::string& ebp, const std::string& rbt) {
+ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
+                     const InputChoice& choice) {
   ShownTable result{LoadEbp(ebp), nullptr, {}};
   const formats::EbpTable& table = result.table;
   result.layout = &LayoutOf(table);
   const std::vector<uint64_t> wanted = PositionsOf(All(table));
   std::vector<formats::BitChar> found;
-  auto reader = OpenInput(rbt);
-  const Structure s = ScanRawbits(*reader, rbt, nullptr, wanted, &found);
+  BitstreamInput input(rbt, choice);
+  const Structure s = ScanBitstream(input, nullptr, wanted, &found);
   RequireFit(ebp, table, rbt, s, All(table), wanted, found);
   result.shown.reserve(table.entries.size());
   for (const formats::EbpEntry& entry : table.entries) {
@@ -230,14 +239,51 @@ std::vector<Change> Changes(const SetOptions& options,
   return changes;
 }
 
+// The copy of an image file with the bits |chars| (by position) set, only
+// the bytes that change (and their records' checksums) differing. It is
+// read back before it goes out: it must hold the new bits and no other
+// change.
+std::string PatchedImage(const BitstreamInput& input,
+                         const std::map<uint64_t, char>& chars) {
+  const formats::ImageFile& image = *input.image();
+  const uint64_t start = *formats::FindOnesRun(image.image, input.order());
+  std::vector<uint8_t> expected = image.image;
+  for (const auto& [position, c] : chars) {
+    const uint64_t index = start + position;
+    const unsigned shift = input.order() == formats::BitOrder::kMsbFirst
+                               ? 7 - static_cast<unsigned>(index % 8)
+                               : static_cast<unsigned>(index % 8);
+    uint8_t& byte = expected[index / 8];
+    byte = static_cast<uint8_t>((byte & ~(1u << shift)) |
+                                static_cast<unsigned>(c - '0') << shift);
+  }
+  std::map<uint64_t, uint8_t> changed;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i] != image.image[i]) changed[i] = expected[i];
+  }
+  std::string copy = formats::PatchedImageFile(image, changed);
+  const formats::ImageFile back =
+      formats::ReadImageFile(copy, image.format, input.name());
+  if (back.image != expected) {
+    throw Problem(Place{input.name()},
+                  "the copy does not read back as the bits set; nothing was "
+                  "written");
+  }
+  return copy;
+}
+
 }  // namespace
 
 int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<formats::BitChar> none;
-  auto reader = OpenInput(options.rbt);
-  const Structure s =
-      ScanRawbits(*reader, options.rbt, options.device, {}, &none);
-  WriteCheck(options.rbt, s, options.format, out);
+  BitstreamInput input(options.rbt, options.input);
+  const Structure s = ScanBitstream(input, options.device, {}, &none);
+  FileFacts facts{input.format(), std::nullopt, std::nullopt};
+  if (const formats::ImageFile* image = input.image()) {
+    facts.order = input.order();
+    facts.bit_header = image->bit_header;
+  }
+  WriteCheck(options.rbt, facts, s, options.format, out);
   if (s.quendar_length_count) {
     const uint32_t bits = *s.quendar_length_count;
     Warn(err, Place{options.rbt},
@@ -253,7 +299,7 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
-  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  const ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
   WriteShow(options.ebp, options.rbt, *t.layout, t.shown, options.format, out);
   return 0;
 }
@@ -274,14 +320,14 @@ std::vector<LineTap> TapsOf(const std::vector<ShownConnection>& shown) {
 }  // namespace
 
 int Lines(const ShowOptions& options, std::ostream& out, std::ostream&) {
-  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  const ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
   WriteLines(options.ebp, options.rbt, *t.layout, DecoderLines(TapsOf(t.shown)),
              options.format, out);
   return 0;
 }
 
 int Map(const MapOptions& options, std::ostream& out, std::ostream&) {
-  const ShownTable t = LoadShown(options.ebp, options.rbt);
+  const ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
   Output output(options.out, {options.ebp, options.rbt}, out);
   DecoderMap(
       *t.layout, t.shown, DecoderLines(TapsOf(t.shown)),
@@ -306,9 +352,9 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   }
   const std::vector<uint64_t> wanted = PositionsOf(entries);
 
-  // One pass: the scan finds each bit, the copy replaces its character as
-  // the block that holds it goes out.
-  auto reader = OpenInput(options.rbt);
+  // One pass: the scan finds each bit; in a rawbits file the copy replaces
+  // its character as the block that holds it goes out.
+  BitstreamInput input(options.rbt, options.input);
   Output output(options.out, {options.ebp, options.rbt}, out);
   // A copy that would go out at once is held until it is known whole.
   std::string held;
@@ -319,20 +365,25 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
       output.Write(data, size);
     }
   });
-  reader->CopyTo(&copy);
   std::vector<formats::BitChar> found;
-  const Structure s =
-      ScanRawbits(*reader, options.rbt, nullptr, wanted, &found,
-                  [&](const formats::BitChar& bit) {
-                    copy.Patch(bit.offset, wanted_chars.at(bit.position));
-                  });
-  reader->FinishCopy();
+  Structure s;
+  if (common::TextReader* reader = input.reader()) {
+    reader->CopyTo(&copy);
+    s = ScanBitstream(input, nullptr, wanted, &found,
+                      [&](const formats::BitChar& bit) {
+                        copy.Patch(bit.offset, wanted_chars.at(bit.position));
+                      });
+    reader->FinishCopy();
+  } else {
+    s = ScanBitstream(input, nullptr, wanted, &found);
+  }
   RequireFit(options.ebp, table, options.rbt, s, entries, wanted, found);
-  if (!copy.whole()) {
+  if (input.reader() != nullptr && !copy.whole()) {
     throw Problem(Place{options.rbt},
                   "the copy does not hold the input as it was read; "
                   "nothing was written");
   }
+  if (input.image() != nullptr) held = PatchedImage(input, wanted_chars);
   if (!s.constant_check()) {
     const std::string varying =
         std::to_string(s.frames_with_other_check) +
@@ -344,7 +395,9 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     }
     Warn(err, Place{options.rbt}, varying);
   }
-  if (output.irrevocable()) output.Write(held.data(), held.size());
+  if (output.irrevocable() || input.image() != nullptr) {
+    output.Write(held.data(), held.size());
+  }
   output.Commit();
 
   // With the copy on standard output, what changed goes to the messages.
@@ -368,33 +421,42 @@ namespace {
 // One of the two bitstreams that diff reads, bit by bit.
 class DiffSide {
  public:
-  explicit DiffSide(const std::string& file)
-      : file_(file),
-        reader_(OpenInput(file)),
-        bits_(*reader_),
-        check_(file, nullptr) {
-    if (!bits_.FindDummyBits()) {
-      const Structure none = NoDummyBits(file);
+  DiffSide(const std::string& file, const InputChoice& choice)
+      : file_(file), input_(file, choice), check_(file, nullptr) {
+    bool found = false;
+    if (common::TextReader* reader = input_.reader()) {
+      found = raw_.emplace(*reader).FindDummyBits();
+    } else {
+      found = image_.emplace(*input_.image(), file_, input_.order())
+                  .FindDummyBits();
+    }
+    if (!found) {
+      const Structure none = NoDummyBits(file, input_.reader() != nullptr);
       throw Problem(none.fault_place, none.fault);
     }
     Advance();
   }
 
   bool more() const { return more_; }
+  bool binary() const {
+    return input_.format() == formats::FileFormat::kBit ||
+           input_.format() == formats::FileFormat::kBin;
+  }
   const formats::BitChar& bit() const { return bit_; }
   void Advance() {
-    more_ = bits_.Next(&bit_);
+    more_ = raw_ ? raw_->Next(&bit_) : image_->Next(&bit_);
     if (more_) {
       check_.Add(bit_);
-      last_ = {file_, bit_.line, bit_.column};
+      last_ = formats::PlaceOf(file_, bit_);
     }
   }
   Structure Finish() { return check_.Finish(last_); }
 
  private:
   std::string file_;
-  std::unique_ptr<common::TextReader> reader_;
-  formats::RawbitsPositions bits_;
+  BitstreamInput input_;
+  std::optional<formats::RawbitsPositions> raw_;
+  std::optional<formats::ImageBits> image_;
   StructureCheck check_;
   formats::BitChar bit_;
   bool more_ = false;
@@ -418,8 +480,10 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   DiffReport report;
   report.a = options.a;
   report.b = options.b;
-  DiffSide a(options.a);
-  DiffSide b(options.b);
+  DiffSide a(options.a, options.input);
+  DiffSide b(options.b, options.input);
+  report.a_binary = a.binary();
+  report.b_binary = b.binary();
   for (; a.more() && b.more(); a.Advance(), b.Advance()) {
     const formats::BitChar& x = a.bit();
     const formats::BitChar& y = b.bit();
@@ -430,10 +494,12 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     d.position = x.position;
     d.a = x.value;
     d.b = y.value;
-    d.a_line = x.line;
-    d.a_column = x.column;
-    d.b_line = y.line;
-    d.b_column = y.column;
+    d.a_binary = x.file_bit >= 0;
+    d.a_line = d.a_binary ? x.offset : x.line;
+    d.a_column = d.a_binary ? static_cast<uint64_t>(x.file_bit) : x.column;
+    d.b_binary = y.file_bit >= 0;
+    d.b_line = d.b_binary ? y.offset : y.line;
+    d.b_column = d.b_binary ? static_cast<uint64_t>(y.file_bit) : y.column;
     if (owner != owners.end()) {
       d.entry = owner->second.first;
       d.which = owner->second.second;
@@ -503,6 +569,208 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   }
   WriteDiff(report, options.format, out);
   return report.differences.empty() && !report.rest ? 0 : 2;
+}
+
+}  // namespace decset
+
+namespace decset {
+
+namespace {
+
+// The bits of a file from its dummy bits on, the first in the most
+// significant bit of byte 0, with the places of the header's bits.
+struct Stream {
+  std::vector<uint8_t> bytes;
+  uint64_t bits = 0;
+  Place header[xc4000::kHeaderBits];
+};
+
+uint8_t Reversed(uint8_t byte) {
+  byte = static_cast<uint8_t>((byte & 0xf0) >> 4 | (byte & 0x0f) << 4);
+  byte = static_cast<uint8_t>((byte & 0xcc) >> 2 | (byte & 0x33) << 2);
+  return static_cast<uint8_t>((byte & 0xaa) >> 1 | (byte & 0x55) << 1);
+}
+
+Stream ReadStream(BitstreamInput& input) {
+  Stream stream;
+  const std::string& name = input.name();
+  if (common::TextReader* reader = input.reader()) {
+    formats::RawbitsPositions bits(*reader);
+    if (!bits.FindDummyBits()) {
+      const Structure none = NoDummyBits(name, true);
+      throw Problem(none.fault_place, none.fault);
+    }
+    formats::BitChar bit;
+    while (bits.Next(&bit)) {
+      if (bit.position < xc4000::kHeaderBits) {
+        stream.header[bit.position] = formats::PlaceOf(name, bit);
+      }
+      if (stream.bits % 8 == 0) stream.bytes.push_back(0);
+      stream.bytes.back() |=
+          static_cast<uint8_t>(bit.value << (7 - stream.bits % 8));
+      ++stream.bits;
+    }
+    return stream;
+  }
+  const formats::ImageFile& image = *input.image();
+  const formats::BitOrder order = input.order();
+  const std::optional<uint64_t> start =
+      formats::FindOnesRun(image.image, order);
+  if (!start) {
+    const Structure none = NoDummyBits(name, false);
+    throw Problem(none.fault_place, none.fault);
+  }
+  stream.bits = 8 * static_cast<uint64_t>(image.image.size()) - *start;
+  stream.bytes.assign((stream.bits + 7) / 8, 0);
+  if (*start % 8 == 0) {
+    // Whole bytes: as they stand, or each turned round.
+    const auto first = image.image.begin() + static_cast<long>(*start / 8);
+    if (order == formats::BitOrder::kMsbFirst) {
+      std::copy(first, image.image.end(), stream.bytes.begin());
+    } else {
+      std::transform(first, image.image.end(), stream.bytes.begin(), Reversed);
+    }
+  } else {
+    for (uint64_t i = 0; i < stream.bits; ++i) {
+      stream.bytes[i / 8] |= static_cast<uint8_t>(
+          formats::ImageBit(image.image, *start + i, order) << (7 - i % 8));
+    }
+  }
+  for (uint64_t i = 0; i < xc4000::kHeaderBits && i < stream.bits; ++i) {
+    uint64_t offset;
+    stream.header[i] =
+        formats::PlaceOfImageBit(image, name, *start + i, order, &offset);
+  }
+  return stream;
+}
+
+uint32_t StreamField(const Stream& stream, int from, int size) {
+  uint32_t value = 0;
+  for (int i = from; i < from + size; ++i) {
+    value = value << 1 | (stream.bytes[i / 8] >> (7 - i % 8) & 1);
+  }
+  return value;
+}
+
+// The stream up to its length count, the last byte filled with 1s: what
+// every written format holds.
+uint64_t StreamLength(const Stream& stream, const std::string& name) {
+  if (stream.bits < xc4000::kHeaderBits) {
+    throw Problem(Place{name},
+                  "the header is cut short: " + std::to_string(stream.bits) +
+                      " bits of " + std::to_string(xc4000::kHeaderBits));
+  }
+  if (StreamField(stream, xc4000::kPreambleStart, 4) != 0x2) {
+    throw Problem(stream.header[xc4000::kPreambleStart],
+                  "the preamble is not 0010");
+  }
+  if (StreamField(stream, xc4000::kOnesStart, 4) != 0xf) {
+    throw Problem(stream.header[xc4000::kOnesStart],
+                  "bits 36 to 39 are not 1111");
+  }
+  const uint32_t count =
+      StreamField(stream, xc4000::kLengthCountStart, xc4000::kLengthCountBits);
+  if (count < static_cast<uint32_t>(xc4000::kHeaderBits)) {
+    throw Problem(stream.header[xc4000::kLengthCountStart],
+                  "the length count of " + std::to_string(count) +
+                      " bits is shorter than the header");
+  }
+  if (count > stream.bits) {
+    throw Problem(Place{name}, "the length count of " + std::to_string(count) +
+                                   " bits runs past the " +
+                                   std::to_string(stream.bits) +
+                                   " bits the file holds");
+  }
+  return count;
+}
+
+// The member whose bitstream is |bits| long, or nullptr.
+const xc4000::Device* LayoutOfLength(uint64_t bits) {
+  for (const xc4000::Device* layout : xc4000::kLayouts) {
+    if (layout->total() == bits) return layout;
+  }
+  return nullptr;
+}
+
+// "board" of "dir/board.mcs".
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+}  // namespace
+
+int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
+  std::optional<formats::FileFormat> to = options.to;
+  if (!to) {
+    if (options.out == "-") {
+      throw Problem("convert -o - needs --to FORMAT");
+    }
+    to = formats::FormatOfPath(options.out);
+    if (!to) {
+      throw Problem(Place{options.out},
+                    "no format of that name (.rbt .bit .bin .mcs .exo .tek "
+                    ".hex .c .h); --to names one");
+    }
+  }
+  if (*to == formats::FileFormat::kRbt && options.order) {
+    throw Problem("--bit-order has no meaning for a rawbits file");
+  }
+  BitstreamInput input(options.in, options.input);
+  Stream stream = ReadStream(input);
+  const uint64_t bits = StreamLength(stream, options.in);
+  stream.bytes.resize((bits + 7) / 8);
+  if (bits % 8 != 0)
+    stream.bytes.back() |= static_cast<uint8_t>(0xff >> (bits % 8));
+  const xc4000::Device* layout = LayoutOfLength(bits);
+  const std::string base =
+      BaseName(options.out == "-" ? options.in : options.out);
+
+  std::string text;
+  if (*to == formats::FileFormat::kRbt) {
+    std::vector<std::string> head = {"Xilinx ASCII Bitstream",
+                                     "Created by decset from " + options.in};
+    const formats::ImageFile* image = input.image();
+    if (image != nullptr && image->bit_header) {
+      head.push_back("Design name:\t" + image->bit_header->design);
+      head.push_back("Part:\t" + image->bit_header->part);
+    }
+    head.push_back(std::string("Device:\t") +
+                   (layout != nullptr ? layout->Names() : "not known"));
+    head.push_back("Bits:\t" + std::to_string(bits));
+    // The header on a line of its own, then a frame a line.
+    formats::WriteRawbits(
+        head, stream.bytes, 8 * stream.bytes.size(), xc4000::kHeaderBits,
+        layout != nullptr ? layout->BITS_PER_FRAME : 64, &text);
+  } else {
+    const formats::BitOrder order =
+        options.order ? *options.order : formats::WrittenOrder(*to);
+    if (order == formats::BitOrder::kLsbFirst) {
+      for (uint8_t& byte : stream.bytes) byte = Reversed(byte);
+    }
+    formats::ImageNames names;
+    const formats::ImageFile* image = input.image();
+    if (image != nullptr && image->bit_header) {
+      names.bit_header = *image->bit_header;
+    } else {
+      std::string part = layout != nullptr ? layout->name : "4000";
+      if (part.compare(0, 2, "XC") == 0) part.erase(0, 2);
+      for (char& c : part) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+      names.bit_header = {base, part, options.date, options.time};
+    }
+    names.s0_header = base;
+    names.c_name = options.name.empty() ? formats::CName(base) : options.name;
+    text = formats::ImageFileBytes(*to, stream.bytes, names);
+  }
+  Output output(options.out, {options.in}, out);
+  output.Write(text.data(), text.size());
+  output.Commit();
+  return 0;
 }
 
 }  // namespace decset

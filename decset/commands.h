@@ -1,10 +1,12 @@
 #ifndef DECSET_COMMANDS_H_
 #define DECSET_COMMANDS_H_
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "decset/bitstream_input.h"
 #include "decset/report.h"
 #include "decset/structure.h"
 
@@ -14,12 +16,14 @@ struct CheckOptions {
   std::string rbt;
   const xc4000::Device* device = nullptr;  ///< nullptr: the one the file fits
   Format format = Format::kText;
+  InputChoice input;
 };
 
 struct ShowOptions {
   std::string ebp;
   std::string rbt;
   Format format = Format::kText;
+  InputChoice input;
 };
 
 struct SetOptions {
@@ -28,6 +32,7 @@ struct SetOptions {
   std::string out;
   bool force = false;
   std::vector<std::string> assignments;  ///< SIGNAL=SETTING
+  InputChoice input;
 };
 
 struct MapOptions {
@@ -36,6 +41,7 @@ struct MapOptions {
   std::string out;
   std::string title = "Fast decoder connections";
   std::string date;  ///< for the caption
+  InputChoice input;
 };
 
 struct DiffOptions {
@@ -43,6 +49,22 @@ struct DiffOptions {
   std::string a;
   std::string b;
   Format format = Format::kText;
+  InputChoice input;  ///< for A and B
+};
+
+struct ConvertOptions {
+  std::string in;
+  std::string out;
+  /// The output's format: from --to, else from OUT's name.
+  std::optional<formats::FileFormat> to;
+  /// The output's bit order: from --bit-order, else the format's own.
+  std::optional<formats::BitOrder> order;
+  std::string name;  ///< the C array's, from --name
+  InputChoice input;
+  /// The date and time a written .bit file names, when its input names
+  /// none ("2026/12/22", "08:23:52").
+  std::string date;
+  std::string time;
 };
 
 /// The commands: results on |out|, messages on |err|; each returns the exit
@@ -54,6 +76,9 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream& err);
 int Lines(const ShowOptions& options, std::ostream& out, std::ostream& err);
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err);
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err);
+/// Writes the bitstream of one file in another format.
+int Convert(const ConvertOptions& options, std::ostream& out,
+            std::ostream& err);
 /// Writes the picture of the connections as an SVG file, replaced whole.
 int Map(const MapOptions& options, std::ostream& out, std::ostream& err);
 

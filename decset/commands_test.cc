@@ -156,7 +156,7 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
       {{"set", "x.ebp", "x.rbt", "-o", "adir.rbt", "IOSEL=true"},
        "decset: adir.rbt: cannot create: Is a directory\n"},
       {{"set", "x.ebp", "x.rbt", "IOSEL=true"},
-       "decset: set needs -o OUT.rbt\nTry 'decset --help'.\n"},
+       "decset: set needs -o OUT\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "missing.rbt"},
        "decset: missing.rbt: cannot open: No such file or directory\n"},
       {{"show", "x.ebp", "nodummy.rbt"},
@@ -177,7 +177,7 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "decset: unknown command 'frobnicate'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp"},
        "decset: wrong number of operands for show\n"
-       "Usage: decset show FILE.ebp FILE.rbt [--format text|csv|json]\n"},
+       "Usage: decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"},
   });
 
   // With --force the copy is written, and stderr says so.
@@ -205,6 +205,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(Run({"check", "x.rbt"}), 0);
   EXPECT_EQ(out_,
             "x.rbt: XC4003 (or XC4003H) bitstream\n"
+            "  file format       rawbits (.rbt)\n"
             "  length count      53976 bits, 6747 bytes: agrees with the "
             "53976 bits present\n"
             "  frames            428 of 126 bits\n"
@@ -216,7 +217,8 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(Run({"check", "x.rbt", "--format=json", "--device", "xc4003"}), 0);
   EXPECT_EQ(nlohmann::json::parse(out_),
             nlohmann::json::parse(
-                R"({"rbt": "x.rbt", "device": "XC4003",
+                R"({"rbt": "x.rbt", "format": "rbt", "bit_order": null,
+                    "bit_header": null, "device": "XC4003",
                     "devices_of_layout": ["XC4003", "XC4003H"],
                     "checked_as_named": true, "length_count": 53976,
                     "quendar_length_count": null,
@@ -565,6 +567,7 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   EXPECT_EQ(Run({"check", "nodummy.rbt"}), 1);
   EXPECT_EQ(out_,
             "nodummy.rbt: no bitstream\n"
+            "  file format       rawbits (.rbt)\n"
             "  fault: nodummy.rbt: no dummy bits (eight 1 characters in a "
             "row)\n");
   EXPECT_EQ(err_,
@@ -573,6 +576,7 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   EXPECT_EQ(Run({"check", "tiny.rbt"}), 1);
   EXPECT_EQ(out_,
             "tiny.rbt: a bitstream of no layout that decset knows\n"
+            "  file format       rawbits (.rbt)\n"
             "  length count      53976 bits, 6747 bytes: differs from the "
             "221 bits present\n"
             "  error-check field 1110 in every frame\n"

@@ -13,7 +13,7 @@ std::string WithReason(const std::string& what, int error) {
 }  // namespace
 
 std::string Message(const Place& place, const std::string& text) {
-  if (place.line > 0) return Located(place, text);
+  if (formats::Pinpointed(place)) return Located(place, text);
   return "decset: " + Located(place, text);
 }
 

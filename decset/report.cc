@@ -29,8 +29,8 @@ Json BitJson(const ShownBit& bit) {
   json["bit"] = bit.position % 8;
   json["frame"] = bit.frame ? Json(bit.frame->frame) : Json(nullptr);
   json["offset"] = bit.frame ? Json(bit.frame->offset) : Json(nullptr);
-  json["rbt_line"] = bit.rbt_line;
-  json["rbt_column"] = bit.rbt_column;
+  json[bit.binary ? "file_byte" : "rbt_line"] = bit.rbt_line;
+  json[bit.binary ? "file_bit" : "rbt_column"] = bit.rbt_column;
   json["value"] = bit.value;
   return json;
 }
@@ -78,10 +78,18 @@ std::string ConnectionText(const ShownConnection& c) {
          std::to_string(c.connection->index);
 }
 
+// "384:118", or "byte 5925, bit 7" in a binary file.
+std::string WhereText(bool binary, uint64_t line, uint64_t column) {
+  if (binary) {
+    return "byte " + std::to_string(line) + ", bit " + std::to_string(column);
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
 std::string BitText(const ShownBit& bit) {
   return std::to_string(bit.position / 8) + "." +
          std::to_string(bit.position % 8) + " (" +
-         std::to_string(bit.rbt_line) + ":" + std::to_string(bit.rbt_column) +
+         WhereText(bit.binary, bit.rbt_line, bit.rbt_column) +
          ") = " + std::to_string(bit.value);
 }
 
@@ -113,15 +121,49 @@ void JsonHead(std::ostream& out,
   out << "\n  \"device\": \"" << layout.name << "\",\n  \"" << list << "\": [";
 }
 
+// "rawbits (.rbt)" and the like.
+const char* FormatText(formats::FileFormat format) {
+  switch (format) {
+    case formats::FileFormat::kRbt:
+      return "rawbits (.rbt)";
+    case formats::FileFormat::kBit:
+      return ".bit";
+    case formats::FileFormat::kBin:
+      return "binary (.bin)";
+    case formats::FileFormat::kMcs:
+      return "Intel MCS-86 (.mcs)";
+    case formats::FileFormat::kExo:
+      return "Motorola EXORmacs (.exo)";
+    case formats::FileFormat::kTek:
+      return "Tektronix hex (.tek)";
+    case formats::FileFormat::kHex:
+      return "bare hex digits (.hex)";
+    case formats::FileFormat::kC:
+      return "C array";
+  }
+  return "";
+}
+
 }  // namespace
 
-void WriteCheck(const std::string& rbt, const Structure& s, Format format,
-                std::ostream& out) {
+void WriteCheck(const std::string& rbt, const FileFacts& file,
+                const Structure& s, Format format, std::ostream& out) {
   // The device's figures mean something only where the file is one.
   const xc4000::Device* device = s.fits_neither ? nullptr : s.layout;
   if (format == Format::kJson) {
     Json json;
     json["rbt"] = common::ToUtf8(rbt);
+    json["format"] = formats::FormatName(file.format);
+    json["bit_order"] =
+        file.order ? Json(formats::BitOrderName(*file.order)) : Json(nullptr);
+    if (file.bit_header) {
+      json["bit_header"] = {{"design", Name(file.bit_header->design)},
+                            {"part", Name(file.bit_header->part)},
+                            {"date", Name(file.bit_header->date)},
+                            {"time", Name(file.bit_header->time)}};
+    } else {
+      json["bit_header"] = nullptr;
+    }
     json["device"] = device ? Json(device->name) : Json(nullptr);
     json["devices_of_layout"] =
         device ? (device->twin ? Json::array({device->name, device->twin})
@@ -157,6 +199,21 @@ void WriteCheck(const std::string& rbt, const Structure& s, Format format,
     out << rbt << ": checked as an " << s.layout->name << " bitstream\n";
   } else {
     out << rbt << ": " << s.layout->Names() << " bitstream\n";
+  }
+  out << "  file format       " << FormatText(file.format);
+  if (file.order) {
+    out << ", "
+        << (*file.order == formats::BitOrder::kMsbFirst
+                ? "first bit in each byte's most significant bit"
+                : "bit-swapped: first bit in each byte's least "
+                  "significant bit");
+  }
+  out << "\n";
+  if (file.bit_header) {
+    out << "  design            " << file.bit_header->design << "\n"
+        << "  part              " << file.bit_header->part << "\n"
+        << "  date              " << file.bit_header->date << "\n"
+        << "  time              " << file.bit_header->time << "\n";
   }
   if (s.layout != nullptr) {
     out << "  length count      " << s.length_count << " bits, "
@@ -223,9 +280,11 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
   }
   if (format == Format::kCsv) {
     out << "signal,label,driver,edge,decoder_line,column,row";
+    const bool binary = !shown.empty() && shown[0].bit0.binary;
     for (const char* bit : {"bit0", "bit1"}) {
       for (const char* field : {"position", "byte", "bit", "frame", "offset",
-                                "rbt_line", "rbt_column", "value"}) {
+                                binary ? "file_byte" : "rbt_line",
+                                binary ? "file_bit" : "rbt_column", "value"}) {
         out << "," << bit << "_" << field;
       }
     }
@@ -302,11 +361,11 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       item["frame"] = frame ? Json(frame->frame) : Json(nullptr);
       item["offset"] = frame ? Json(frame->offset) : Json(nullptr);
       item["a"] = d.a;
-      item["a_line"] = d.a_line;
-      item["a_column"] = d.a_column;
+      item[d.a_binary ? "a_byte" : "a_line"] = d.a_line;
+      item[d.a_binary ? "a_bit" : "a_column"] = d.a_column;
       item["b"] = d.b;
-      item["b_line"] = d.b_line;
-      item["b_column"] = d.b_column;
+      item[d.b_binary ? "b_byte" : "b_line"] = d.b_line;
+      item[d.b_binary ? "b_bit" : "b_column"] = d.b_column;
       if (d.entry != nullptr) {
         item["signal"] = Name(d.entry->signal);
         item["bit"] = d.which == 0 ? "bit0" : "bit1";
@@ -348,8 +407,10 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     return;
   }
   if (format == Format::kCsv) {
-    out << "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
-           "signal,bit,a_setting,b_setting,positions\n";
+    out << "position,region,frame,offset,a,"
+        << (report.a_binary ? "a_byte,a_bit" : "a_line,a_column") << ",b,"
+        << (report.b_binary ? "b_byte,b_bit" : "b_line,b_column")
+        << ",signal,bit,a_setting,b_setting,positions\n";
     for (const Difference& d : report.differences) {
       const auto frame = xc4000::FrameOf(layout, d.position);
       out << d.position << ","
@@ -377,10 +438,10 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     }
     return;
   }
-  auto side = [](const std::string& file, int v, uint64_t line,
+  auto side = [](const std::string& file, int v, bool binary, uint64_t line,
                  uint64_t column) {
-    return std::to_string(v) + " (" + file + ":" + std::to_string(line) + ":" +
-           std::to_string(column) + ")";
+    return std::to_string(v) + " (" + file + (binary ? ": " : ":") +
+           WhereText(binary, line, column) + ")";
   };
   for (const Difference& d : report.differences) {
     out << "position " << d.position;
@@ -390,8 +451,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       out << " (" << xc4000::RegionName(xc4000::RegionOf(layout, d.position))
           << ")";
     }
-    out << ": " << side(report.a, d.a, d.a_line, d.a_column) << ", "
-        << side(report.b, d.b, d.b_line, d.b_column);
+    out << ": " << side(report.a, d.a, d.a_binary, d.a_line, d.a_column) << ", "
+        << side(report.b, d.b, d.b_binary, d.b_line, d.b_column);
     if (d.entry != nullptr) {
       out << "  " << d.entry->signal << " bit" << d.which;
       if (!d.a_setting.empty() && !d.b_setting.empty()) {

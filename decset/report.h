@@ -10,16 +10,26 @@
 #include "decset/decoder_lines.h"
 #include "decset/shown.h"
 #include "decset/structure.h"
+#include "formats/bit_file.h"
+#include "formats/bitstream_file.h"
 
 namespace decset {
 
 enum class Format { kText, kCsv, kJson };
 
+/// What check says of the file itself: its format, the bit order of an
+/// image, the fields of a .bit header.
+struct FileFacts {
+  formats::FileFormat format = formats::FileFormat::kRbt;
+  std::optional<formats::BitOrder> order;
+  std::optional<formats::BitFileHeader> bit_header;
+};
+
 /// Names from the .ebp (signals, labels) are written as the file holds
 /// them in text and CSV; JSON reads them as code page 437 and writes UTF-8.
 /// File names are kept in JSON when they are UTF-8.
-void WriteCheck(const std::string& rbt, const Structure& s, Format format,
-                std::ostream& out);
+void WriteCheck(const std::string& rbt, const FileFacts& file,
+                const Structure& s, Format format, std::ostream& out);
 void WriteShow(const std::string& ebp, const std::string& rbt,
                const xc4000::Device& layout,
                const std::vector<ShownConnection>& shown, Format format,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decset/problem.h"
+#include "formats/image_bits.h"
 #include "xc4000/device.h"
 
 namespace decset {
@@ -16,9 +17,10 @@ std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
   return reader;
 }
 
-Structure NoDummyBits(const std::string& rbt) {
+Structure NoDummyBits(const std::string& rbt, bool text) {
   Structure s;
-  s.fault = "no dummy bits (eight 1 characters in a row)";
+  s.fault = text ? "no dummy bits (eight 1 characters in a row)"
+                 : "no dummy bits (eight 1 bits in a row)";
   s.fault_place = {rbt, 0, 0};
   return s;
 }
@@ -56,6 +58,27 @@ class ScanSink {
   size_t next_ = 0;
 };
 
+// Every wanted position not found yet.
+void NoneFound(const std::vector<uint64_t>& wanted,
+               std::vector<formats::BitChar>* found) {
+  found->assign(wanted.size(), formats::BitChar());
+  for (formats::BitChar& bit : *found) bit.position = kNotFound;
+}
+
+Structure ScanImage(
+    const formats::ImageFile& image, const std::string& name,
+    formats::BitOrder order, const xc4000::Device* device,
+    const std::vector<uint64_t>& wanted, std::vector<formats::BitChar>* found,
+    const std::function<void(const formats::BitChar&)>& on_found) {
+  NoneFound(wanted, found);
+  formats::ImageBits bits(image, name, order);
+  if (!bits.FindDummyBits()) return NoDummyBits(name, false);
+  StructureCheck check(name, device);
+  ScanSink sink(check, wanted, found, on_found);
+  bits.ReadAll(sink);
+  return check.Finish(formats::PlaceOf(name, bits.last()));
+}
+
 }  // namespace
 
 Structure ScanRawbits(
@@ -63,10 +86,9 @@ Structure ScanRawbits(
     const xc4000::Device* device, const std::vector<uint64_t>& wanted,
     std::vector<formats::BitChar>* found,
     const std::function<void(const formats::BitChar&)>& on_found) {
-  found->assign(wanted.size(), formats::BitChar());
-  for (formats::BitChar& bit : *found) bit.position = kNotFound;
+  NoneFound(wanted, found);
   formats::RawbitsPositions bits(reader);
-  if (!bits.FindDummyBits()) return NoDummyBits(rbt);
+  if (!bits.FindDummyBits()) return NoDummyBits(rbt, true);
   StructureCheck check(rbt, device);
   ScanSink sink(check, wanted, found, on_found);
   bits.ReadAll(sink);
@@ -81,6 +103,18 @@ Structure ScanRawbits(
     if (count != s.length_count) s.quendar_length_count = count;
   }
   return s;
+}
+
+Structure ScanBitstream(
+    BitstreamInput& input, const xc4000::Device* device,
+    const std::vector<uint64_t>& wanted, std::vector<formats::BitChar>* found,
+    const std::function<void(const formats::BitChar&)>& on_found) {
+  if (input.reader() != nullptr) {
+    return ScanRawbits(*input.reader(), input.name(), device, wanted, found,
+                       on_found);
+  }
+  return ScanImage(*input.image(), input.name(), input.order(), device, wanted,
+                   found, on_found);
 }
 
 }  // namespace decset

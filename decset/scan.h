@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text_reader.h"
+#include "decset/bitstream_input.h"
 #include "decset/structure.h"
 #include "formats/rawbits.h"
 
@@ -20,20 +21,28 @@ std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
 /// |found| position of a wanted position that the data never reached.
 constexpr uint64_t kNotFound = ~uint64_t{0};
 
-/// One pass over the rawbits file that |reader| reads under the name
-/// |rbt|: its structure (checked as |device|, or as the device it fits
-/// when nullptr), and the bit characters at the |wanted| positions
-/// (sorted, each once). |found| gets one entry per wanted position, with
-/// position kNotFound where the data ended first; |on_found| sees each as
-/// it is met. No dummy bits is a fault of the structure.
+/// One pass over a bitstream file: its structure (checked as |device|, or
+/// as the device it fits when nullptr), and the bits at the |wanted|
+/// positions (sorted, each once). |found| gets one entry per wanted
+/// position, with position kNotFound where the data ended first;
+/// |on_found| sees each as it is met. No dummy bits is a fault of the
+/// structure.
+Structure ScanBitstream(
+    BitstreamInput& input, const xc4000::Device* device,
+    const std::vector<uint64_t>& wanted, std::vector<formats::BitChar>* found,
+    const std::function<void(const formats::BitChar&)>& on_found = {});
+
+/// ScanBitstream() over the rawbits file that |reader| reads under the
+/// name |rbt|.
 Structure ScanRawbits(
     common::TextReader& reader, const std::string& rbt,
     const xc4000::Device* device, const std::vector<uint64_t>& wanted,
     std::vector<formats::BitChar>* found,
     const std::function<void(const formats::BitChar&)>& on_found = {});
 
-/// The structure of a file with no dummy bits.
-Structure NoDummyBits(const std::string& rbt);
+/// The structure of a file with no dummy bits: a rawbits file (|text|)
+/// or an image.
+Structure NoDummyBits(const std::string& rbt, bool text);
 
 }  // namespace decset
 

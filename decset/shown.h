@@ -20,9 +20,12 @@ namespace decset {
 struct ShownBit {
   uint64_t position = 0;
   std::optional<xc4000::FramePlace> frame;
+  /// Where it stands: the line and column of its character or hex digit;
+  /// in a binary file, its byte and the bit in it.
   uint64_t rbt_line = 0;
   uint64_t rbt_column = 0;
   int value = 0;
+  bool binary = false;
 };
 
 /// A record block of the .ebp with what it programs and how it is set.
@@ -39,7 +42,10 @@ struct Difference {
   uint64_t position = 0;
   int a = 0;
   int b = 0;
+  /// Where it stands in A and in B: line and column, or in a binary file
+  /// byte and bit.
   uint64_t a_line = 0, a_column = 0, b_line = 0, b_column = 0;
+  bool a_binary = false, b_binary = false;
   const formats::EbpEntry* entry =
       nullptr;    ///< the record block the bit belongs to
   int which = 0;  ///< 0 bit0, 1 bit1
@@ -66,6 +72,8 @@ struct TermChange {
 struct DiffReport {
   std::string a;
   std::string b;
+  bool a_binary = false;  ///< A's places are bytes and bits
+  bool b_binary = false;
   const xc4000::Device* layout = nullptr;  ///< numbers the frames
   std::vector<Difference> differences;
   std::optional<DiffRest> rest;

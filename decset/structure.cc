@@ -18,11 +18,9 @@ std::string BitsText(uint32_t value, int width) {
   return text;
 }
 
-Place PlaceOf(const std::string& file, const formats::BitChar& bit) {
-  return {file, bit.line, bit.column};
-}
-
 }  // namespace
+
+using formats::PlaceOf;
 
 StructureCheck::StructureCheck(const std::string& file,
                                const xc4000::Device* device)

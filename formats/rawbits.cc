@@ -28,4 +28,25 @@ bool RawbitsPositions::FindDummyBits() {
   return true;
 }
 
+void WriteRawbits(const std::vector<std::string>& head,
+                  const std::vector<uint8_t>& stream, uint64_t bits,
+                  uint64_t first_line, uint64_t line_bits, std::string* out) {
+  for (const std::string& line : head) {
+    if (line.find("11111111") != std::string::npos) continue;
+    *out += line;
+    *out += "\r\n";
+  }
+  out->reserve(out->size() + bits + 2 * (bits / line_bits + 2));
+  uint64_t in_line = 0;
+  uint64_t line_end = first_line;
+  for (uint64_t i = 0; i < bits; ++i) {
+    out->push_back(static_cast<char>('0' + (stream[i / 8] >> (7 - i % 8) & 1)));
+    if (++in_line == line_end || i + 1 == bits) {
+      *out += "\r\n";
+      in_line = 0;
+      line_end = line_bits;
+    }
+  }
+}
+
 }  // namespace formats

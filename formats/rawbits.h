@@ -2,10 +2,13 @@
 #define FORMATS_RAWBITS_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/bit_group.h"
 #include "common/text_reader.h"
+#include "formats/place.h"
 
 namespace formats {
 
@@ -17,7 +20,25 @@ struct BitChar {
   uint64_t line = 0;    ///< from 1
   uint64_t column = 0;  ///< from 1, carriage returns not counted
   uint64_t offset = 0;  ///< byte offset of the character in the file
+  /// In a binary file: the bit of byte |offset| that holds it (0 the least
+  /// significant), and no line or column; -1 in a text file.
+  int file_bit = -1;
 };
+
+/// Where |bit| stands in |file|.
+inline Place PlaceOf(const std::string& file, const BitChar& bit) {
+  if (bit.file_bit >= 0) return ByteBit(file, bit.offset, bit.file_bit);
+  return {file, bit.line, bit.column};
+}
+
+/// Writes a rawbits file: the |head| lines (a line that holds eight 1
+/// characters in a row is left out, a reader would take it for the dummy
+/// bits), then the first |bits| bits of |stream| (the first in the most
+/// significant bit of byte 0): |first_line| of them on the first line,
+/// then |line_bits| a line. CR LF line ends.
+void WriteRawbits(const std::vector<std::string>& head,
+                  const std::vector<uint8_t>& stream, uint64_t bits,
+                  uint64_t first_line, uint64_t line_bits, std::string* out);
 
 /// Where the dummy bits of a rawbits file stand: the line and column of
 /// their first character, and the offset of each of the eight.

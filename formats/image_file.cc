@@ -1,0 +1,231 @@
+#include "formats/image_file.h"
+
+#include <cctype>
+#include <set>
+
+#include "formats/c_array.h"
+#include "formats/hex_digits.h"
+#include "formats/intel_hex.h"
+#include "formats/motorola_srecord.h"
+#include "formats/tektronix_hex.h"
+#include "xc4000/device.h"
+
+namespace formats {
+
+ImageFile ReadImageFile(std::string bytes, FileFormat format,
+                        const std::string& file) {
+  ImageFile result;
+  result.format = format;
+  result.bytes = std::move(bytes);
+  const std::string_view all = result.bytes;
+  switch (format) {
+    case FileFormat::kBit: {
+      const BitFile bit = ReadBitFile(all, file);
+      result.bit_header = bit.header;
+      result.stream_offset = bit.stream_offset;
+      result.image.assign(all.begin() + bit.stream_offset,
+                          all.begin() + bit.stream_offset + bit.stream_size);
+      break;
+    }
+    case FileFormat::kBin:
+      result.image.assign(all.begin(), all.end());
+      break;
+    case FileFormat::kMcs:
+      result.prom = ReadIntelHex(all, file);
+      break;
+    case FileFormat::kExo:
+      result.prom = ReadSrecords(all, file);
+      break;
+    case FileFormat::kTek:
+      result.prom = ReadTektronixHex(all, file);
+      break;
+    case FileFormat::kHex:
+      result.prom = ReadHexDigits(all, file);
+      break;
+    case FileFormat::kRbt:
+    case FileFormat::kC:
+      throw FormatError(Place{file},
+                        std::string("no image format: ") + FormatName(format));
+  }
+  if (IsPromFormat(format)) result.image = std::move(result.prom.data);
+  if (result.image.empty()) throw FormatError(Place{file}, "no stream bytes");
+  return result;
+}
+
+Place PlaceOfImageBit(const ImageFile& file, const std::string& name,
+                      uint64_t index, BitOrder order, uint64_t* offset) {
+  const uint64_t byte = index / 8;
+  const int bit = order == BitOrder::kMsbFirst ? 7 - static_cast<int>(index % 8)
+                                               : static_cast<int>(index % 8);
+  if (!IsPromFormat(file.format)) {
+    *offset = file.stream_offset + byte;
+    return ByteBit(name, *offset, bit);
+  }
+  // The high four bits stand in a byte's first digit.
+  const PromImage::DigitPlace digit =
+      file.prom.PlaceOfDigit(2 * byte + (bit >= 4 ? 0 : 1));
+  *offset = digit.offset;
+  return Place{name, digit.line, digit.column};
+}
+
+std::optional<uint64_t> FindOnesRun(const std::vector<uint8_t>& image,
+                                    BitOrder order) {
+  int run = 0;
+  const uint64_t bits = 8 * static_cast<uint64_t>(image.size());
+  for (uint64_t i = 0; i < bits; ++i) {
+    // A byte of ones past a run's start lets the run end within it.
+    if (run == 0 && i % 8 == 0 && image[i / 8] == 0xff) return i;
+    run = ImageBit(image, i, order) ? run + 1 : 0;
+    if (run == 8) return i - 7;
+  }
+  return std::nullopt;
+}
+
+BitOrder FindBitOrder(const std::vector<uint8_t>& image, FileFormat format) {
+  const uint64_t bits = 8 * static_cast<uint64_t>(image.size());
+  struct Reading {
+    BitOrder order;
+    bool header = false;
+    uint64_t count = 0;
+    uint64_t present = 0;
+  };
+  Reading readings[2] = {{BitOrder::kMsbFirst}, {BitOrder::kLsbFirst}};
+  for (Reading& r : readings) {
+    const std::optional<uint64_t> start = FindOnesRun(image, r.order);
+    if (!start || bits - *start < xc4000::kHeaderBits) continue;
+    auto field = [&](int from, int size) {
+      uint64_t value = 0;
+      for (int i = 0; i < size; ++i) {
+        value = value << 1 | ImageBit(image, *start + from + i, r.order);
+      }
+      return value;
+    };
+    r.header = field(xc4000::kPreambleStart, 4) == 0x2 &&
+               field(xc4000::kOnesStart, 4) == 0xf;
+    r.count = field(xc4000::kLengthCountStart, xc4000::kLengthCountBits);
+    r.present = bits - *start;
+  }
+  const Reading& msb = readings[0];
+  const Reading& lsb = readings[1];
+  if (msb.header != lsb.header) {
+    return msb.header ? BitOrder::kMsbFirst : BitOrder::kLsbFirst;
+  }
+  if (msb.header) {
+    const bool msb_fits = msb.count <= msb.present;
+    const bool lsb_fits = lsb.count <= lsb.present;
+    if (msb_fits != lsb_fits) {
+      return msb_fits ? BitOrder::kMsbFirst : BitOrder::kLsbFirst;
+    }
+    if (msb_fits && msb.present - msb.count != lsb.present - lsb.count) {
+      return msb.present - msb.count < lsb.present - lsb.count
+                 ? BitOrder::kMsbFirst
+                 : BitOrder::kLsbFirst;
+    }
+  }
+  return WrittenOrder(format);
+}
+
+namespace {
+
+// Whether the line that holds |offset| writes its hex letters in lower
+// case, so that changed digits are written as the others.
+bool LowerCaseLine(const std::string& bytes, uint64_t offset) {
+  size_t start = bytes.rfind('\n', offset);
+  start = start == std::string::npos ? 0 : start + 1;
+  for (size_t i = start; i < bytes.size() && bytes[i] != '\n'; ++i) {
+    if (bytes[i] >= 'a' && bytes[i] <= 'f') return true;
+    if (bytes[i] >= 'A' && bytes[i] <= 'F') return false;
+  }
+  return false;
+}
+
+void RenewChecksums(FileFormat format, std::string* record) {
+  switch (format) {
+    case FileFormat::kMcs:
+      RenewIntelHexChecksum(record);
+      break;
+    case FileFormat::kExo:
+      RenewSrecordChecksum(record);
+      break;
+    case FileFormat::kTek:
+      RenewTektronixChecksums(record);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string PatchedImageFile(const ImageFile& file,
+                             const std::map<uint64_t, uint8_t>& changed) {
+  std::string out = file.bytes;
+  if (!IsPromFormat(file.format)) {
+    for (const auto& [index, value] : changed) {
+      out[file.stream_offset + index] = static_cast<char>(value);
+    }
+    return out;
+  }
+  static const char kUpper[] = "0123456789ABCDEF";
+  static const char kLower[] = "0123456789abcdef";
+  std::set<size_t> records;
+  for (const auto& [index, value] : changed) {
+    for (int half = 0; half < 2; ++half) {
+      const PromImage::DigitPlace digit =
+          file.prom.PlaceOfDigit(2 * index + half);
+      const unsigned nibble = half == 0 ? value >> 4 : value & 0xf;
+      out[digit.offset] =
+          (LowerCaseLine(file.bytes, digit.offset) ? kLower : kUpper)[nibble];
+      if (digit.record != kNoRecord) records.insert(digit.record);
+    }
+  }
+  for (size_t r : records) {
+    const PromRecord& record = file.prom.records[r];
+    std::string text = out.substr(record.offset, record.size);
+    RenewChecksums(file.format, &text);
+    if (LowerCaseLine(file.bytes, record.offset)) {
+      for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+      // The record's mark keeps its case ('S' of an S-record).
+      text[0] = file.bytes[record.offset];
+    }
+    out.replace(record.offset, record.size, text);
+  }
+  return out;
+}
+
+std::string ImageFileBytes(FileFormat format,
+                           const std::vector<uint8_t>& stream,
+                           const ImageNames& names) {
+  std::string out;
+  switch (format) {
+    case FileFormat::kBit:
+      return BitFileBytes(
+          names.bit_header,
+          std::string_view(reinterpret_cast<const char*>(stream.data()),
+                           stream.size()));
+    case FileFormat::kBin:
+      return std::string(stream.begin(), stream.end());
+    case FileFormat::kMcs:
+      WriteIntelHex(stream, &out);
+      break;
+    case FileFormat::kExo:
+      WriteSrecords(stream, names.s0_header, &out);
+      break;
+    case FileFormat::kTek:
+      WriteTektronixHex(stream, &out);
+      break;
+    case FileFormat::kHex:
+      WriteHexDigits(stream, &out);
+      break;
+    case FileFormat::kC:
+      WriteCArray(stream, names.c_name, &out);
+      break;
+    case FileFormat::kRbt:
+      break;
+  }
+  return out;
+}
+
+}  // namespace formats

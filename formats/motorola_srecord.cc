@@ -1,0 +1,138 @@
+#include "formats/motorola_srecord.h"
+
+namespace formats {
+
+namespace {
+
+// The address digits of each type, 0 where the type has no address.
+int AddressDigits(int type) {
+  switch (type) {
+    case 0:
+    case 1:
+    case 5:
+    case 9:
+      return 4;
+    case 2:
+    case 6:
+    case 8:
+      return 6;
+    case 3:
+    case 7:
+      return 8;
+  }
+  return 0;
+}
+
+void AppendRecord(std::string* out, int type, uint64_t address,
+                  const uint8_t* data, size_t size) {
+  const int address_bytes = AddressDigits(type) / 2;
+  const size_t count = address_bytes + size + 1;
+  std::string record = "S";
+  record.push_back(static_cast<char>('0' + type));
+  AppendHex(&record, count, 2);
+  AppendHex(&record, address, 2 * address_bytes);
+  unsigned sum = static_cast<unsigned>(count);
+  for (int i = 0; i < address_bytes; ++i) {
+    sum += static_cast<unsigned>(address >> (8 * i) & 0xff);
+  }
+  for (size_t i = 0; i < size; ++i) {
+    AppendHex(&record, data[i], 2);
+    sum += data[i];
+  }
+  AppendHex(&record, ~sum & 0xff, 2);
+  *out += record;
+  *out += "\r\n";
+}
+
+}  // namespace
+
+PromImage ReadSrecords(std::string_view bytes, const std::string& file) {
+  PromImageBuilder image(file);
+  uint64_t data_records = 0;
+  bool ended = false;
+  ForEachPromLine(bytes, [&](const PromLine& line) {
+    const RecordFields fields(line, file);
+    if (ended) fields.Fail(0, "a record behind the end record");
+    if (line.text[0] != 'S') fields.Fail(0, "no S-record ('S')");
+    if (line.text.size() < 2) fields.Fail(1, "record cut short");
+    const int type = line.text[1] - '0';
+    const int address_digits = AddressDigits(type);
+    if (type < 0 || type > 9 || address_digits == 0) {
+      fields.Fail(1, std::string("no S-record type: S") + line.text[1]);
+    }
+    const size_t count = fields.Hex(2, 2);
+    const size_t length = 4 + 2 * count;
+    if (line.text.size() < length) fields.Hex(line.text.size(), 1);
+    if (line.text.size() > length) {
+      fields.Fail(length, "the record runs past its byte count of " +
+                              std::to_string(count));
+    }
+    if (2 * count < static_cast<size_t>(address_digits) + 2) {
+      fields.Fail(2, "the byte count " + std::to_string(count) +
+                         " leaves no room for the address and checksum");
+    }
+    unsigned sum = 0;
+    for (size_t i = 2; i + 2 < length; i += 2) {
+      sum += static_cast<unsigned>(fields.Hex(i, 2));
+    }
+    fields.CheckSum(length - 2,
+                    static_cast<unsigned>(fields.Hex(length - 2, 2)),
+                    ~sum & 0xff);
+    image.Record(line);
+    const uint64_t address = fields.Hex(4, address_digits);
+    const size_t data_at = 4 + address_digits;
+    switch (type) {
+      case 1:
+      case 2:
+      case 3:
+        image.Data(fields, address, data_at, (length - 2 - data_at) / 2);
+        ++data_records;
+        break;
+      case 5:
+      case 6:
+        if (address != data_records) {
+          fields.Fail(4, "the count record says " + std::to_string(address) +
+                             " data records, the file has " +
+                             std::to_string(data_records));
+        }
+        break;
+      case 7:
+      case 8:
+      case 9:
+        ended = true;
+        break;
+    }
+  });
+  return image.Finish("no data records");
+}
+
+void WriteSrecords(const std::vector<uint8_t>& data, const std::string& header,
+                   std::string* out) {
+  // A record holds at most 255 bytes: the header's text is cut to fit.
+  const std::string text = header.substr(0, 64);
+  AppendRecord(out, 0, 0, reinterpret_cast<const uint8_t*>(text.data()),
+               text.size());
+  const uint64_t end = data.size();
+  const int type = end <= 0x10000 ? 1 : end <= 0x1000000 ? 2 : 3;
+  uint64_t records = 0;
+  for (size_t at = 0; at < data.size(); at += 16) {
+    const size_t size = std::min<size_t>(16, data.size() - at);
+    AppendRecord(out, type, at, data.data() + at, size);
+    ++records;
+  }
+  AppendRecord(out, records <= 0xffff ? 5 : 6, records, nullptr, 0);
+  AppendRecord(out, 10 - type, 0, nullptr, 0);
+}
+
+void RenewSrecordChecksum(std::string* record) {
+  unsigned sum = 0;
+  for (size_t i = 2; i + 3 < record->size(); i += 2) {
+    sum += static_cast<unsigned>(HexValue((*record)[i]) << 4 |
+                                 HexValue((*record)[i + 1]));
+  }
+  std::string checksum;
+  AppendHex(&checksum, ~sum & 0xff, 2);
+  record->replace(record->size() - 2, 2, checksum);
+}
+
+}  // namespace formats

@@ -1,0 +1,146 @@
+#ifndef FORMATS_PROM_IMAGE_H_
+#define FORMATS_PROM_IMAGE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/place.h"
+
+namespace formats {
+
+/// Data digits that stand side by side on one line of a PROM file.
+struct DigitRun {
+  uint64_t offset = 0;  ///< of the first digit in the file
+  uint64_t line = 0;
+  uint64_t column = 0;
+  uint64_t first = 0;  ///< its first digit among the image's: byte i has
+                       ///< the digits 2i and 2i + 1
+  uint64_t digits = 0;
+  size_t record = 0;  ///< the record it belongs to, kNoRecord for none
+};
+
+constexpr size_t kNoRecord = ~size_t{0};
+
+/// A record's text: from its mark to its line end, carriage returns and
+/// line feed not included.
+struct PromRecord {
+  uint64_t offset = 0;
+  uint64_t size = 0;
+};
+
+/// The bytes a PROM file holds, from its lowest address on without a gap,
+/// and where the digits of each stand.
+struct PromImage {
+  std::vector<uint8_t> data;
+  uint64_t address = 0;  ///< of data[0]
+  std::vector<DigitRun> runs;
+  std::vector<PromRecord> records;
+
+  /// Where digit |digit| stands: its offset, line and column, and its run.
+  struct DigitPlace {
+    uint64_t offset = 0;
+    uint64_t line = 0;
+    uint64_t column = 0;
+    size_t record = kNoRecord;
+  };
+  DigitPlace PlaceOfDigit(uint64_t digit) const;
+};
+
+/// One line of a PROM file's text, as the DOS text rules give it: a
+/// Ctrl-Z ends the text, carriage returns at the line's end are dropped.
+struct PromLine {
+  std::string_view text;  ///< blanks before and behind not included
+  uint64_t offset = 0;    ///< of its first character in the file
+  uint64_t number = 0;    ///< from 1
+  uint64_t column = 1;    ///< of its first character
+};
+
+/// Calls |each| for every line of |bytes| that is not blank.
+template <typename Each>
+void ForEachPromLine(std::string_view bytes, Each each) {
+  const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
+  uint64_t number = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    ++number;
+    while (!line.empty() &&
+           (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+      line.remove_suffix(1);
+    }
+    size_t lead = 0;
+    while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t')) {
+      ++lead;
+    }
+    if (lead < line.size()) {
+      each(PromLine{line.substr(lead), at + lead, number, lead + 1});
+    }
+    at = end + 1;
+  }
+}
+
+/// The hex fields of one record, read with their places for messages.
+class RecordFields {
+ public:
+  RecordFields(const PromLine& line, const std::string& file)
+      : line_(line), file_(file) {}
+
+  /// The place of the character at |index| of the record.
+  Place At(size_t index) const {
+    return {file_, line_.number, line_.column + index};
+  }
+  /// The value of the |digits| hex digits from |index| on; throws a
+  /// FormatError at the first that is none, or where the record ends.
+  uint64_t Hex(size_t index, size_t digits) const;
+  /// The record's checksum |found| must be |needed|.
+  void CheckSum(size_t index, unsigned found, unsigned needed) const;
+  [[noreturn]] void Fail(size_t index, const std::string& text) const;
+
+  const PromLine& line() const { return line_; }
+  size_t size() const { return line_.text.size(); }
+
+ private:
+  PromLine line_;
+  const std::string& file_;
+};
+
+/// Builds a PromImage from data records in the order of the file: the
+/// first sets the image's address, every later one must start where the
+/// one before ended.
+class PromImageBuilder {
+ public:
+  explicit PromImageBuilder(const std::string& file) : file_(file) {}
+
+  /// A record, kept so that its checksum can be made anew.
+  void Record(const PromLine& line);
+  /// The |count| data bytes of the last record, at |address|, their digits
+  /// from index |index| of the record on.
+  void Data(const RecordFields& fields, uint64_t address, size_t index,
+            size_t count);
+  /// |count| digits of bare hex side by side from |index| of a line.
+  void BareDigits(const RecordFields& fields, size_t index, size_t count);
+  /// The image; a FormatError |no_data| at the file when it holds no byte,
+  /// or when bare hex ends in the middle of a byte.
+  PromImage Finish(const std::string& no_data);
+
+ private:
+  const std::string& file_;
+  PromImage image_;
+  bool any_ = false;
+  uint64_t next_address_ = 0;
+  uint64_t bare_digits_ = 0;
+};
+
+/// The hex value of a digit, -1 for a character that is none.
+int HexValue(char c);
+/// Appends |value| as |digits| upper-case hex digits.
+void AppendHex(std::string* out, uint64_t value, int digits);
+/// "0x7E": a byte for messages.
+std::string HexByte(unsigned value);
+
+}  // namespace formats
+
+#endif  // FORMATS_PROM_IMAGE_H_

@@ -1,0 +1,31 @@
+#ifndef FORMATS_TEKTRONIX_HEX_H_
+#define FORMATS_TEKTRONIX_HEX_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/prom_image.h"
+
+namespace formats {
+
+/// Reads a Tektronix hex file: standard records ('/', a 16-bit address, a
+/// byte count, the checksum of those six digits, the data and the data's
+/// checksum; a count of 0 ends the file) and extended records ('%', the
+/// record's length in characters, its type, the checksum of all its
+/// digits, the address with its digit count first, the data: type 6 data,
+/// 8 the end, 3 a symbol record, passed over). Every checksum is checked.
+PromImage ReadTektronixHex(std::string_view bytes, const std::string& file);
+
+/// |data| from address 0, 16 bytes a record: standard records when the
+/// addresses fit 16 bits, else extended ones; the end record; CR LF.
+void WriteTektronixHex(const std::vector<uint8_t>& data, std::string* out);
+
+/// The checksums of the record |record| (its text from its mark on) made
+/// anew.
+void RenewTektronixChecksums(std::string* record);
+
+}  // namespace formats
+
+#endif  // FORMATS_TEKTRONIX_HEX_H_
