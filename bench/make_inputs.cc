@@ -3,6 +3,9 @@
 //   board.rbt  an XC4005 bitstream that holds together, for decset, as long
 //              as big.rbt (or a little longer) by its fill
 //   big.bin    2 MiB of bytes, for the xxd reference
+//   stream.bin a binary image of a stream of the length count: its header
+//              (length count and 1111 included), then random bits, the last
+//              byte filled with 1s
 //   big.ctl    a control file of RECORDS records over the whole XC4005 grid,
 //              every edge and driver, a comment line every 50 records
 //   board.lca  a small XC4005 LCA file with the four nets the records use
@@ -92,7 +95,18 @@ int main(int argc, char** argv) {
   uint32_t length = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 16777215u;
   std::string bin(2 << 20, '\0');
   for (char& c : bin) c = static_cast<char>(Next());
+  std::string stream((length + 7) / 8, '\xff');
+  for (size_t i = 5; i < stream.size(); ++i) {
+    stream[i] = static_cast<char>(Next());
+  }
+  // Dummy bits, preamble 0010, the 24-bit count, 1111.
+  stream[1] = static_cast<char>(0x20 | (length >> 20 & 0xf));
+  stream[2] = static_cast<char>(length >> 12 & 0xff);
+  stream[3] = static_cast<char>(length >> 4 & 0xff);
+  stream[4] = static_cast<char>((length & 0xf) << 4 | 0xf);
+  if (length % 8 != 0) stream.back() |= static_cast<char>(0xff >> (length % 8));
   bool ok = WriteFile(dir + "big.rbt", Rawbits(length)) &&
+            WriteFile(dir + "stream.bin", stream) &&
             WriteFile(dir + "board.rbt", Board(length)) &&
             WriteFile(dir + "big.bin", bin) &&
             WriteFile(dir + "big.ctl", Control(records)) &&

@@ -5,7 +5,9 @@
 #   TALVEN on a control file of a million records, against `wc -w` on it;
 #   decset check and show on an XC4005 bitstream as long (its fill making
 #   up the length), against QUENDAR on it, and the memory of show's JSON
-#   report of the whole table against its text.
+#   report of the whole table against its text;
+#   decset convert of the largest stream from binary to MCS and back,
+#   against srec_cat doing the same with -bit_reverse.
 # Each program and its reference run alternately; the medians, their ratios
 # and the programs' peak memory are printed.
 #
@@ -20,9 +22,9 @@ build=$root/build-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in xxd /usr/bin/time; do
+for tool in xxd /usr/bin/time srec_cat; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "bench: $tool is missing (Debian packages xxd and time)" >&2
+    echo "bench: $tool is missing (Debian packages xxd, time and srecord)" >&2
     exit 1
   fi
 done
@@ -42,6 +44,8 @@ cd "$work"
 # A small table for decset show over the XC4005 bitstream.
 head -n 200 big.ctl >small.ctl
 "$talven" small.ctl board.lca -w >/dev/null
+# The stream as an MCS file.
+"$decset" convert stream.bin -o stream.mcs
 
 # Runs "$@" and fails the benchmark unless it ends with status $expect: a
 # crash or an error is never timed as if it were a run.
@@ -79,8 +83,17 @@ run_wc() { out=/dev/null elapsed_us wc -w big.ctl; }
 run_board() { rm -f board.asm; out=/dev/null expect=2 elapsed_us "$quendar" board.rbt; }
 run_check() { out=/dev/null elapsed_us "$decset" check board.rbt; }
 run_show() { out=/dev/null elapsed_us "$decset" show small.ebp board.rbt; }
+run_to_mcs() { out=/dev/null elapsed_us "$decset" convert stream.bin -o out.mcs; }
+run_srec_to_mcs() {
+  out=/dev/null elapsed_us srec_cat stream.bin -binary -bit_reverse -o ref.mcs -Intel
+}
+run_to_bin() { out=/dev/null elapsed_us "$decset" convert stream.mcs -o out.bin; }
+run_srec_to_bin() {
+  out=/dev/null elapsed_us srec_cat stream.mcs -Intel -bit_reverse -o ref.bin -binary
+}
 
 : >q.t; : >x.t; : >c.t; : >t.t; : >w.t; : >b.t; : >k.t; : >s.t
+: >m.t; : >sm.t; : >n.t; : >sn.t
 for ((i = 0; i < runs; i++)); do
   run_quendar >>q.t
   run_board >>b.t
@@ -90,7 +103,14 @@ for ((i = 0; i < runs; i++)); do
   run_wc >>w.t
   run_check >>k.t
   run_show >>s.t
+  run_to_mcs >>m.t
+  run_srec_to_mcs >>sm.t
+  run_to_bin >>n.t
+  run_srec_to_bin >>sn.t
 done
+# Both write the same file.
+cmp -s out.bin ref.bin || { echo "bench: decset and srec_cat wrote other binaries" >&2; exit 1; }
+cmp -s out.bin stream.bin || { echo "bench: MCS and back is not the stream" >&2; exit 1; }
 
 # Peak resident memory of one run, in KiB; the run must end with status
 # $expect.
@@ -102,6 +122,8 @@ rm -f big.asm big.ebp board.asm
 q_peak=$(peak_kb "$quendar" big.rbt)
 t_peak=$(peak_kb "$talven" big.ctl board.lca -w)
 s_peak=$(peak_kb "$decset" show small.ebp board.rbt)
+m_peak=$(peak_kb "$decset" convert stream.bin -o out.mcs)
+n_peak=$(peak_kb "$decset" convert stream.mcs -o out.bin)
 
 # show of the whole table over the XC4005 bitstream: its JSON report is
 # written as it goes, so it needs little more memory than its text.
@@ -123,6 +145,7 @@ rm -rf "$work/x10"
 
 q=$(median <q.t); x=$(median <x.t); c=$(median <c.t); b=$(median <b.t)
 t=$(median <t.t); w=$(median <w.t); k=$(median <k.t); s=$(median <s.t)
+m=$(median <m.t); sm=$(median <sm.t); n=$(median <n.t); sn=$(median <sn.t)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'; }
 
@@ -131,7 +154,9 @@ printf '%-34s %10s\n' "median (microseconds)" ""
 printf '%-34s %10s\n' "quendar big.rbt" "$q" "xxd -i (2 MiB)" "$x" "cat big.rbt" "$c" \
   "talven big.ctl board.lca -w" "$t" "wc -w big.ctl" "$w" \
   "quendar board.rbt" "$b" \
-  "decset check board.rbt" "$k" "decset show small.ebp board.rbt" "$s"
+  "decset check board.rbt" "$k" "decset show small.ebp board.rbt" "$s" \
+  "decset convert bin -> mcs" "$m" "srec_cat bin -> mcs" "$sm" \
+  "decset convert mcs -> bin" "$n" "srec_cat mcs -> bin" "$sn"
 r1=$(ratio "$q" "$x"); r2=$(ratio "$q" "$c"); r3=$(ratio "$t" "$w")
 echo "quendar / xxd -i : $r1 (goal <= 0.2: $(verdict "$r1" 0.2))"
 echo "quendar / cat    : $r2 (goal <= 3.0: $(verdict "$r2" 3.0))"
@@ -139,7 +164,11 @@ echo "talven / wc -w   : $r3 (goal <= 1.0: $(verdict "$r3" 1.0))"
 r4=$(ratio "$k" "$b"); r5=$(ratio "$s" "$b")
 echo "decset check / quendar : $r4 (goal <= 2.0: $(verdict "$r4" 2.0))"
 echo "decset show / quendar  : $r5 (goal <= 2.0: $(verdict "$r5" 2.0))"
+r7=$(ratio "$m" "$sm"); r8=$(ratio "$n" "$sn")
+echo "decset / srec_cat, bin -> mcs : $r7 (goal <= 0.5: $(verdict "$r7" 0.5))"
+echo "decset / srec_cat, mcs -> bin : $r8 (goal <= 0.5: $(verdict "$r8" 0.5))"
 echo "peak memory: decset show $s_peak KiB (goal <= 16384 KiB)"
+echo "peak memory: decset convert bin -> mcs $m_peak KiB, mcs -> bin $n_peak KiB (goal < 16384 KiB)"
 echo "peak memory: quendar $q_peak KiB, talven $t_peak KiB (goal <= 8192 KiB)"
 r6=$(ratio "$show_json_peak" "$show_text_peak")
 echo "peak memory, show of $records records: text $show_text_peak KiB, json $show_json_peak KiB"

@@ -12,6 +12,13 @@ bool IsDirectory(const std::string& path) {
   return fs::is_directory(fs::path(path), error);
 }
 
+uint64_t RegularFileSize(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::path(path), error)) return 0;
+  const uintmax_t size = fs::file_size(fs::path(path), error);
+  return error ? 0 : static_cast<uint64_t>(size);
+}
+
 bool OutputExists(const std::string& path) {
   if (path.empty()) return false;
   std::error_code error;

@@ -1,12 +1,13 @@
 #include "decset/bitstream_input.h"
 
+#include "common/file_system.h"
 #include "decset/problem.h"
 #include "decset/scan.h"
 
 namespace decset {
 
 BitstreamInput::BitstreamInput(const std::string& file,
-                               const InputChoice& choice)
+                               const InputChoice& choice, bool places)
     : name_(file), reader_(OpenInput(file)) {
   if (choice.format) {
     format_ = *choice.format;
@@ -25,9 +26,10 @@ BitstreamInput::BitstreamInput(const std::string& file,
   }
   if (format_ == formats::FileFormat::kRbt) return;
   std::string bytes;
+  if (file != "-") bytes.reserve(common::RegularFileSize(file));
   reader_->ReadRaw(&bytes);
   if (bytes.empty()) throw Problem(Place{file}, "empty file");
-  image_ = formats::ReadImageFile(std::move(bytes), format_, file);
+  image_ = formats::ReadImageFile(std::move(bytes), format_, file, places);
   reader_.reset();
   order_ = choice.order ? *choice.order
                         : formats::FindBitOrder(image_->image, format_);

@@ -24,8 +24,11 @@ class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a
   /// Problem for a file that cannot be read or is no bitstream file, a
-  /// FormatError for one that breaks its format's rules.
-  BitstreamInput(const std::string& file, const InputChoice& choice);
+  /// FormatError for one that breaks its format's rules. Without
+  /// |places|, an image file keeps where its header stands only
+  /// (ReadImageFile), enough for convert.
+  BitstreamInput(const std::string& file, const InputChoice& choice,
+                 bool places = true);
 
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }
@@ -37,6 +40,7 @@ class BitstreamInput {
   const formats::ImageFile* image() const {
     return image_ ? &*image_ : nullptr;
   }
+  formats::ImageFile* mutable_image() { return image_ ? &*image_ : nullptr; }
   /// How the stream's bits stand in the image's bytes.
   formats::BitOrder order() const { return order_; }
 

@@ -612,7 +612,7 @@ Stream ReadStream(BitstreamInput& input) {
     }
     return stream;
   }
-  const formats::ImageFile& image = *input.image();
+  formats::ImageFile& image = *input.mutable_image();
   const formats::BitOrder order = input.order();
   const std::optional<uint64_t> start =
       formats::FindOnesRun(image.image, order);
@@ -621,25 +621,26 @@ Stream ReadStream(BitstreamInput& input) {
     throw Problem(none.fault_place, none.fault);
   }
   stream.bits = 8 * static_cast<uint64_t>(image.image.size()) - *start;
-  stream.bytes.assign((stream.bits + 7) / 8, 0);
-  if (*start % 8 == 0) {
-    // Whole bytes: as they stand, or each turned round.
-    const auto first = image.image.begin() + static_cast<long>(*start / 8);
-    if (order == formats::BitOrder::kMsbFirst) {
-      std::copy(first, image.image.end(), stream.bytes.begin());
-    } else {
-      std::transform(first, image.image.end(), stream.bytes.begin(), Reversed);
-    }
-  } else {
-    for (uint64_t i = 0; i < stream.bits; ++i) {
-      stream.bytes[i / 8] |= static_cast<uint8_t>(
-          formats::ImageBit(image.image, *start + i, order) << (7 - i % 8));
-    }
-  }
   for (uint64_t i = 0; i < xc4000::kHeaderBits && i < stream.bits; ++i) {
     uint64_t offset;
     stream.header[i] =
         formats::PlaceOfImageBit(image, name, *start + i, order, &offset);
+  }
+  // The file is not needed any more.
+  image.bytes = std::string();
+  if (*start == 0) {
+    // Whole bytes: as they stand, or each turned round.
+    stream.bytes = std::move(image.image);
+    if (order == formats::BitOrder::kLsbFirst) {
+      std::transform(stream.bytes.begin(), stream.bytes.end(),
+                     stream.bytes.begin(), Reversed);
+    }
+  } else {
+    stream.bytes.assign((stream.bits + 7) / 8, 0);
+    for (uint64_t i = 0; i < stream.bits; ++i) {
+      stream.bytes[i / 8] |= static_cast<uint8_t>(
+          formats::ImageBit(image.image, *start + i, order) << (7 - i % 8));
+    }
   }
   return stream;
 }
@@ -719,7 +720,7 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
   if (*to == formats::FileFormat::kRbt && options.order) {
     throw Problem("--bit-order has no meaning for a rawbits file");
   }
-  BitstreamInput input(options.in, options.input);
+  BitstreamInput input(options.in, options.input, false);
   Stream stream = ReadStream(input);
   const uint64_t bits = StreamLength(stream, options.in);
   stream.bytes.resize((bits + 7) / 8);

@@ -52,10 +52,12 @@ class DecsetTest : public ::testing::Test {
     std::ostringstream out, err;
     // File names lie in the scratch directory.
     for (std::string& arg : args) {
-      if (arg.find(".rbt") == std::string::npos &&
-          arg.find(".ebp") == std::string::npos) {
-        continue;
+      bool file = false;
+      for (const char* extension : {".rbt", ".ebp", ".bit", ".bin", ".mcs",
+                                    ".exo", ".tek", ".hex", ".svg", ".c"}) {
+        file |= arg.find(extension) != std::string::npos;
       }
+      if (!file) continue;
       for (const std::string option : {"--output=", "--out=", "-o", ""}) {
         if (arg.compare(0, option.size(), option) == 0) {
           arg = option + dir_.Path(arg.substr(option.size()));

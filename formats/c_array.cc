@@ -7,6 +7,8 @@ namespace formats {
 void WriteCArray(const std::vector<uint8_t>& data, const std::string& name,
                  std::string* out) {
   static const char kDigits[] = "0123456789abcdef";
+  out->reserve(out->size() + data.size() * 6 + data.size() / 12 * 2 +
+               2 * name.size() + 64);
   *out += "unsigned char " + name + "[] = {\n";
   for (size_t i = 0; i < data.size(); ++i) {
     *out += i % 12 == 0 ? "  0x" : " 0x";

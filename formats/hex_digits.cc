@@ -2,8 +2,9 @@
 
 namespace formats {
 
-PromImage ReadHexDigits(std::string_view bytes, const std::string& file) {
-  PromImageBuilder image(file);
+PromImage ReadHexDigits(std::string_view bytes, const std::string& file,
+                        bool places) {
+  PromImageBuilder image(file, places);
   ForEachPromLine(bytes, [&](const PromLine& line) {
     const RecordFields fields(line, file);
     for (size_t at = 0; at < line.text.size();) {
@@ -25,6 +26,7 @@ PromImage ReadHexDigits(std::string_view bytes, const std::string& file) {
 }
 
 void WriteHexDigits(const std::vector<uint8_t>& data, std::string* out) {
+  out->reserve(out->size() + (data.size() / 16 + 1) * 34);
   for (size_t at = 0; at < data.size(); at += 16) {
     const size_t end = std::min<size_t>(at + 16, data.size());
     for (size_t i = at; i < end; ++i) AppendHex(out, data[i], 2);

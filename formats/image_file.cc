@@ -13,7 +13,7 @@
 namespace formats {
 
 ImageFile ReadImageFile(std::string bytes, FileFormat format,
-                        const std::string& file) {
+                        const std::string& file, bool places) {
   ImageFile result;
   result.format = format;
   result.bytes = std::move(bytes);
@@ -31,16 +31,16 @@ ImageFile ReadImageFile(std::string bytes, FileFormat format,
       result.image.assign(all.begin(), all.end());
       break;
     case FileFormat::kMcs:
-      result.prom = ReadIntelHex(all, file);
+      result.prom = ReadIntelHex(all, file, places);
       break;
     case FileFormat::kExo:
-      result.prom = ReadSrecords(all, file);
+      result.prom = ReadSrecords(all, file, places);
       break;
     case FileFormat::kTek:
-      result.prom = ReadTektronixHex(all, file);
+      result.prom = ReadTektronixHex(all, file, places);
       break;
     case FileFormat::kHex:
-      result.prom = ReadHexDigits(all, file);
+      result.prom = ReadHexDigits(all, file, places);
       break;
     case FileFormat::kRbt:
     case FileFormat::kC:

@@ -26,9 +26,12 @@ struct ImageFile {
 };
 
 /// Reads |bytes|, a file of |format| (no rawbits) named |file|; throws a
-/// FormatError where it breaks its format's rules.
+/// FormatError where it breaks its format's rules. Without |places|, the
+/// records of a PROM file are not kept, nor where its digits stand, but
+/// for its first records: enough to convert it and name a place in its
+/// header, not to set it.
 ImageFile ReadImageFile(std::string bytes, FileFormat format,
-                        const std::string& file);
+                        const std::string& file, bool places = true);
 
 /// Bit |index| of the image in the order of the stream.
 inline int ImageBit(const std::vector<uint8_t>& image, uint64_t index,

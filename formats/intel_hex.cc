@@ -4,16 +4,6 @@ namespace formats {
 
 namespace {
 
-// The two's complement of the sum of the record's bytes before the
-// checksum, which stands in its last two digits.
-unsigned NeededChecksum(const RecordFields& fields, size_t bytes) {
-  unsigned sum = 0;
-  for (size_t i = 0; i < bytes; ++i) {
-    sum += static_cast<unsigned>(fields.Hex(1 + 2 * i, 2));
-  }
-  return (0x100 - (sum & 0xff)) & 0xff;
-}
-
 void AppendRecord(std::string* out, unsigned type, uint64_t address,
                   const uint8_t* data, size_t size) {
   std::string record = ":";
@@ -33,8 +23,9 @@ void AppendRecord(std::string* out, unsigned type, uint64_t address,
 
 }  // namespace
 
-PromImage ReadIntelHex(std::string_view bytes, const std::string& file) {
-  PromImageBuilder image(file);
+PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
+                       bool places) {
+  PromImageBuilder image(file, places);
   uint64_t base = 0;
   bool ended = false;
   ForEachPromLine(bytes, [&](const PromLine& line) {
@@ -48,15 +39,19 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file) {
       fields.Fail(length, "the record runs past its byte count of " +
                               std::to_string(count));
     }
-    const uint64_t address = fields.Hex(3, 4);
-    const unsigned type = static_cast<unsigned>(fields.Hex(7, 2));
-    fields.CheckSum(length - 2,
-                    static_cast<unsigned>(fields.Hex(length - 2, 2)),
-                    NeededChecksum(fields, 4 + count));
+    // Count, address, type, data and checksum, each byte once.
+    uint8_t record[5 + 255];
+    fields.Bytes(1, 5 + count, record);
+    const uint64_t address = static_cast<uint64_t>(record[1]) << 8 | record[2];
+    const unsigned type = record[3];
+    unsigned sum = 0;
+    for (size_t i = 0; i < 4 + count; ++i) sum += record[i];
+    fields.CheckSum(length - 2, record[4 + count],
+                    (0x100 - (sum & 0xff)) & 0xff);
     image.Record(line);
     switch (type) {
       case 0x00:
-        image.Data(fields, base + address, 9, count);
+        image.Data(fields, base + address, 9, record + 4, count);
         break;
       case 0x01:
         ended = true;
@@ -64,7 +59,8 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file) {
       case 0x02:
       case 0x04:
         if (count != 2) fields.Fail(1, "an address record holds two bytes");
-        base = fields.Hex(9, 4) << (type == 0x02 ? 4 : 16);
+        base = static_cast<uint64_t>(record[4] << 8 | record[5])
+               << (type == 0x02 ? 4 : 16);
         break;
       case 0x03:
       case 0x05:
@@ -77,6 +73,9 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file) {
 }
 
 void WriteIntelHex(const std::vector<uint8_t>& data, std::string* out) {
+  // 45 characters a record of 16 bytes, an address record every 64 KiB.
+  out->reserve(out->size() + (data.size() / 16 + 2) * 45 +
+               (data.size() >> 16) * 17);
   uint64_t upper = 0;
   for (size_t at = 0; at < data.size(); at += 16) {
     if ((at >> 16) != upper) {

@@ -15,7 +15,9 @@ namespace formats {
 /// 02 and 04 (the segment or upper linear address of the data behind), and
 /// 03 and 05 (a start address, which a bitstream has no use for). Every
 /// checksum is checked; nothing but blank lines may follow the end record.
-PromImage ReadIntelHex(std::string_view bytes, const std::string& file);
+/// Without |places| only the data is kept (PromImageBuilder).
+PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
+                       bool places = true);
 
 /// |data| from address 0, 16 bytes a record, 04 records where the upper
 /// half of the address changes, and the end record; CR LF line ends.

@@ -46,8 +46,9 @@ void AppendRecord(std::string* out, int type, uint64_t address,
 
 }  // namespace
 
-PromImage ReadSrecords(std::string_view bytes, const std::string& file) {
-  PromImageBuilder image(file);
+PromImage ReadSrecords(std::string_view bytes, const std::string& file,
+                       bool places) {
+  PromImageBuilder image(file, places);
   uint64_t data_records = 0;
   bool ended = false;
   ForEachPromLine(bytes, [&](const PromLine& line) {
@@ -71,21 +72,24 @@ PromImage ReadSrecords(std::string_view bytes, const std::string& file) {
       fields.Fail(2, "the byte count " + std::to_string(count) +
                          " leaves no room for the address and checksum");
     }
+    // The count, the address, the data and the checksum, each byte once.
+    uint8_t record[1 + 255];
+    fields.Bytes(2, 1 + count, record);
     unsigned sum = 0;
-    for (size_t i = 2; i + 2 < length; i += 2) {
-      sum += static_cast<unsigned>(fields.Hex(i, 2));
-    }
-    fields.CheckSum(length - 2,
-                    static_cast<unsigned>(fields.Hex(length - 2, 2)),
-                    ~sum & 0xff);
+    for (size_t i = 0; i < count; ++i) sum += record[i];
+    fields.CheckSum(length - 2, record[count], ~sum & 0xff);
     image.Record(line);
-    const uint64_t address = fields.Hex(4, address_digits);
+    uint64_t address = 0;
+    for (int i = 0; i < address_digits / 2; ++i) {
+      address = address << 8 | record[1 + i];
+    }
     const size_t data_at = 4 + address_digits;
     switch (type) {
       case 1:
       case 2:
       case 3:
-        image.Data(fields, address, data_at, (length - 2 - data_at) / 2);
+        image.Data(fields, address, data_at, record + 1 + address_digits / 2,
+                   (length - 2 - data_at) / 2);
         ++data_records;
         break;
       case 5:
@@ -113,6 +117,7 @@ void WriteSrecords(const std::vector<uint8_t>& data, const std::string& header,
   AppendRecord(out, 0, 0, reinterpret_cast<const uint8_t*>(text.data()),
                text.size());
   const uint64_t end = data.size();
+  out->reserve(out->size() + (data.size() / 16 + 4) * 48);
   const int type = end <= 0x10000 ? 1 : end <= 0x1000000 ? 2 : 3;
   uint64_t records = 0;
   for (size_t at = 0; at < data.size(); at += 16) {

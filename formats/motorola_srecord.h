@@ -13,8 +13,9 @@ namespace formats {
 /// Reads a Motorola EXORmacs file of S-records: S0 (a header), S1, S2 and
 /// S3 (data at 16-, 24- and 32-bit addresses), S5 and S6 (the count of
 /// data records, which must agree), S7, S8 and S9 (the end). Every
-/// checksum is checked.
-PromImage ReadSrecords(std::string_view bytes, const std::string& file);
+/// checksum is checked. Without |places| only the data is kept.
+PromImage ReadSrecords(std::string_view bytes, const std::string& file,
+                       bool places = true);
 
 /// |data| from address 0: an S0 naming |header|, 16 bytes a record in S1
 /// records (S2 or S3 where the addresses need them), the S5 or S6 count

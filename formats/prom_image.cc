@@ -8,14 +8,23 @@ namespace {
 
 const char kDigits[] = "0123456789ABCDEF";
 
-}  // namespace
+// Without all places, those of the first records are kept: a header's
+// bits stand there, and a conversion names their places.
+constexpr size_t kFirstPlaces = 16;
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// Each character's digit value, 0xff for one that is none.
+struct DigitTable {
+  uint8_t value[256];
+  DigitTable() {
+    for (int c = 0; c < 256; ++c) {
+      const int v = HexValue(static_cast<char>(c));
+      value[c] = v < 0 ? 0xff : static_cast<uint8_t>(v);
+    }
+  }
+};
+const DigitTable kDigitTable;
+
+}  // namespace
 
 void AppendHex(std::string* out, uint64_t value, int digits) {
   for (int i = digits - 1; i >= 0; --i) {
@@ -55,6 +64,22 @@ uint64_t RecordFields::Hex(size_t index, size_t digits) const {
   return value;
 }
 
+void RecordFields::Bytes(size_t index, size_t count, uint8_t* bytes) const {
+  const std::string_view text = line_.text;
+  if (index + 2 * count > text.size()) Hex(index, 2 * count);
+  const unsigned char* p =
+      reinterpret_cast<const unsigned char*>(text.data()) + index;
+  unsigned bad = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t high = kDigitTable.value[p[2 * i]];
+    const uint8_t low = kDigitTable.value[p[2 * i + 1]];
+    bad |= high | low;
+    bytes[i] = static_cast<uint8_t>(high << 4 | (low & 0xf));
+  }
+  // A character that is no digit has its bits above the four set.
+  if (bad > 0xf) Hex(index, 2 * count);
+}
+
 void RecordFields::CheckSum(size_t index, unsigned found,
                             unsigned needed) const {
   if (found != needed) {
@@ -68,11 +93,14 @@ void RecordFields::Fail(size_t index, const std::string& text) const {
 }
 
 void PromImageBuilder::Record(const PromLine& line) {
-  image_.records.push_back({line.offset, line.text.size()});
+  if (places_ || image_.records.size() < kFirstPlaces) {
+    image_.records.push_back(
+        {line.offset, static_cast<uint32_t>(line.text.size())});
+  }
 }
 
 void PromImageBuilder::Data(const RecordFields& fields, uint64_t address,
-                            size_t index, size_t count) {
+                            size_t index, const uint8_t* bytes, size_t count) {
   if (count == 0) return;
   if (!any_) {
     image_.address = address;
@@ -93,20 +121,26 @@ void PromImageBuilder::Data(const RecordFields& fields, uint64_t address,
                              std::to_string(next_address_));
   }
   const PromLine& line = fields.line();
-  image_.runs.push_back({line.offset + index, line.number, line.column + index,
-                         2 * image_.data.size(), 2 * count,
-                         image_.records.size() - 1});
-  for (size_t i = 0; i < count; ++i) {
-    image_.data.push_back(static_cast<uint8_t>(fields.Hex(index + 2 * i, 2)));
+  if (places_ || image_.runs.size() < kFirstPlaces) {
+    image_.runs.push_back({line.offset + index, 2 * image_.data.size(),
+                           static_cast<uint32_t>(line.number),
+                           static_cast<uint32_t>(line.column + index),
+                           static_cast<uint32_t>(2 * count),
+                           static_cast<uint32_t>(image_.records.size() - 1)});
   }
+  image_.data.insert(image_.data.end(), bytes, bytes + count);
   next_address_ = address + count;
 }
 
 void PromImageBuilder::BareDigits(const RecordFields& fields, size_t index,
                                   size_t count) {
   const PromLine& line = fields.line();
-  image_.runs.push_back({line.offset + index, line.number, line.column + index,
-                         bare_digits_, count, kNoRecord});
+  if (places_ || image_.runs.size() < kFirstPlaces) {
+    image_.runs.push_back({line.offset + index, bare_digits_,
+                           static_cast<uint32_t>(line.number),
+                           static_cast<uint32_t>(line.column + index),
+                           static_cast<uint32_t>(count), kNoRecord});
+  }
   for (size_t i = 0; i < count; ++i) {
     const uint8_t v = static_cast<uint8_t>(fields.Hex(index + i, 1));
     if (bare_digits_ % 2 == 0) {

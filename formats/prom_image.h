@@ -13,21 +13,21 @@ namespace formats {
 /// Data digits that stand side by side on one line of a PROM file.
 struct DigitRun {
   uint64_t offset = 0;  ///< of the first digit in the file
-  uint64_t line = 0;
-  uint64_t column = 0;
-  uint64_t first = 0;  ///< its first digit among the image's: byte i has
-                       ///< the digits 2i and 2i + 1
-  uint64_t digits = 0;
-  size_t record = 0;  ///< the record it belongs to, kNoRecord for none
+  uint64_t first = 0;   ///< its first digit among the image's: byte i has
+                        ///< the digits 2i and 2i + 1
+  uint32_t line = 0;
+  uint32_t column = 0;
+  uint32_t digits = 0;
+  uint32_t record = 0;  ///< the record it belongs to, kNoRecord for none
 };
 
-constexpr size_t kNoRecord = ~size_t{0};
+constexpr uint32_t kNoRecord = ~uint32_t{0};
 
 /// A record's text: from its mark to its line end, carriage returns and
 /// line feed not included.
 struct PromRecord {
   uint64_t offset = 0;
-  uint64_t size = 0;
+  uint32_t size = 0;
 };
 
 /// The bytes a PROM file holds, from its lowest address on without a gap,
@@ -43,7 +43,7 @@ struct PromImage {
     uint64_t offset = 0;
     uint64_t line = 0;
     uint64_t column = 0;
-    size_t record = kNoRecord;
+    uint32_t record = kNoRecord;
   };
   DigitPlace PlaceOfDigit(uint64_t digit) const;
 };
@@ -95,6 +95,9 @@ class RecordFields {
   /// The value of the |digits| hex digits from |index| on; throws a
   /// FormatError at the first that is none, or where the record ends.
   uint64_t Hex(size_t index, size_t digits) const;
+  /// The |count| bytes whose digits stand from |index| on, into |bytes|;
+  /// throws as Hex() does.
+  void Bytes(size_t index, size_t count, uint8_t* bytes) const;
   /// The record's checksum |found| must be |needed|.
   void CheckSum(size_t index, unsigned found, unsigned needed) const;
   [[noreturn]] void Fail(size_t index, const std::string& text) const;
@@ -112,14 +115,18 @@ class RecordFields {
 /// one before ended.
 class PromImageBuilder {
  public:
-  explicit PromImageBuilder(const std::string& file) : file_(file) {}
+  /// Without |places|, only the data is kept, and where the first records
+  /// and their digits stand (those of a header): for a conversion, which
+  /// needs no more.
+  explicit PromImageBuilder(const std::string& file, bool places = true)
+      : file_(file), places_(places) {}
 
   /// A record, kept so that its checksum can be made anew.
   void Record(const PromLine& line);
   /// The |count| data bytes of the last record, at |address|, their digits
-  /// from index |index| of the record on.
+  /// from index |index| of the record on; |bytes| their values.
   void Data(const RecordFields& fields, uint64_t address, size_t index,
-            size_t count);
+            const uint8_t* bytes, size_t count);
   /// |count| digits of bare hex side by side from |index| of a line.
   void BareDigits(const RecordFields& fields, size_t index, size_t count);
   /// The image; a FormatError |no_data| at the file when it holds no byte,
@@ -128,6 +135,7 @@ class PromImageBuilder {
 
  private:
   const std::string& file_;
+  bool places_;
   PromImage image_;
   bool any_ = false;
   uint64_t next_address_ = 0;
@@ -135,7 +143,12 @@ class PromImageBuilder {
 };
 
 /// The hex value of a digit, -1 for a character that is none.
-int HexValue(char c);
+inline int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 /// Appends |value| as |digits| upper-case hex digits.
 void AppendHex(std::string* out, uint64_t value, int digits);
 /// "0x7E": a byte for messages.

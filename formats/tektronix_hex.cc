@@ -13,6 +13,13 @@ unsigned DigitSum(const RecordFields& fields, size_t from, size_t to) {
   return sum & 0xff;
 }
 
+// The sum of the digits of |count| bytes.
+unsigned DigitSum(const uint8_t* bytes, size_t count) {
+  unsigned sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += (bytes[i] >> 4) + (bytes[i] & 0xf);
+  return sum & 0xff;
+}
+
 unsigned DigitSum(std::string_view text) {
   unsigned sum = 0;
   for (char c : text) sum += static_cast<unsigned>(HexValue(c));
@@ -36,9 +43,11 @@ void ReadStandard(const RecordFields& fields, PromImageBuilder& image,
     fields.Fail(length, "the record runs past its byte count of " +
                             std::to_string(count));
   }
+  uint8_t data[256];
+  fields.Bytes(9, count, data);
   fields.CheckSum(length - 2, static_cast<unsigned>(fields.Hex(length - 2, 2)),
-                  DigitSum(fields, 9, length - 2));
-  image.Data(fields, fields.Hex(1, 4), 9, count);
+                  DigitSum(data, count));
+  image.Data(fields, fields.Hex(1, 4), 9, data, count);
 }
 
 void ReadExtended(const RecordFields& fields, PromImageBuilder& image,
@@ -68,14 +77,22 @@ void ReadExtended(const RecordFields& fields, PromImageBuilder& image,
   }
   const uint64_t address = fields.Hex(7, address_digits);
   const size_t data_at = 7 + address_digits;
+  if ((fields.size() - data_at) % 2 != 0) {
+    fields.Fail(fields.size() - 1, "an odd number of data digits");
+  }
+  const size_t count = (fields.size() - data_at) / 2;
+  uint8_t data[128];
+  fields.Bytes(data_at, count, data);
+  fields.CheckSum(4, static_cast<unsigned>(fields.Hex(4, 2)),
+                  (DigitSum(fields, 1, 4) + DigitSum(fields, 6, data_at) +
+                   DigitSum(data, count)) &
+                      0xff);
+  image.Record(fields.line());
   if (type == '8') {
     *ended = true;
     return;
   }
-  if ((fields.size() - data_at) % 2 != 0) {
-    fields.Fail(fields.size() - 1, "an odd number of data digits");
-  }
-  image.Data(fields, address, data_at, (fields.size() - data_at) / 2);
+  image.Data(fields, address, data_at, data, count);
 }
 
 void AppendStandard(std::string* out, uint64_t address, const uint8_t* data,
@@ -110,8 +127,9 @@ void AppendExtended(std::string* out, char type, uint64_t address,
 
 }  // namespace
 
-PromImage ReadTektronixHex(std::string_view bytes, const std::string& file) {
-  PromImageBuilder image(file);
+PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
+                           bool places) {
+  PromImageBuilder image(file, places);
   bool ended = false;
   ForEachPromLine(bytes, [&](const PromLine& line) {
     const RecordFields fields(line, file);
@@ -129,6 +147,7 @@ PromImage ReadTektronixHex(std::string_view bytes, const std::string& file) {
 
 void WriteTektronixHex(const std::vector<uint8_t>& data, std::string* out) {
   const bool standard = data.size() <= 0x10000;
+  out->reserve(out->size() + (data.size() / 16 + 2) * 49);
   for (size_t at = 0; at < data.size(); at += 16) {
     const size_t size = std::min<size_t>(16, data.size() - at);
     if (standard) {

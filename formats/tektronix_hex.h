@@ -16,7 +16,9 @@ namespace formats {
 /// record's length in characters, its type, the checksum of all its
 /// digits, the address with its digit count first, the data: type 6 data,
 /// 8 the end, 3 a symbol record, passed over). Every checksum is checked.
-PromImage ReadTektronixHex(std::string_view bytes, const std::string& file);
+/// Without |places| only the data is kept.
+PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
+                           bool places = true);
 
 /// |data| from address 0, 16 bytes a record: standard records when the
 /// addresses fit 16 bits, else extended ones; the end record; CR LF.

@@ -24,12 +24,12 @@ stages=("$@")
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
-  [unit]="$build_packages libxml2-dev nasm librsvg2-bin clang-format"
-  [sanitize]="$build_packages libxml2-dev nasm"
-  [wine]="$build_packages libxml2-dev g++-mingw-w64-x86-64-posix wine wine64"
+  [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format"
+  [sanitize]="$build_packages libxml2-dev nasm srecord xxd"
+  [wine]="$build_packages libxml2-dev srecord xxd g++-mingw-w64-x86-64-posix wine wine64"
   [package]="$build_packages dpkg-dev mandoc man-db lintian g++-mingw-w64-x86-64-posix git"
   [fuzz]="cmake ninja-build clang nlohmann-json3-dev"
-  [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time"
+  [bench]="cmake ninja-build g++ nlohmann-json3-dev xxd time srecord"
 )
 
 # Installs what a stage needs when it is missing; false when it cannot.
@@ -57,7 +57,8 @@ build_and_test() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
 
-fuzz_targets=(lca_scan control_loop rawbits decset)
+fuzz_targets=(lca_scan control_loop rawbits decset bit_image bin_image mcs_image
+  exo_image tek_image hex_image)
 
 # The compiler-rt package of the clang that is installed (its fuzzer and
 # sanitizer runtimes), whatever its version.
@@ -116,7 +117,8 @@ for stage in "${stages[@]}"; do
       cmake --build "$root/build-windows" -j "$jobs"
       # The tests themselves are native programs that start the .exe files.
       cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-      windows_tests=(e2e_test bad_input_test windows_path_test decset_run_test)
+      windows_tests=(e2e_test bad_input_test windows_path_test decset_run_test
+        prom_peers_test)
       cmake --build "$root/build" -j "$jobs" --target "${windows_tests[@]}"
       wine=$(command -v wine || echo /usr/lib/wine/wine64)
       wine_prefix=$(mktemp -d)

@@ -1,0 +1,231 @@
+// The commands on every file a bitstream is kept in: each format read to
+// the same bits as the rawbits file, set writing the input's format back,
+// convert between any two, and the messages for files that break their
+// format's rules.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "decset/decset_test_fixture.h"
+#include "tests/support/stream_bytes.h"
+
+namespace decset {
+namespace {
+
+using fixture::DecsetTest;
+using testing_support::Bitstream;
+using testing_support::BitstreamShape;
+using testing_support::BitSwapped;
+using testing_support::StreamBytes;
+
+const char* const kFormats[] = {"rbt", "bit", "bin", "mcs",
+                                "exo", "tek", "hex"};
+
+class FileFormatsTest : public DecsetTest {
+ protected:
+  // x.FORMAT made from x.rbt by convert; its bits are checked by reading
+  // it back, and by srec_cat in the peer tests.
+  std::string Made(const std::string& format) {
+    const std::string name = "x." + format;
+    if (format != "rbt") {
+      EXPECT_EQ(Run({"convert", "x.rbt", "-o", name}), 0) << err_;
+    }
+    return name;
+  }
+  // The stream that |file| holds, as a binary image.
+  std::string StreamOf(const std::string& file) {
+    EXPECT_EQ(Run({"convert", file, "-o", "stream.bin"}), 0) << err_;
+    return dir_.Read("stream.bin");
+  }
+};
+
+TEST_F(FileFormatsTest, BinaryFilesHoldTheStreamAsTheRawbitsHoldIt) {
+  const std::string stream = StreamBytes(rbt_);
+  ASSERT_EQ(stream.size(), 6747u);
+  // Written by hand: the binary image, and bit-swapped.
+  dir_.Write("hand.bin", stream);
+  dir_.Write("swapped.bin", BitSwapped(stream));
+  ASSERT_EQ(Run({"check", "swapped.bin"}), 0) << err_;
+  EXPECT_NE(out_.find("  file format       binary (.bin), bit-swapped: first "
+                      "bit in each byte's least significant bit\n"),
+            std::string::npos)
+      << out_;
+  for (const char* format : kFormats) {
+    SCOPED_TRACE(format);
+    EXPECT_EQ(StreamOf(Made(format)), stream);
+  }
+  EXPECT_EQ(StreamOf("swapped.bin"), stream);
+  // PROM files are written bit-swapped, .bit and .bin not.
+  EXPECT_EQ(dir_.Read("x.bin"), stream);
+  EXPECT_EQ(dir_.Read("x.hex").substr(0, 4), "FF04");
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "msb.hex", "--bit-order=msb"}), 0);
+  EXPECT_EQ(dir_.Read("msb.hex").substr(0, 4), "FF20");
+}
+
+TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "set.rbt", "IOSEL=complement",
+                 "RAMSEL=10"}),
+            0)
+      << err_;
+  const std::string expected = StreamBytes(dir_.Read("set.rbt"));
+  for (const char* format : kFormats) {
+    SCOPED_TRACE(format);
+    const std::string input = Made(format);
+    const std::string output = std::string("set.") + format;
+    ASSERT_EQ(Run({"set", "x.ebp", input, "-o", output, "IOSEL=complement",
+                   "RAMSEL=10"}),
+              0)
+        << err_;
+    EXPECT_EQ(out_,
+              "IOSEL (IO1): 10 Don't care -> 11 Complement\n"
+              "RAMSEL (LOG): 01 -> 10\n");
+    EXPECT_EQ(StreamOf(output), expected);
+    // Only the changed bytes differ, and in a PROM file their records.
+    const std::string before = dir_.Read(input);
+    const std::string after = dir_.Read(output);
+    ASSERT_EQ(before.size(), after.size());
+    // Four bits: at most four characters or bytes, or in a PROM file four
+    // digits and the checksums of their records.
+    size_t count = 0;
+    for (size_t i = 0; i < before.size(); ++i) count += before[i] != after[i];
+    EXPECT_GT(count, 0u);
+    EXPECT_LE(count, 12u);
+  }
+}
+
+TEST_F(FileFormatsTest, ConvertBetweenEveryPairKeepsTheBits) {
+  const std::string stream = StreamBytes(rbt_);
+  for (const char* from : kFormats) {
+    const std::string a = Made(from);
+    for (const char* to : kFormats) {
+      SCOPED_TRACE(std::string(from) + " -> " + to);
+      const std::string b = std::string("pair.") + to;
+      ASSERT_EQ(Run({"convert", a, "-o", b}), 0) << err_;
+      EXPECT_EQ(StreamOf(b), stream);
+    }
+  }
+  // A .bit made of another file names the output and the device.
+  ASSERT_EQ(Run({"check", "x.bit", "--format=json"}), 0) << err_;
+  const auto json = nlohmann::json::parse(out_);
+  EXPECT_EQ(json["format"], "bit");
+  EXPECT_EQ(json["bit_order"], "msb");
+  EXPECT_EQ(json["bit_header"]["design"], "x");
+  EXPECT_EQ(json["bit_header"]["part"], "4003");
+  // Its fields go on through a conversion.
+  ASSERT_EQ(Run({"convert", "x.bit", "-o", "again.bit"}), 0) << err_;
+  EXPECT_EQ(dir_.Read("again.bit"), dir_.Read("x.bit"));
+  // A written rawbits file: CR LF, a head that says what it is, the header
+  // on a line, then a frame a line.
+  ASSERT_EQ(Run({"convert", "x.mcs", "-o", "back.rbt"}), 0) << err_;
+  const std::string back = dir_.Read("back.rbt");
+  EXPECT_EQ(back.substr(0, back.find("11111111")),
+            "Xilinx ASCII Bitstream\r\n"
+            "Created by decset from " +
+                dir_.Path("x.mcs") +
+                "\r\n"
+                "Device:\tXC4003 (or XC4003H)\r\n"
+                "Bits:\t53976\r\n");
+  EXPECT_EQ(back.substr(back.find("11111111"), 42),
+            "1111111100100000000011010010110110001111\r\n");
+}
+
+TEST_F(FileFormatsTest, PlacesAreBytesInBinaryFilesAndDigitsInPromFiles) {
+  BitstreamShape bad;
+  bad.bad_start_frame = 0;
+  dir_.Write("bad.rbt", Bitstream(bad));
+  dir_.Write("bad.bin", StreamBytes(Bitstream(bad)));
+  ASSERT_EQ(Run({"convert", "bad.rbt", "-o", "bad.mcs"}), 0) << err_;
+  // Frame 0's start bit is position 40: byte 5, its first bit.
+  EXPECT_EQ(Run({"check", "bad.bin"}), 1);
+  EXPECT_EQ(err_, "bad.bin: byte 5, bit 7: frame 0: start bit is 1\n");
+  // Bit-swapped, the first bit is the low one: byte 5's second digit, the
+  // data standing from column 10 of the first record on.
+  EXPECT_EQ(Run({"check", "bad.mcs"}), 1);
+  EXPECT_EQ(err_, "bad.mcs:1:21: frame 0: start bit is 1\n");
+
+  Made("bin");
+  Made("mcs");
+  ASSERT_EQ(Run({"show", "x.ebp", "x.bin", "--format=json"}), 0) << err_;
+  const auto json = nlohmann::json::parse(out_);
+  const auto& bit0 = json["connections"][0]["bit0"];
+  // Position 47407: byte 5925, the last bit of it.
+  EXPECT_EQ(bit0["file_byte"], 5925);
+  EXPECT_EQ(bit0["file_bit"], 0);
+  EXPECT_FALSE(bit0.contains("rbt_line"));
+  ASSERT_EQ(Run({"show", "x.ebp", "x.bin"}), 0) << err_;
+  EXPECT_NE(out_.find("5925.7 (byte 5925, bit 0) = "), std::string::npos)
+      << out_;
+
+  ASSERT_EQ(Run({"set", "x.ebp", "x.bin", "-o", "y.bin", "IOSEL=true"}), 0);
+  EXPECT_EQ(Run({"diff", "x.bin", "y.bin"}), 2);
+  EXPECT_EQ(err_, "");
+  EXPECT_NE(out_.find(": 1 (x.bin: byte 5926, bit 7), 0 (y.bin: byte 5926, "
+                      "bit 7)"),
+            std::string::npos)
+      << out_;
+  // The same bits in two formats are equal.
+  EXPECT_EQ(Run({"diff", "x.mcs", "x.rbt"}), 0) << err_;
+}
+
+TEST_F(FileFormatsTest, FilesThatBreakTheirFormatAreRefused) {
+  Made("mcs");
+  std::string mcs = dir_.Read("x.mcs");
+  std::string bad_sum = mcs;
+  // The first record's checksum, one too high.
+  const size_t end = bad_sum.find('\r');
+  bad_sum[end - 1] = bad_sum[end - 1] == 'F' ? '0' : bad_sum[end - 1] + 1;
+  dir_.Write("sum.mcs", bad_sum);
+  std::string bad_digit = mcs;
+  bad_digit[12] = 'x';
+  dir_.Write("digit.mcs", bad_digit);
+  dir_.Write("empty.bin", "");
+  dir_.Write("text.bin", "nothing of a bitstream here\n");
+  dir_.Write("nohead.bin", std::string(100, '\0') + std::string(6, '\xff'));
+  dir_.Write("short.bin", "\xff\x20\x0d");
+  ExpectRefused({
+      {{"set", "x.ebp", "sum.mcs", "-o", "out.mcs", "IOSEL=true"},
+       "sum.mcs:1:42: checksum 0x" + bad_sum.substr(end - 2, 2) +
+           ", the record needs 0x" + mcs.substr(end - 2, 2) + "\n"},
+      {{"check", "digit.mcs"}, "digit.mcs:1:13: 'x' is no hex digit\n"},
+      {{"show", "x.ebp", "empty.bin"}, "decset: empty.bin: empty file\n"},
+      {{"convert", "text.bin", "-o", "out.bin"},
+       "decset: text.bin: not a bitstream file: no rawbits, .bit header, "
+       "binary stream (first byte FF) or PROM records\n"},
+      {{"convert", "nohead.bin", "-o", "out.mcs", "--input-format=bin"},
+       "nohead.bin: byte 101, bit 7: the preamble is not 0010\n"},
+      {{"convert", "short.bin", "-o", "out.mcs"},
+       "decset: short.bin: the header is cut short: 24 bits of 40\n"},
+      {{"convert", "x.rbt", "-o", "-"},
+       "decset: convert -o - needs --to FORMAT\n"},
+      {{"convert", "x.rbt", "-o", "out.txt"},
+       "decset: out.txt: no format of that name (.rbt .bit .bin .mcs .exo "
+       ".tek .hex .c .h); --to names one\n"},
+      {{"convert", "x.rbt", "-o", "out.rbt", "--bit-order=lsb"},
+       "decset: --bit-order has no meaning for a rawbits file\n"},
+      {{"check", "x.rbt", "--input-format=c"},
+       "decset: unknown input format 'c' (rbt, bit, bin, mcs, exo, tek or "
+       "hex)\nTry 'decset --help'.\n"},
+      {{"check", "x.rbt", "--bit-order=both"},
+       "decset: unknown bit order 'both' (msb or lsb)\n"
+       "Try 'decset --help'.\n"},
+  });
+}
+
+TEST_F(FileFormatsTest, ConvertWritesACArrayAndTheLengthCountsBits) {
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "fw.c", "--name", "board"}), 0);
+  const std::string c = dir_.Read("fw.c");
+  EXPECT_EQ(c.substr(0, 45), "unsigned char board[] = {\n  0xff, 0x20, 0x0d,");
+  EXPECT_NE(c.find("\n};\nunsigned int board_len = 6747;\n"),
+            std::string::npos);
+  // Fill behind the length count is not carried over.
+  BitstreamShape filled;
+  filled.fill = 20;
+  dir_.Write("filled.rbt", Bitstream(filled));
+  EXPECT_EQ(StreamOf("filled.rbt"), StreamBytes(rbt_));
+}
+
+}  // namespace
+}  // namespace decset

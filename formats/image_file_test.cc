@@ -1,0 +1,225 @@
+#include "formats/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/bitstream_file.h"
+
+namespace formats {
+namespace {
+
+// "Hello, World!\n" in each PROM format, as srec_cat writes it, and the
+// same with its first byte made 'J' (0x4a), also srec_cat's.
+const std::string kHello = "Hello, World!\n";
+
+struct PromCase {
+  FileFormat format;
+  std::string text;
+  uint64_t address;
+  std::string jello;  // the text once the first byte is 'J'
+};
+
+const PromCase kPromCases[] = {
+    {FileFormat::kMcs,
+     ":020000040002F8\r\n"
+     ":0E00000048656C6C6F2C20576F726C64210A7F\r\n"
+     ":00000001FF\r\n",
+     0x20000,
+     ":020000040002F8\r\n"
+     ":0E0000004A656C6C6F2C20576F726C64210A7D\r\n"
+     ":00000001FF\r\n"},
+    {FileFormat::kExo,
+     "S0220000687474703A2F2F737265636F72642E736F75726365666F7267652E6E65742F1D"
+     "\n"
+     "S21202000048656C6C6F2C20576F726C64210A78\n"
+     "S5030001FB\n",
+     0x20000,
+     "S0220000687474703A2F2F737265636F72642E736F75726365666F7267652E6E65742F1D"
+     "\n"
+     "S2120200004A656C6C6F2C20576F726C64210A76\n"
+     "S5030001FB\n"},
+    {FileFormat::kTek, "/01000E0F48656C6C6F2C20576F726C64210AB3\n", 0x100,
+     "/01000E0F4A656C6C6F2C20576F726C64210AB5\n"},
+    {FileFormat::kTek, "%2A6CF80002000048656C6C6F2C20576F726C64210A\n", 0x20000,
+     "%2A6D18000200004A656C6C6F2C20576F726C64210A\n"},
+    {FileFormat::kHex, "48656C6C6F2C 20576F726C64\r\n210A\x1a", 0, ""},
+};
+
+TEST(ImageFileTest, ReadsWhatSrecCatWrites) {
+  for (const PromCase& c : kPromCases) {
+    SCOPED_TRACE(c.text);
+    const ImageFile file = ReadImageFile(c.text, c.format, "x");
+    EXPECT_EQ(std::string(file.image.begin(), file.image.end()), kHello);
+    EXPECT_EQ(file.prom.address, c.address);
+    EXPECT_EQ(DetectFormat(c.text), c.format);
+  }
+}
+
+TEST(ImageFileTest, ChangedBytesGetTheirRecordsChecksumsAnew) {
+  for (const PromCase& c : kPromCases) {
+    if (c.jello.empty()) continue;
+    SCOPED_TRACE(c.text);
+    const ImageFile file = ReadImageFile(c.text, c.format, "x");
+    EXPECT_EQ(PatchedImageFile(file, {{0, 'J'}}), c.jello);
+  }
+  // Lower-case digits stay lower-case, the checksum too.
+  const std::string lower = ":0e00000048656c6c6f2c20576f726c64210a7f\n";
+  const ImageFile file = ReadImageFile(lower, FileFormat::kMcs, "x");
+  EXPECT_EQ(PatchedImageFile(file, {{0, 'J'}}),
+            ":0e0000004a656c6c6f2c20576f726c64210a7d\n");
+  // Bare hex has no checksum; a byte split by a blank keeps the blank.
+  const ImageFile hex = ReadImageFile("4 8 65\n", FileFormat::kHex, "x");
+  EXPECT_EQ(PatchedImageFile(hex, {{0, 0x4a}, {1, 0x00}}), "4 A 00\n");
+}
+
+TEST(ImageFileTest, PlacesOfBits) {
+  const ImageFile file =
+      ReadImageFile(kPromCases[0].text, FileFormat::kMcs, "x.mcs");
+  uint64_t offset = 0;
+  // Byte 1's first bit, msb first, is the high digit: line 2, column 12.
+  Place place = PlaceOfImageBit(file, "x.mcs", 8, BitOrder::kMsbFirst, &offset);
+  EXPECT_EQ(Located(place, "t"), "x.mcs:2:12: t");
+  EXPECT_EQ(file.bytes[offset], '6');
+  // lsb first, it is the low one.
+  place = PlaceOfImageBit(file, "x.mcs", 8, BitOrder::kLsbFirst, &offset);
+  EXPECT_EQ(Located(place, "t"), "x.mcs:2:13: t");
+  const ImageFile bin = ReadImageFile("\xff\x20", FileFormat::kBin, "x.bin");
+  place = PlaceOfImageBit(bin, "x.bin", 9, BitOrder::kMsbFirst, &offset);
+  EXPECT_EQ(Located(place, "t"), "x.bin: byte 1, bit 6: t");
+}
+
+TEST(ImageFileTest, BitOrderFromTheHeader) {
+  // Dummy bits, preamble 0010, length count 53976 (0x00d2d8), 1111.
+  const std::vector<uint8_t> msb = {0xff, 0x20, 0x0d, 0x2d, 0x8f};
+  std::vector<uint8_t> lsb;
+  for (uint8_t byte : msb) {
+    uint8_t r = 0;
+    for (int i = 0; i < 8; ++i) r |= ((byte >> i) & 1) << (7 - i);
+    lsb.push_back(r);
+  }
+  EXPECT_EQ(lsb[1], 0x04);
+  EXPECT_EQ(FindBitOrder(msb, FileFormat::kMcs), BitOrder::kMsbFirst);
+  EXPECT_EQ(FindBitOrder(lsb, FileFormat::kBin), BitOrder::kLsbFirst);
+  // Neither holds a header: the format's own order.
+  const std::vector<uint8_t> none = {0x00, 0x00};
+  EXPECT_EQ(FindBitOrder(none, FileFormat::kMcs), BitOrder::kLsbFirst);
+  EXPECT_EQ(FindBitOrder(none, FileFormat::kBin), BitOrder::kMsbFirst);
+  // The dummy bits may start anywhere in a byte.
+  EXPECT_EQ(FindOnesRun({0x7f, 0x80}, BitOrder::kMsbFirst), 1u);
+  EXPECT_EQ(FindOnesRun({0x7f, 0x00}, BitOrder::kMsbFirst), std::nullopt);
+}
+
+struct BadCase {
+  FileFormat format;
+  std::string text;
+  std::string message;
+};
+
+TEST(ImageFileTest, BadRecordsAreNamedWhereTheyBreak) {
+  const BadCase cases[] = {
+      {FileFormat::kMcs, ":0E00000048656C6C6F2C20576F726C64210A7E\n",
+       "x:1:38: checksum 0x7E, the record needs 0x7F"},
+      {FileFormat::kMcs, ":0E00000048656C6C6F2C20576F726C64210G7F\n",
+       "x:1:37: 'G' is no hex digit"},
+      {FileFormat::kMcs, ":0E00000048656C6C6F2C20576F72\n",
+       "x:1:30: record cut short"},
+      {FileFormat::kMcs, ":00000006FA\n",
+       "x:1:8: no Intel HEX record type: 0x06"},
+      {FileFormat::kMcs, ":0100000041BE\n:0100020042BB\n",
+       "x:2:1: a gap in the addresses: this record starts at 2, the data "
+       "before it ended at 1"},
+      {FileFormat::kMcs, ":0200000041427B\n:0100010042BC\n",
+       "x:2:1: the addresses overlap: this record starts at 1, the data "
+       "before it ended at 2"},
+      {FileFormat::kMcs, ":00000001FF\n:0100000041BE\n",
+       "x:2:1: a record behind the end record"},
+      {FileFormat::kMcs, "\n :00000001FF\n", "x: no data records"},
+      {FileFormat::kMcs, "0100000041BE\n", "x:1:1: no Intel HEX record (':')"},
+      {FileFormat::kExo, "S111000048656C6C6F2C20576F726C64210A7B\nS5030002FA\n",
+       "x:2:5: the count record says 2 data records, the file has 1"},
+      {FileFormat::kExo, "S41100004865\n", "x:1:2: no S-record type: S4"},
+      {FileFormat::kExo, "S111000048656C6C6F2C20576F726C64210A7C\n",
+       "x:1:37: checksum 0x7C, the record needs 0x7B"},
+      {FileFormat::kTek, "/01000E0E48656C6C6F2C20576F726C64210AB3\n",
+       "x:1:8: checksum 0x0E, the record needs 0x0F"},
+      {FileFormat::kTek, "/01000E0F48656C6C6F2C20576F726C64210AB4\n",
+       "x:1:38: checksum 0xB4, the record needs 0xB3"},
+      {FileFormat::kTek, "%2A6CE80002000048656C6C6F2C20576F726C64210A\n",
+       "x:1:5: checksum 0xCE, the record needs 0xCF"},
+      {FileFormat::kTek, "%2B6CF80002000048656C6C6F2C20576F726C64210A\n",
+       "x:1:2: the record's length field says 43 characters, it has 42"},
+      {FileFormat::kTek, "%0E7CC800000000\n",
+       "x:1:4: no Tektronix record type: 7"},
+      {FileFormat::kHex, "FF2\n",
+       "x: an odd number of hex digits: the last "
+       "byte is cut"},
+      {FileFormat::kHex, "FF 2X\n", "x:1:5: 'X' is no hex digit"},
+      {FileFormat::kHex,
+       "\x1a"
+       "FF",
+       "x: no hex digits"},
+  };
+  for (const BadCase& c : cases) {
+    try {
+      ReadImageFile(c.text, c.format, "x");
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const FormatError& error) {
+      EXPECT_EQ(Located(error.place(), error.what()), c.message) << c.text;
+    }
+  }
+}
+
+TEST(ImageFileTest, WrittenFilesReadBackAsTheyWere) {
+  // Past 64 KiB: the address records and the longer addresses.
+  std::vector<uint8_t> data(0x10000 + 21);
+  for (size_t i = 0; i < data.size(); ++i) {
+    data[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  }
+  for (const std::vector<uint8_t>& d :
+       {data, std::vector<uint8_t>(data.begin(), data.begin() + 37)}) {
+    for (FileFormat format :
+         {FileFormat::kBit, FileFormat::kBin, FileFormat::kMcs,
+          FileFormat::kExo, FileFormat::kTek, FileFormat::kHex}) {
+      SCOPED_TRACE(FormatName(format));
+      ImageNames names;
+      names.bit_header = {"board", "4005pc84", "2026/12/22", "08:00:00"};
+      names.s0_header = "board";
+      const std::string bytes = ImageFileBytes(format, d, names);
+      const ImageFile back = ReadImageFile(bytes, format, "x");
+      EXPECT_EQ(back.image, d);
+      if (format == FileFormat::kBit) {
+        EXPECT_EQ(back.bit_header->part, "4005pc84");
+        EXPECT_EQ(back.bit_header->time, "08:00:00");
+      }
+    }
+  }
+}
+
+TEST(ImageFileTest, FormatsFoundFromTheContent) {
+  const std::pair<std::string, std::optional<FileFormat>> cases[] = {
+      {std::string("\x00\x09\x0f\xf0\x0f\xf0\x0f\xf0\x0f\xf0\x00\x00\x01", 13) +
+           "a",
+       FileFormat::kBit},
+      {"\xff\x20\x0d", FileFormat::kBin},
+      {"\r\n:0E0000", FileFormat::kMcs},
+      {"S00600004844521B", FileFormat::kExo},
+      {"/00000E0E", FileFormat::kTek},
+      {"%2A6CD8", FileFormat::kTek},
+      {"FF04 e88c\r\n", FileFormat::kHex},
+      {"Xilinx ASCII Bitstream\r\nBits: 9\r\n111111110010", FileFormat::kRbt},
+      {"Some text without a bit\n", std::nullopt},
+      {std::string("110\x00", 4), std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [head, format] : cases) {
+    EXPECT_EQ(DetectFormat(head), format) << head;
+  }
+  EXPECT_EQ(FormatOfPath("dir.x/board.MCS"), FileFormat::kMcs);
+  EXPECT_EQ(FormatOfPath("fw/board.h"), FileFormat::kC);
+  EXPECT_EQ(FormatOfPath("dir.mcs/board"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace formats
