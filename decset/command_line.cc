@@ -389,8 +389,9 @@ std::string HelpText() {
   }
   text +=
       "\n"
-      "  -o, --output=FILE     the copy that set writes, or the map (replaced\n"
-      "                        whole; - for standard output)\n"
+      "  -o, --output=FILE     the copy that set writes, the map, or what\n"
+      "                        convert writes (replaced whole; - for\n"
+      "                        standard output)\n"
       "      --title=TEXT      the map's title\n"
       "      --force           set a bitstream whose error-check fields vary\n"
       "      --device=D        check against XC4003, XC4003H, XC4003A,\n"

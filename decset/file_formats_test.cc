@@ -185,11 +185,29 @@ TEST_F(FileFormatsTest, FilesThatBreakTheirFormatAreRefused) {
   dir_.Write("text.bin", "nothing of a bitstream here\n");
   dir_.Write("nohead.bin", std::string(100, '\0') + std::string(6, '\xff'));
   dir_.Write("short.bin", "\xff\x20\x0d");
+  dir_.Write("gap.mcs", ":0100000041BE\r\n:0100020042BB\r\n");
+  dir_.Write("type.mcs", ":00000006FA\r\n");
+  dir_.Write("count.exo", "S1050000FF20DB\r\nS5030002FA\r\n");
+  Made("bit");
+  dir_.Write("cut.bit", dir_.Read("x.bit").substr(0, 60));
+  dir_.Write("cuter.bit", dir_.Read("x.bit").substr(0, 54));
   ExpectRefused({
       {{"set", "x.ebp", "sum.mcs", "-o", "out.mcs", "IOSEL=true"},
        "sum.mcs:1:42: checksum 0x" + bad_sum.substr(end - 2, 2) +
            ", the record needs 0x" + mcs.substr(end - 2, 2) + "\n"},
       {{"check", "digit.mcs"}, "digit.mcs:1:13: 'x' is no hex digit\n"},
+      {{"set", "x.ebp", "gap.mcs", "-o", "out.mcs", "IOSEL=true"},
+       "gap.mcs:2:1: a gap in the addresses: this record starts at 2, the "
+       "data before it ended at 1\n"},
+      {{"map", "x.ebp", "type.mcs", "-o", "out.svg"},
+       "type.mcs:1:8: no Intel HEX record type: 0x06\n"},
+      {{"convert", "count.exo", "-o", "out.bin"},
+       "count.exo:2:5: the count record says 2 data records, the file has 1\n"},
+      // Magic bytes 13, fields a to d 39: e stands at byte 52.
+      {{"convert", "cut.bit", "-o", "out.bin"},
+       "cut.bit: byte 52: .bit field e counts 6747 bytes, the file holds 3 "
+       "behind it\n"},
+      {{"check", "cuter.bit"}, "cuter.bit: byte 52: .bit field e cut short\n"},
       {{"show", "x.ebp", "empty.bin"}, "decset: empty.bin: empty file\n"},
       {{"convert", "text.bin", "-o", "out.bin"},
        "decset: text.bin: not a bitstream file: no rawbits, .bit header, "
