@@ -39,13 +39,40 @@ class ImageBits {
     ++next_;
     return true;
   }
-  /// Every remaining bit into |sink|'s Add().
+  /// Every remaining bit into |sink|, as RawbitsPositions::ReadAll() gives
+  /// them: for the next eight bits (as the characters they would be in a
+  /// rawbits file, the first in the low byte) the sink's Skippable() tells
+  /// how many it need not see one by one; when that covers the eight they
+  /// go to Skip(8), without their places, and every other bit to Add(bit).
   template <typename Sink>
   void ReadAll(Sink& sink) {
+    const uint64_t end = 8 * static_cast<uint64_t>(file_.image.size());
     BitChar bit;
-    while (Next(&bit)) {
+    bool skipped = false;
+    while (next_ < end) {
+      if (end - next_ >= 8) {
+        uint64_t group = 0;
+        for (int i = 0; i < 8; ++i) {
+          group |= static_cast<uint64_t>(
+                       0x30 | ImageBit(file_.image, next_ + i, order_))
+                   << (8 * i);
+        }
+        if (sink.Skippable(group) >= 8) {
+          sink.Skip(8);
+          next_ += 8;
+          skipped = true;
+          continue;
+        }
+      }
+      Next(&bit);
+      skipped = false;
       last_ = bit;
       sink.Add(bit);
+    }
+    // The last bit was skipped: its place is worked out now.
+    if (skipped) {
+      next_ = end - 1;
+      Next(&last_);
     }
   }
   /// The image's bit that is position 0.

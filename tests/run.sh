@@ -2,6 +2,9 @@
 # Builds and runs every test of both programs. With stage names as arguments
 # it runs only those stages; without, all of them in this order:
 #   unit      Release build: unit, end-to-end and assembler (NASM) tests
+#   page      decset's web page built with Emscripten and driven in headless
+#             Chromium by Playwright (playwright-core from npm, as the lock
+#             file pins it)
 #   sanitize  the same suite built with AddressSanitizer and UBSan
 #   wine      the Windows programs cross-built with MinGW-w64, and the
 #             end-to-end tests run against them under Wine
@@ -19,12 +22,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(unit sanitize wine package fuzz bench)
+[ ${#stages[@]} -gt 0 ] || stages=(unit page sanitize wine package fuzz bench)
 
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
   [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format"
+  [page]="$build_packages emscripten node-acorn chromium nodejs"
   [sanitize]="$build_packages libxml2-dev nasm srecord xxd"
   [wine]="$build_packages libxml2-dev srecord xxd g++-mingw-w64-x86-64-posix wine wine64"
   [package]="$build_packages dpkg-dev mandoc man-db lintian g++-mingw-w64-x86-64-posix git"
@@ -105,6 +109,22 @@ for stage in "${stages[@]}"; do
       rsvg-convert "$root/build/examples/decoders.svg" -o "$map_png"
       echo "== the example map renders: $(stat -c %s "$map_png") bytes of PNG"
       rm -f "$map_png"
+      ;;
+    page)
+      cmake -S "$root" -B "$root/build-page" "${generator[@]}" \
+        -DCMAKE_BUILD_TYPE=Release -DTQ_PAGE=ON >/dev/null
+      cmake --build "$root/build-page" -j "$jobs" --target talven decset decset_page
+      page_file=$root/build-page/page/decset/web/decset.html
+      echo "== decset.html, $(stat -c %s "$page_file") bytes"
+      # Playwright is installed into a scratch folder, as the lock file pins it.
+      page_work=$(mktemp -d)
+      trap 'rm -rf "$page_work"' EXIT
+      cp "$root"/tests/page/{package.json,package-lock.json,.npmrc,page_test.mjs} "$page_work/"
+      (cd "$page_work" && npm ci --no-audit --no-fund >/dev/null)
+      mkdir "$page_work/scratch"
+      node "$page_work/page_test.mjs" "$page_file" "$root/build-page/decset/decset" \
+        "$root/build-page/talven/talven" "$root/examples" "$page_work/scratch"
+      rm -rf "$page_work"
       ;;
     sanitize)
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -1,0 +1,177 @@
+// decset's web page in headless Chromium, driven as a user drives it: the
+// example table and bitstream in three formats, the check, the marks,
+// clicks, Save against `decset set`, a damaged file and decset's message,
+// the keyboard, a narrow window. Every expected value comes from the
+// native decset and talven, run on the same files.
+//
+//   node page_test.mjs PAGE DECSET TALVEN EXAMPLES SCRATCH [SCREENSHOT]
+
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const [pagePath, decsetExe, talvenExe, examples, scratch, screenshot] =
+  process.argv.slice(2);
+let failures = 0;
+function check(ok, what, detail = "") {
+  console.log((ok ? "ok   " : "FAIL ") + what + (ok || !detail ? "" : "\n     " + detail));
+  if (!ok) failures++;
+}
+
+// The native decset in the scratch folder: {status, out, err}.
+function decset(args) {
+  const run = spawnSync(decsetExe, args, { cwd: scratch, encoding: "latin1" });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+// The inputs: talven's table of the example, the XC4003 bitstream as
+// rawbits, .mcs and .bit, and an .mcs with one checksum wrong.
+for (const name of ["decoders.ctl", "decdemo3.lca", "decdemo3.rbt"]) {
+  fs.copyFileSync(path.join(examples, name), path.join(scratch, name));
+}
+execFileSync(talvenExe, ["decoders.ctl", "decdemo3.lca", "-w"], { cwd: scratch, stdio: "ignore" });
+decset(["convert", "decdemo3.rbt", "-o", "decdemo3.mcs"]);
+decset(["convert", "decdemo3.rbt", "-o", "decdemo3.bit"]);
+const mcs = fs.readFileSync(path.join(scratch, "decdemo3.mcs"), "latin1");
+const end = mcs.indexOf("\r");
+const digit = mcs[end - 1] === "0" ? "1" : "0";
+fs.writeFileSync(path.join(scratch, "damaged.mcs"),
+                 mcs.slice(0, end - 1) + digit + mcs.slice(end), "latin1");
+
+const size = fs.statSync(pagePath).size;
+check(size < 1 << 20, `the page weighs ${size} bytes, under 1 MiB`);
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  args: ["--no-sandbox"],
+});
+const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
+const page = await context.newPage();
+const errors = [];
+page.on("pageerror", (error) => errors.push(String(error)));
+page.on("request", (request) => {
+  if (!request.url().startsWith("file:") && !request.url().startsWith("blob:") &&
+      !request.url().startsWith("data:")) {
+    errors.push("a request left the machine: " + request.url());
+  }
+});
+const opened = Date.now();
+await page.goto("file://" + path.resolve(pagePath));
+await page.waitForSelector("body[data-ready=true]");
+console.log(`     the page is ready ${Date.now() - opened} ms after it was opened`);
+
+const connections = JSON.parse(decset(["show", "decoders.ebp", "decdemo3.rbt", "--format=json"]).out)
+  .connections.filter((c) => c.edge !== null);
+
+async function load(files) {
+  const start = await page.evaluate(() => performance.now());
+  await page.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
+  await page.setInputFiles("#bits-input", path.join(scratch, files));
+  const took = await page.evaluate((s) => performance.now() - s, start);
+  return took;
+}
+
+for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
+  const took = await load(file);
+  console.log(`     ${file}: opened and drawn in ${took.toFixed(1)} ms`);
+  check((await page.textContent("#check")) === decset(["check", file]).out,
+        `${file}: the check is decset's`);
+  const marks = await page.locator("#map g.connection").count();
+  check(marks === connections.length, `${file}: ${marks} marks, one for each of the ${connections.length} connections`);
+  check((await page.locator("#table tbody tr").count()) === JSON.parse(
+    decset(["show", "decoders.ebp", file, "--format=json"]).out).connections.length,
+        `${file}: the table has a row for every record block`);
+  check((await page.textContent("#lines")) === decset(["lines", "decoders.ebp", file]).out,
+        `${file}: the terms are decset's`);
+
+  // Two clicks on one mark, one on another; Save gives set's bytes.
+  const first = page.locator("#map g.connection .mark").nth(0);
+  const signal = await first.getAttribute("data-signal");
+  const driver = await first.getAttribute("data-driver");
+  const before = connections.find((c) => c.signal === signal);
+  await first.click();
+  await first.click();
+  await page.locator("#map g.connection .mark").nth(3).click();
+  const redraws = await page.evaluate(() => window.decsetPage.timings.slice(-3));
+  console.log(`     ${file}: three clicks redraw in ${redraws.map((t) => t.toFixed(1)).join(", ")} ms`);
+  const changes = await page.evaluate(() => window.decsetPage.changes);
+  const args = Object.entries(changes).map(([s, v]) => s + "=" + v);
+  // Two steps on: the pairs of LOG in turn, True, Complement, Don't care.
+  const io = ["true", "complement", "dontcare"];
+  const io_names = ["True", "Complement", "Don't care"];
+  const pair = String(before.bit1.value) + before.bit0.value;
+  const twice = driver === "LOG"
+    ? ["00", "01", "10", "11"][(parseInt(pair, 2) + 2) % 4]
+    : io[(Math.max(io_names.indexOf(before.setting), -1) + 2) % 3];
+  check(changes[signal] === twice, `${file}: two clicks on ${signal} (${driver}, ${pair}) give ${twice} (${changes[signal]})`);
+  check(args.length === 2, `${file}: two signals changed (${args.join(" ")})`);
+  check((await page.locator("#map g.connection.changed").count()) >= 2,
+        `${file}: the changed marks are marked`);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  const saved = fs.readFileSync(await download.path());
+  const ext = path.extname(file);
+  const set = decset(["set", "decoders.ebp", file, "-o", "expected" + ext].concat(args));
+  check(set.status === 0, `${file}: decset set runs`, set.err);
+  check(saved.equals(fs.readFileSync(path.join(scratch, "expected" + ext))),
+        `${file}: Save gives the bytes decset set writes`);
+  check(download.suggestedFilename() === file, `${file}: saved under its own name`);
+
+  // Save as: convert's bytes.
+  await page.selectOption("#save-as-format", "hex");
+  const [as] = await Promise.all([page.waitForEvent("download"), page.click("#save-as")]);
+  decset(["convert", "expected" + ext, "-o", "expected.hex"]);
+  check(fs.readFileSync(await as.path()).equals(fs.readFileSync(path.join(scratch, "expected.hex"))),
+        `${file}: Save as .hex gives the bytes decset convert writes`);
+
+  // Undo takes the last click back.
+  await page.click("#undo");
+  const after = await page.evaluate(() => Object.keys(window.decsetPage.changes).length);
+  check(after === 1, `${file}: Undo takes the last change back`);
+}
+
+// The map as decset writes it.
+const [map] = await Promise.all([page.waitForEvent("download"), page.click("#export-map")]);
+const svg = fs.readFileSync(await map.path(), "utf8");
+check(svg.startsWith("<?xml") && svg.includes("<svg"), "Export map gives the SVG");
+
+// A damaged file: decset's own message beside it, no partial result.
+await page.setInputFiles("#bits-input", path.join(scratch, "damaged.mcs"));
+const expected = decset(["check", "damaged.mcs"]).err;
+check((await page.textContent("#bits-message")) === expected,
+      "a damaged file shows decset's message", `${await page.textContent("#bits-message")} vs ${expected}`);
+check((await page.locator("#map svg").count()) === 0 && (await page.textContent("#lines")) === "",
+      "and no map or terms");
+
+// The keyboard: Tab reaches a mark, Enter and Space toggle it.
+await load("decdemo3.rbt");
+let reached = false;
+for (let i = 0; i < 40 && !reached; i++) {
+  await page.keyboard.press("Tab");
+  reached = await page.evaluate(() => document.activeElement?.classList?.contains("connection"));
+}
+check(reached, "Tab reaches a mark");
+const label = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+check(/: .*(True|Complement|Don't care|undefined|[01][01])$/.test(label || ""), `the mark tells its name and setting (${label})`);
+await page.keyboard.press("Enter");
+await page.keyboard.press(" ");
+const keyed = await page.evaluate(() => Object.values(window.decsetPage.changes));
+check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join(" ")})`);
+
+if (screenshot) {
+  await page.setViewportSize({ width: 1200, height: 1000 });
+  await page.screenshot({ path: screenshot, fullPage: false });
+}
+
+// An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
+// blocks that scroll themselves may be wider.
+for (const width of [800, 400]) {
+  await page.setViewportSize({ width: width, height: 900 });
+  const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+  check(wide <= width, `the page fits a window ${width} px wide (${wide})`);
+}
+
+check(errors.length === 0, "no script error and no request off the machine", errors.join("\n"));
+await browser.close();
+console.log(failures === 0 ? "page tests passed" : `${failures} page tests failed`);
+process.exit(failures === 0 ? 0 : 1);
