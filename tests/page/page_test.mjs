@@ -74,7 +74,11 @@ async function load(files) {
 
 for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
   const took = await load(file);
-  console.log(`     ${file}: opened and drawn in ${took.toFixed(1)} ms`);
+  const steps = await page.evaluate(() => window.decsetPage.steps);
+  const own = await page.evaluate(() => window.decsetPage.timings.at(-1));
+  console.log(`     ${file}: opened and drawn in ${took.toFixed(1)} ms with the file ` +
+              `transfer, ${own.toFixed(1)} ms in the page (` +
+              Object.entries(steps).map(([k, v]) => `${k} ${v.toFixed(1)}`).join(", ") + ")");
   check((await page.textContent("#check")) === decset(["check", file]).out,
         `${file}: the check is decset's`);
   const marks = await page.locator("#map g.connection").count();
