@@ -99,7 +99,8 @@ Format FormatOf(const Parsed& parsed, bool csv) {
   Usage("unknown format '" + format + "' for " + parsed.words[0]);
 }
 
-const char kFormatNames[] = "rbt, bit, bin, mcs, exo, tek or hex";
+const char kInputFormats[] = "rbt, bit, bin, mcs, exo, tek or hex";
+const char kOutputFormats[] = "rbt, bit, bin, mcs, exo, tek, hex or c";
 
 std::optional<formats::BitOrder> BitOrderOf(const Parsed& parsed) {
   if (!(parsed.given & kBitOrder)) return std::nullopt;
@@ -117,7 +118,7 @@ InputChoice InputOf(const Parsed& parsed) {
     choice.format = formats::FormatNamed(parsed.value(kInputFormat));
     if (!choice.format || *choice.format == formats::FileFormat::kC) {
       Usage("unknown input format '" + parsed.value(kInputFormat) + "' (" +
-            kFormatNames + ")");
+            kInputFormats + ")");
     }
   }
   // convert's --bit-order is its output's.
@@ -195,10 +196,7 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (p.given & kTo) {
     options.to = formats::FormatNamed(p.value(kTo));
     if (!options.to) {
-      Usage("unknown format '" + p.value(kTo) + "' (" +
-            std::string(kFormatNames)
-                .replace(std::string(kFormatNames).find(" or "), 4, ", ") +
-            " or c)");
+      Usage("unknown format '" + p.value(kTo) + "' (" + kOutputFormats + ")");
     }
   }
   options.name = p.value(kName);

@@ -19,6 +19,7 @@
 #include "formats/image_bits.h"
 #include "formats/image_file.h"
 #include "formats/rawbits.h"
+#include "xc4000/bitstream_layout.h"
 #include "xc4000/decoder_bits.h"
 
 namespace decset {
@@ -89,14 +90,29 @@ void RequireFit(const std::string& ebp, const formats::EbpTable& table,
   }
 }
 
+// Where a bit stands, as the reports give it: line and column, or in a
+// binary file byte and bit.
+struct Where {
+  bool binary;
+  uint64_t line;
+  uint64_t column;
+};
+Where WhereOf(const formats::BitChar& bit) {
+  if (bit.file_bit < 0) return {false, bit.line, bit.column};
+  return {true, bit.offset, static_cast<uint64_t>(bit.file_bit)};
+}
+
 ShownBit Shown(const xc4000::Device& layout, const formats::BitChar& bit) {
-  const bool binary = bit.file_bit >= 0;
-  return {bit.position,
-          xc4000::FrameOf(layout, bit.position),
-          binary ? bit.offset : bit.line,
-          binary ? static_cast<uint64_t>(bit.file_bit) : bit.column,
-          bit.value,
-          binary};
+  const Where where = WhereOf(bit);
+  return {bit.position, xc4000::FrameOf(layout, bit.position),
+          where.line,   where.column,
+          bit.value,    where.binary};
+}
+
+// A file without dummy bits ends the command: |text| for a rawbits file.
+[[noreturn]] void RefuseNoDummyBits(const std::string& file, bool text) {
+  const Structure none = NoDummyBits(file, text);
+  throw Problem(none.fault_place, none.fault);
 }
 
 std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {
@@ -250,9 +266,7 @@ std::string PatchedImage(const BitstreamInput& input,
   std::vector<uint8_t> expected = image.image;
   for (const auto& [position, c] : chars) {
     const uint64_t index = start + position;
-    const unsigned shift = input.order() == formats::BitOrder::kMsbFirst
-                               ? 7 - static_cast<unsigned>(index % 8)
-                               : static_cast<unsigned>(index % 8);
+    const unsigned shift = formats::BitShift(index, input.order());
     uint8_t& byte = expected[index / 8];
     byte = static_cast<uint8_t>((byte & ~(1u << shift)) |
                                 static_cast<unsigned>(c - '0') << shift);
@@ -430,18 +444,12 @@ class DiffSide {
       found = image_.emplace(*input_.image(), file_, input_.order())
                   .FindDummyBits();
     }
-    if (!found) {
-      const Structure none = NoDummyBits(file, input_.reader() != nullptr);
-      throw Problem(none.fault_place, none.fault);
-    }
+    if (!found) RefuseNoDummyBits(file, input_.reader() != nullptr);
     Advance();
   }
 
   bool more() const { return more_; }
-  bool binary() const {
-    return input_.format() == formats::FileFormat::kBit ||
-           input_.format() == formats::FileFormat::kBin;
-  }
+  bool binary() const { return formats::IsBinaryFormat(input_.format()); }
   const formats::BitChar& bit() const { return bit_; }
   void Advance() {
     more_ = raw_ ? raw_->Next(&bit_) : image_->Next(&bit_);
@@ -494,12 +502,14 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     d.position = x.position;
     d.a = x.value;
     d.b = y.value;
-    d.a_binary = x.file_bit >= 0;
-    d.a_line = d.a_binary ? x.offset : x.line;
-    d.a_column = d.a_binary ? static_cast<uint64_t>(x.file_bit) : x.column;
-    d.b_binary = y.file_bit >= 0;
-    d.b_line = d.b_binary ? y.offset : y.line;
-    d.b_column = d.b_binary ? static_cast<uint64_t>(y.file_bit) : y.column;
+    const Where a_where = WhereOf(x);
+    const Where b_where = WhereOf(y);
+    d.a_binary = a_where.binary;
+    d.a_line = a_where.line;
+    d.a_column = a_where.column;
+    d.b_binary = b_where.binary;
+    d.b_line = b_where.line;
+    d.b_column = b_where.column;
     if (owner != owners.end()) {
       d.entry = owner->second.first;
       d.which = owner->second.second;
@@ -571,10 +581,6 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   return report.differences.empty() && !report.rest ? 0 : 2;
 }
 
-}  // namespace decset
-
-namespace decset {
-
 namespace {
 
 // The bits of a file from its dummy bits on, the first in the most
@@ -585,21 +591,12 @@ struct Stream {
   Place header[xc4000::kHeaderBits];
 };
 
-uint8_t Reversed(uint8_t byte) {
-  byte = static_cast<uint8_t>((byte & 0xf0) >> 4 | (byte & 0x0f) << 4);
-  byte = static_cast<uint8_t>((byte & 0xcc) >> 2 | (byte & 0x33) << 2);
-  return static_cast<uint8_t>((byte & 0xaa) >> 1 | (byte & 0x55) << 1);
-}
-
 Stream ReadStream(BitstreamInput& input) {
   Stream stream;
   const std::string& name = input.name();
   if (common::TextReader* reader = input.reader()) {
     formats::RawbitsPositions bits(*reader);
-    if (!bits.FindDummyBits()) {
-      const Structure none = NoDummyBits(name, true);
-      throw Problem(none.fault_place, none.fault);
-    }
+    if (!bits.FindDummyBits()) RefuseNoDummyBits(name, true);
     formats::BitChar bit;
     while (bits.Next(&bit)) {
       if (bit.position < xc4000::kHeaderBits) {
@@ -616,10 +613,7 @@ Stream ReadStream(BitstreamInput& input) {
   const formats::BitOrder order = input.order();
   const std::optional<uint64_t> start =
       formats::FindOnesRun(image.image, order);
-  if (!start) {
-    const Structure none = NoDummyBits(name, false);
-    throw Problem(none.fault_place, none.fault);
-  }
+  if (!start) RefuseNoDummyBits(name, false);
   stream.bits = 8 * static_cast<uint64_t>(image.image.size()) - *start;
   for (uint64_t i = 0; i < xc4000::kHeaderBits && i < stream.bits; ++i) {
     uint64_t offset;
@@ -633,7 +627,7 @@ Stream ReadStream(BitstreamInput& input) {
     stream.bytes = std::move(image.image);
     if (order == formats::BitOrder::kLsbFirst) {
       std::transform(stream.bytes.begin(), stream.bytes.end(),
-                     stream.bytes.begin(), Reversed);
+                     stream.bytes.begin(), formats::SwapBits);
     }
   } else {
     stream.bytes.assign((stream.bits + 7) / 8, 0);
@@ -661,13 +655,11 @@ uint64_t StreamLength(const Stream& stream, const std::string& name) {
                   "the header is cut short: " + std::to_string(stream.bits) +
                       " bits of " + std::to_string(xc4000::kHeaderBits));
   }
-  if (StreamField(stream, xc4000::kPreambleStart, 4) != 0x2) {
-    throw Problem(stream.header[xc4000::kPreambleStart],
-                  "the preamble is not 0010");
-  }
-  if (StreamField(stream, xc4000::kOnesStart, 4) != 0xf) {
-    throw Problem(stream.header[xc4000::kOnesStart],
-                  "bits 36 to 39 are not 1111");
+  for (int i = 0; i < xc4000::kHeaderBits; ++i) {
+    if (const char* fault =
+            xc4000::HeaderBitFault(i, StreamField(stream, i, 1))) {
+      throw Problem(stream.header[i], fault);
+    }
   }
   const uint32_t count =
       StreamField(stream, xc4000::kLengthCountStart, xc4000::kLengthCountBits);
@@ -750,7 +742,7 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
     const formats::BitOrder order =
         options.order ? *options.order : formats::WrittenOrder(*to);
     if (order == formats::BitOrder::kLsbFirst) {
-      for (uint8_t& byte : stream.bytes) byte = Reversed(byte);
+      for (uint8_t& byte : stream.bytes) byte = formats::SwapBits(byte);
     }
     formats::ImageNames names;
     const formats::ImageFile* image = input.image();

@@ -121,29 +121,6 @@ void JsonHead(std::ostream& out,
   out << "\n  \"device\": \"" << layout.name << "\",\n  \"" << list << "\": [";
 }
 
-// "rawbits (.rbt)" and the like.
-const char* FormatText(formats::FileFormat format) {
-  switch (format) {
-    case formats::FileFormat::kRbt:
-      return "rawbits (.rbt)";
-    case formats::FileFormat::kBit:
-      return ".bit";
-    case formats::FileFormat::kBin:
-      return "binary (.bin)";
-    case formats::FileFormat::kMcs:
-      return "Intel MCS-86 (.mcs)";
-    case formats::FileFormat::kExo:
-      return "Motorola EXORmacs (.exo)";
-    case formats::FileFormat::kTek:
-      return "Tektronix hex (.tek)";
-    case formats::FileFormat::kHex:
-      return "bare hex digits (.hex)";
-    case formats::FileFormat::kC:
-      return "C array";
-  }
-  return "";
-}
-
 }  // namespace
 
 void WriteCheck(const std::string& rbt, const FileFacts& file,
@@ -200,7 +177,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
   } else {
     out << rbt << ": " << s.layout->Names() << " bitstream\n";
   }
-  out << "  file format       " << FormatText(file.format);
+  out << "  file format       " << formats::FormatDescription(file.format);
   if (file.order) {
     out << ", "
         << (*file.order == formats::BitOrder::kMsbFirst

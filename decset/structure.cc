@@ -97,14 +97,8 @@ void StructureCheck::Add(const formats::BitChar& bit) {
         p < xc4000::kLengthCountStart + xc4000::kLengthCountBits) {
       length_count_ = (length_count_ << 1) | static_cast<uint32_t>(bit.value);
     }
-    std::string fault;
-    if (p >= xc4000::kPreambleStart && p < xc4000::kPreambleStart + 4 &&
-        bit.value != (p == xc4000::kPreambleStart + 2 ? 1 : 0)) {
-      fault = "the preamble is not 0010";
-    } else if (p >= xc4000::kOnesStart && bit.value != 1) {
-      fault = "bits 36 to 39 are not 1111";
-    }
-    if (!fault.empty() && header_fault_.empty()) {
+    const char* fault = xc4000::HeaderBitFault(p, bit.value);
+    if (fault != nullptr && header_fault_.empty()) {
       header_fault_ = fault;
       header_place_ = PlaceOf(file_, bit);
     }

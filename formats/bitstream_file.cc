@@ -11,13 +11,18 @@ namespace {
 struct FormatEntry {
   FileFormat format;
   const char* name;
+  const char* description;
 };
 
 const FormatEntry kFormats[] = {
-    {FileFormat::kRbt, "rbt"}, {FileFormat::kBit, "bit"},
-    {FileFormat::kBin, "bin"}, {FileFormat::kMcs, "mcs"},
-    {FileFormat::kExo, "exo"}, {FileFormat::kTek, "tek"},
-    {FileFormat::kHex, "hex"}, {FileFormat::kC, "c"},
+    {FileFormat::kRbt, "rbt", "rawbits (.rbt)"},
+    {FileFormat::kBit, "bit", ".bit"},
+    {FileFormat::kBin, "bin", "binary (.bin)"},
+    {FileFormat::kMcs, "mcs", "Intel MCS-86 (.mcs)"},
+    {FileFormat::kExo, "exo", "Motorola EXORmacs (.exo)"},
+    {FileFormat::kTek, "tek", "Tektronix hex (.tek)"},
+    {FileFormat::kHex, "hex", "bare hex digits (.hex)"},
+    {FileFormat::kC, "c", "C array"},
 };
 
 bool IsHexDigit(unsigned char c) { return std::isxdigit(c) != 0; }
@@ -31,6 +36,13 @@ bool IsBlank(unsigned char c) {
 const char* FormatName(FileFormat format) {
   for (const FormatEntry& entry : kFormats) {
     if (entry.format == format) return entry.name;
+  }
+  return "?";
+}
+
+const char* FormatDescription(FileFormat format) {
+  for (const FormatEntry& entry : kFormats) {
+    if (entry.format == format) return entry.description;
   }
   return "?";
 }
@@ -60,6 +72,10 @@ std::optional<FileFormat> FormatOfPath(std::string_view path) {
 bool IsPromFormat(FileFormat format) {
   return format == FileFormat::kMcs || format == FileFormat::kExo ||
          format == FileFormat::kTek || format == FileFormat::kHex;
+}
+
+bool IsBinaryFormat(FileFormat format) {
+  return format == FileFormat::kBit || format == FileFormat::kBin;
 }
 
 BitOrder WrittenOrder(FileFormat format) {

@@ -28,6 +28,8 @@ enum class BitOrder {
 
 /// "rbt", "bit", ... "c".
 const char* FormatName(FileFormat format);
+/// "rawbits (.rbt)", "Intel MCS-86 (.mcs)" and the like.
+const char* FormatDescription(FileFormat format);
 /// The format of that name; nullopt for another.
 std::optional<FileFormat> FormatNamed(std::string_view name);
 /// The format that a file name's extension (any case) names: .rbt .bit .bin
@@ -35,6 +37,8 @@ std::optional<FileFormat> FormatNamed(std::string_view name);
 std::optional<FileFormat> FormatOfPath(std::string_view path);
 /// A PROM file's records: MCS, EXO, TEK or HEX.
 bool IsPromFormat(FileFormat format);
+/// A file of bytes whose places are bytes and bits: .bit and .bin.
+bool IsBinaryFormat(FileFormat format);
 /// The bit order a format is written in unless one is named: PROM files
 /// bit-swapped, the others not.
 BitOrder WrittenOrder(FileFormat format);

@@ -55,9 +55,8 @@ ImageFile ReadImageFile(std::string bytes, FileFormat format,
 Place PlaceOfImageBit(const ImageFile& file, const std::string& name,
                       uint64_t index, BitOrder order, uint64_t* offset) {
   const uint64_t byte = index / 8;
-  const int bit = order == BitOrder::kMsbFirst ? 7 - static_cast<int>(index % 8)
-                                               : static_cast<int>(index % 8);
-  if (!IsPromFormat(file.format)) {
+  const int bit = static_cast<int>(BitShift(index, order));
+  if (IsBinaryFormat(file.format)) {
     *offset = file.stream_offset + byte;
     return ByteBit(name, *offset, bit);
   }
@@ -160,7 +159,7 @@ void RenewChecksums(FileFormat format, std::string* record) {
 std::string PatchedImageFile(const ImageFile& file,
                              const std::map<uint64_t, uint8_t>& changed) {
   std::string out = file.bytes;
-  if (!IsPromFormat(file.format)) {
+  if (IsBinaryFormat(file.format)) {
     for (const auto& [index, value] : changed) {
       out[file.stream_offset + index] = static_cast<char>(value);
     }

@@ -33,13 +33,24 @@ struct ImageFile {
 ImageFile ReadImageFile(std::string bytes, FileFormat format,
                         const std::string& file, bool places = true);
 
+/// Where bit |index| of the stream stands in its byte: 0 the least
+/// significant bit, 7 the most.
+inline unsigned BitShift(uint64_t index, BitOrder order) {
+  const unsigned in_byte = static_cast<unsigned>(index % 8);
+  return order == BitOrder::kMsbFirst ? 7 - in_byte : in_byte;
+}
+
 /// Bit |index| of the image in the order of the stream.
 inline int ImageBit(const std::vector<uint8_t>& image, uint64_t index,
                     BitOrder order) {
-  const unsigned shift = order == BitOrder::kMsbFirst
-                             ? 7 - static_cast<unsigned>(index % 8)
-                             : static_cast<unsigned>(index % 8);
-  return image[index / 8] >> shift & 1;
+  return image[index / 8] >> BitShift(index, order) & 1;
+}
+
+/// |byte| with its bits in the other order.
+inline uint8_t SwapBits(uint8_t byte) {
+  byte = static_cast<uint8_t>((byte & 0xf0) >> 4 | (byte & 0x0f) << 4);
+  byte = static_cast<uint8_t>((byte & 0xcc) >> 2 | (byte & 0x33) << 2);
+  return static_cast<uint8_t>((byte & 0xaa) >> 1 | (byte & 0x55) << 1);
 }
 
 /// Where bit |index| of the stream stands in the file: "byte N, bit B" in

@@ -16,6 +16,17 @@ Region RegionOf(const Device& device, uint64_t position) {
   return Region::kFill;
 }
 
+const char* HeaderBitFault(uint64_t position, int value) {
+  if (position >= kPreambleStart && position < kPreambleStart + 4 &&
+      value != (position == kPreambleStart + 2 ? 1 : 0)) {
+    return "the preamble is not 0010";
+  }
+  if (position >= kOnesStart && position < kHeaderBits && value != 1) {
+    return "bits 36 to 39 are not 1111";
+  }
+  return nullptr;
+}
+
 const char* RegionName(Region region) {
   static const char* const kNames[] = {"header", "frame", "postamble", "fill"};
   return kNames[static_cast<int>(region)];

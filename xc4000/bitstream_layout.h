@@ -24,6 +24,12 @@ Region RegionOf(const Device& device, uint64_t position);
 /// "header", "frame", "postamble", "fill".
 const char* RegionName(Region region);
 
+/// What is wrong when header bit |position| (below kHeaderBits) has the
+/// value |value|: "the preamble is not 0010" or "bits 36 to 39 are not
+/// 1111"; nullptr when the bit is right (the dummy bits and the length
+/// count may hold any value here).
+const char* HeaderBitFault(uint64_t position, int value);
+
 }  // namespace xc4000
 
 #endif  // XC4000_BITSTREAM_LAYOUT_H_
