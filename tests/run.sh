@@ -144,6 +144,11 @@ for stage in "${stages[@]}"; do
       wine_prefix=$(mktemp -d)
       trap 'rm -rf "$wine_prefix"' EXIT
       export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$wine_prefix"
+      # One wine server for the whole stage, started first: a program started
+      # just as the last one's server shuts down would lose its connection.
+      wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+      "$wineserver" -p
+      trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$wine_prefix"' EXIT
       "$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the Wine prefix once
       for test in "${windows_tests[@]}"; do
         echo "== $test against the .exe programs"
@@ -153,6 +158,7 @@ for stage in "${stages[@]}"; do
           E2E_DECSET="'$wine' '$root/build-windows/decset/decset.exe'" \
           "$root/build/tests/$test" --gtest_brief=1
       done
+      "$wineserver" -k || true
       rm -rf "$wine_prefix"
       ;;
     package)
