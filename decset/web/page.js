@@ -15,6 +15,7 @@ const page = {
   check: null,     // decset's check of the bitstream loaded
   timings: [],     // milliseconds of each redraw, for the tests' log
   steps: {},       // milliseconds of each step of the last redraw
+  redraws: 0,      // redraws done
 };
 window.decsetPage = page;
 
@@ -79,9 +80,19 @@ function updateTools() {
 }
 
 // Runs everything again on the files and the changes; shows a result only
-// when the run that makes it succeeded.
+// when the run that makes it succeeded. page.redraws counts the redraws
+// done, for the tests to wait on.
 function redraw() {
+  try {
+    drawAll();
+  } finally {
+    page.redraws += 1;
+  }
+}
+
+function drawAll() {
   const start = performance.now();
+  page.steps = {};
   clearResults();
   message("ebp", "");
   message("bits", "");

@@ -64,12 +64,23 @@ console.log(`     the page is ready ${Date.now() - opened} ms after it was opene
 const connections = JSON.parse(decset(["show", "decoders.ebp", "decdemo3.rbt", "--format=json"]).out)
   .connections.filter((c) => c.edge !== null);
 
+// A file into a file picker; the page reads it and redraws after the
+// picker's event, so this waits for that redraw.
+async function pick(selector, file) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.setInputFiles(selector, path.join(scratch, file));
+  await page.waitForFunction((n) => window.decsetPage.redraws > n, done);
+}
+
+// The table once (a picker given its file again fires no event), then the
+// bitstream.
+let tableOpen = false;
 async function load(files) {
   const start = await page.evaluate(() => performance.now());
-  await page.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
-  await page.setInputFiles("#bits-input", path.join(scratch, files));
-  const took = await page.evaluate((s) => performance.now() - s, start);
-  return took;
+  if (!tableOpen) await pick("#ebp-input", "decoders.ebp");
+  tableOpen = true;
+  await pick("#bits-input", files);
+  return await page.evaluate((s) => performance.now() - s, start);
 }
 
 for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
@@ -140,7 +151,7 @@ const svg = fs.readFileSync(await map.path(), "utf8");
 check(svg.startsWith("<?xml") && svg.includes("<svg"), "Export map gives the SVG");
 
 // A damaged file: decset's own message beside it, no partial result.
-await page.setInputFiles("#bits-input", path.join(scratch, "damaged.mcs"));
+await pick("#bits-input", "damaged.mcs");
 const expected = decset(["check", "damaged.mcs"]).err;
 check((await page.textContent("#bits-message")) === expected,
       "a damaged file shows decset's message", `${await page.textContent("#bits-message")} vs ${expected}`);
