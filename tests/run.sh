@@ -74,7 +74,7 @@ clang_runtime() {
 
 # Warnings are errors under CI.
 strict=()
-[ "${CI:-}" = true ] && strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+[ "${CI:-}" = true ] && strict=(-DTQ_WARNINGS_AS_ERRORS=ON)
 
 ran=()
 skipped=()

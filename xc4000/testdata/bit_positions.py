@@ -2,11 +2,12 @@
 """Writes bit_positions.txt, the golden table of the decoder bit positions.
 
 The tables below are typed from the bit layout of the XC4003 and XC4005
-apart from the C++ tables of talven/bit_position.cc, and the arithmetic is
-written out again here, so that a typo in either place changes some line
-of the table that the tests compare with.
+apart from the C++ tables of xc4000/device.cc (the anchors) and
+xc4000/decoder_bits.cc (the offsets), and the arithmetic is written out
+again here, so that a typo in either place changes some line of the table
+that the tests compare with.
 
-    python3 talven/testdata/bit_positions.py > talven/testdata/bit_positions.txt
+    python3 xc4000/testdata/bit_positions.py > xc4000/testdata/bit_positions.txt
 """
 
 # Anchor of each CLB column (frame) and row (offset), from column/row 1.
