@@ -125,7 +125,7 @@ std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {
 
 std::optional<xc4000::Connection> ConnectionOf(const xc4000::Device& layout,
                                                const formats::EbpEntry& entry) {
-  return xc4000::FindConnection(layout, entry.nio, entry.bit0.position(),
+  return xc4000::FindConnection(layout, entry.driver, entry.bit0.position(),
                                 entry.bit1.position());
 }
 
@@ -152,8 +152,8 @@ ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
         &entry, ConnectionOf(*result.layout, entry),
         Shown(*result.layout, Found(wanted, found, entry.bit0.position())),
         Shown(*result.layout, Found(wanted, found, entry.bit1.position())),
-        std::nullopt};
-    c.setting = SettingName(entry.nio, {c.bit1.value, c.bit0.value});
+        Setting::kUndefined};
+    c.setting = xc4000::SettingOf(entry.driver, c.pair());
     result.shown.push_back(c);
   }
   return result;
@@ -238,11 +238,11 @@ std::vector<Change> Changes(const SetOptions& options,
                       "the bits of " + signal +
                           " are not a decoder bit pair of the " + table.device);
       }
-      const Pair pair = ParseSetting(setting, entry.nio);
-      if (SettingName(entry.nio, pair) == std::string("undefined")) {
+      const Pair pair = ParseSetting(setting, entry.driver);
+      if (xc4000::SettingOf(entry.driver, pair) == Setting::kUndefined) {
         Warn(err, Place{options.ebp, entry.bit0.line},
              signal + "=" + setting + ": the pair " + PairText(pair) +
-                 " is undefined for an " + xc4000::DriverName(entry.nio) +
+                 " is undefined for an " + xc4000::DriverName(entry.driver) +
                  " driver");
       }
       changes.push_back({&entry, pair});
@@ -421,10 +421,12 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     const Pair old{Found(wanted, found, entry.bit1.position()).value,
                    Found(wanted, found, entry.bit0.position()).value};
     auto text = [&](const Pair& pair) {
-      const auto name = SettingName(entry.nio, pair);
-      return PairText(pair) + (name ? " " + *name : "");
+      const Setting setting = xc4000::SettingOf(entry.driver, pair);
+      return PairText(pair) + (setting == Setting::kLogBits
+                                   ? ""
+                                   : std::string(" ") + SettingName(setting));
     };
-    report << entry.signal << " (" << xc4000::DriverName(entry.nio)
+    report << entry.signal << " (" << xc4000::DriverName(entry.driver)
            << "): " << text(old) << " -> " << text(change.pair) << "\n";
   }
   return 0;
@@ -562,7 +564,7 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
   for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
     if (lines_a[i].term != lines_b[i].term) {
-      report.terms.push_back({LineName(lines_a[i].nedge, lines_a[i].line),
+      report.terms.push_back({LineName(lines_a[i].edge, lines_a[i].line),
                               lines_a[i].term, lines_b[i].term});
     }
   }
@@ -572,10 +574,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     const auto v0 = values.find(d.entry->bit0.position());
     const auto v1 = values.find(d.entry->bit1.position());
     if (v0 == values.end() || v1 == values.end()) continue;
-    d.a_setting =
-        SettingText(d.entry->nio, {v1->second.first, v0->second.first});
-    d.b_setting =
-        SettingText(d.entry->nio, {v1->second.second, v0->second.second});
+    d.a_pair = Pair{v1->second.first, v0->second.first};
+    d.b_pair = Pair{v1->second.second, v0->second.second};
   }
   WriteDiff(report, options.format, out);
   return report.differences.empty() && !report.rest ? 0 : 2;

@@ -6,8 +6,8 @@
 
 namespace decset {
 
-std::string LineName(int nedge, int line) {
-  return std::string(1, xc4000::EdgeLetter(nedge)) + std::to_string(line);
+std::string LineName(xc4000::Edge edge, int line) {
+  return std::string(1, xc4000::EdgeLetter(edge)) + std::to_string(line);
 }
 
 namespace {
@@ -17,17 +17,21 @@ void MakeTerm(DecoderLine* line) {
   for (const LineTap& tap : line->taps) {
     const std::string& name = tap.entry->signal;
     std::string part;
-    if (tap.entry->nio == 2) {
-      part = name + "[" + PairText(tap.pair) + "]";
-    } else {
-      const std::string setting = SettingText(tap.entry->nio, tap.pair);
-      if (setting == "True") {
+    switch (xc4000::SettingOf(tap.entry->driver, tap.pair)) {
+      case Setting::kTrue:
         part = name;
-      } else if (setting == "Complement") {
+        break;
+      case Setting::kComplement:
         part = "!" + name;
-      } else if (setting != "Don't care") {
+        break;
+      case Setting::kDontCare:
+        break;
+      case Setting::kUndefined:
         line->undefined.push_back(name);
-      }
+        break;
+      case Setting::kLogBits:
+        part = name + "[" + PairText(tap.pair) + "]";
+        break;
     }
     if (part.empty()) continue;
     term += (term.empty() ? "" : " & ") + part;
@@ -42,10 +46,10 @@ void MakeTerm(DecoderLine* line) {
 }  // namespace
 
 std::vector<DecoderLine> DecoderLines(const std::vector<LineTap>& taps) {
-  std::map<std::pair<int, int>, DecoderLine> lines;
+  std::map<std::pair<xc4000::Edge, int>, DecoderLine> lines;
   for (const LineTap& tap : taps) {
-    DecoderLine& line = lines[{tap.connection.nedge, tap.connection.line}];
-    line.nedge = tap.connection.nedge;
+    DecoderLine& line = lines[{tap.connection.edge, tap.connection.line}];
+    line.edge = tap.connection.edge;
     line.line = tap.connection.line;
     line.taps.push_back(tap);
   }
@@ -56,7 +60,7 @@ std::vector<DecoderLine> DecoderLines(const std::vector<LineTap>& taps) {
                        if (a.connection.index != b.connection.index) {
                          return a.connection.index < b.connection.index;
                        }
-                       return a.entry->nio < b.entry->nio;
+                       return a.entry->driver < b.entry->driver;
                      });
     MakeTerm(&line);
     result.push_back(std::move(line));

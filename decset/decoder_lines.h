@@ -25,7 +25,7 @@ struct LineTap {
 /// A decoder line with the taps the table names on it, in the order of
 /// their column or row, and its term.
 struct DecoderLine {
-  int nedge = 0;
+  xc4000::Edge edge = xc4000::Edge::kTop;
   int line = 0;
   std::vector<LineTap> taps;
   /// "!IOSEL & ROMSEL", "1" when every tap is Don't care, "undefined" when
@@ -37,7 +37,7 @@ struct DecoderLine {
 };
 
 /// "T3": the edge's letter and the line.
-std::string LineName(int nedge, int line);
+std::string LineName(xc4000::Edge edge, int line);
 
 /// The lines that the taps touch, in the order T1..T4, R1..R4, B1..B4,
 /// L1..L4.

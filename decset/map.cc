@@ -24,36 +24,38 @@ constexpr double kSlot = 13;  // between marks at one place
 std::string Name(const std::string& name) { return common::Cp437ToUtf8(name); }
 
 std::string SettingText(const ShownConnection& c) {
-  return c.setting.value_or("bits " + PairText({c.bit1.value, c.bit0.value}));
+  if (c.setting == Setting::kLogBits) return "bits " + PairText(c.pair());
+  return SettingName(c.setting);
 }
 
 struct Geometry {
   double ax, ay, size;  // the array's top left corner and width
-  // Where decoder line |line| (1-4) of edge |nedge| runs: a y for top and
+  // Where decoder line |line| (1-4) of edge |edge| runs: a y for top and
   // bottom, an x for right and left.
-  double LineAt(int nedge, int line) const {
+  double LineAt(xc4000::Edge edge, int line) const {
     const double out = 12 + (line - 1) * kLineGap;
-    switch (nedge) {
-      case 0:
+    switch (edge) {
+      case xc4000::Edge::kTop:
         return ay - out;
-      case 1:
+      case xc4000::Edge::kRight:
         return ax + size + out;
-      case 2:
+      case xc4000::Edge::kBottom:
         return ay + size + out;
-      default:
-        return ax - out;
+      case xc4000::Edge::kLeft:
+        break;
     }
+    return ax - out;
   }
 };
 
-void Mark(SvgWriter& svg, int nio, double x, double y,
+void Mark(SvgWriter& svg, xc4000::Driver driver, double x, double y,
           const SvgWriter::Attributes& data) {
   SvgWriter::Attributes a = data;
-  if (nio == 0) {
+  if (driver == xc4000::Driver::kIo1) {
     a.insert(a.begin(),
              {{"cx", Coordinate(x)}, {"cy", Coordinate(y)}, {"r", "5"}});
     svg.Empty("circle", a);
-  } else if (nio == 1) {
+  } else if (driver == xc4000::Driver::kIo2) {
     a.insert(a.begin(), {{"x", Coordinate(x - 4.5)},
                          {"y", Coordinate(y - 4.5)},
                          {"width", "9"},
@@ -91,11 +93,18 @@ const SettingStyle kLogBits[4] = {{"#0072B2", "00", "#FFFFFF", "LOG bits 00"},
 // The style of a connection's mark: by its setting for an I/O driver, by
 // its two bits for a LOG driver.
 const SettingStyle& StyleOf(const ShownConnection& c) {
-  if (c.entry->nio == 2) return kLogBits[c.bit1.value * 2 + c.bit0.value];
-  const std::string& setting = *c.setting;
-  if (setting == "True") return kTrue;
-  if (setting == "Complement") return kComplement;
-  if (setting == "Don't care") return kDontCare;
+  switch (c.setting) {
+    case Setting::kTrue:
+      return kTrue;
+    case Setting::kComplement:
+      return kComplement;
+    case Setting::kDontCare:
+      return kDontCare;
+    case Setting::kUndefined:
+      break;
+    case Setting::kLogBits:
+      return kLogBits[c.bit1.value * 2 + c.bit0.value];
+  }
   return kUndefined;
 }
 
@@ -212,17 +221,17 @@ void DecoderMap(const xc4000::Device& layout,
 
   // The marks: the connections at one place along an edge share it in
   // slots.
-  std::map<std::pair<int, int>, int> at_place;
+  std::map<std::pair<xc4000::Edge, int>, int> at_place;
   for (const ShownConnection& c : shown) {
-    if (c.connection) ++at_place[{c.connection->nedge, c.connection->index}];
+    if (c.connection) ++at_place[{c.connection->edge, c.connection->index}];
   }
-  std::map<std::pair<int, int>, int> used;
+  std::map<std::pair<xc4000::Edge, int>, int> used;
   std::vector<Placed> placed;
   for (const ShownConnection& c : shown) {
     if (!c.connection) continue;
     const xc4000::Connection& k = *c.connection;
-    const int count = at_place[{k.nedge, k.index}];
-    const int slot = used[{k.nedge, k.index}]++;
+    const int count = at_place[{k.edge, k.index}];
+    const int slot = used[{k.edge, k.index}]++;
     const double along =
         (k.index - 0.5) * kCell + (slot - (count - 1) / 2.0) * kSlot;
     const bool across = k.by_column();
@@ -230,8 +239,8 @@ void DecoderMap(const xc4000::Device& layout,
     p.c = &c;
     p.name = Name(c.entry->signal);
     p.width = TextWidth(p.name, kNameSize);
-    p.mx = across ? along : array.LineAt(k.nedge, k.line);
-    p.my = across ? array.LineAt(k.nedge, k.line) : along;
+    p.mx = across ? along : array.LineAt(k.edge, k.line);
+    p.my = across ? array.LineAt(k.edge, k.line) : along;
     p.lx = p.ly = 0;
     p.leader = false;
     placed.push_back(p);
@@ -242,14 +251,20 @@ void DecoderMap(const xc4000::Device& layout,
   // joined to its mark by a line that passes only the rows of names that
   // start further right. Right and left: beside their marks, moved apart
   // along the edge where they would touch.
-  std::vector<Placed*> edge[4];
-  for (Placed& p : placed) edge[p.c->connection->nedge].push_back(&p);
-  for (int e : {0, 2}) {
+  std::vector<Placed*> edge[4];  // by edge code
+  for (Placed& p : placed) {
+    edge[xc4000::CodeOf(p.c->connection->edge)].push_back(&p);
+  }
+  const int kTop = xc4000::CodeOf(xc4000::Edge::kTop);
+  const int kRight = xc4000::CodeOf(xc4000::Edge::kRight);
+  const int kBottom = xc4000::CodeOf(xc4000::Edge::kBottom);
+  const int kLeft = xc4000::CodeOf(xc4000::Edge::kLeft);
+  for (int e : {kTop, kBottom}) {
     std::stable_sort(
         edge[e].begin(), edge[e].end(),
         [](const Placed* a, const Placed* b) { return a->mx > b->mx; });
   }
-  for (int e : {1, 3}) {
+  for (int e : {kRight, kLeft}) {
     std::stable_sort(
         edge[e].begin(), edge[e].end(),
         [](const Placed* a, const Placed* b) { return a->my < b->my; });
@@ -257,12 +272,12 @@ void DecoderMap(const xc4000::Device& layout,
   const double side_right = size + kBand + 10;  // where right names start
   const double side_left = -kBand - 10;         // where left names end
   double sides_bottom = size;                   // the lowest side name
-  for (int e : {1, 3}) {
+  for (int e : {kRight, kLeft}) {
     double last = -1e9;
     for (Placed* p : edge[e]) {
       const double wanted = p->my + 3;
       p->ly = std::max(wanted, last + kRow);
-      p->lx = e == 1 ? side_right : side_left;
+      p->lx = e == kRight ? side_right : side_left;
       p->leader = p->ly - wanted > 0.5;
       last = p->ly;
       sides_bottom = std::max(sides_bottom, p->ly);
@@ -273,14 +288,14 @@ void DecoderMap(const xc4000::Device& layout,
   const double line_labels_bottom = size + kBand + 14 + 3 * 11;
   const double bottom_start =
       std::max(line_labels_bottom, sides_bottom) + kRow + 4;
-  for (size_t r = 0; r < edge[0].size(); ++r) {
-    Placed* p = edge[0][r];
+  for (size_t r = 0; r < edge[kTop].size(); ++r) {
+    Placed* p = edge[kTop][r];
     p->lx = p->mx + 3;
     p->ly = -kBand - 14 - static_cast<double>(r) * kRow;
     p->leader = true;
   }
-  for (size_t r = 0; r < edge[2].size(); ++r) {
-    Placed* p = edge[2][r];
+  for (size_t r = 0; r < edge[kBottom].size(); ++r) {
+    Placed* p = edge[kBottom][r];
     p->lx = p->mx + 3;
     p->ly = bottom_start + static_cast<double>(r) * kRow;
     p->leader = true;
@@ -288,21 +303,24 @@ void DecoderMap(const xc4000::Device& layout,
 
   // The drawing's extent in the array's coordinates.
   double max_left = 0;  // the widest left name
-  for (const Placed* p : edge[3]) max_left = std::max(max_left, p->width);
+  for (const Placed* p : edge[kLeft]) max_left = std::max(max_left, p->width);
   const double left_end = side_left - max_left;
   const double line_label_x = std::min(-kBand - 8, left_end - 8);
   double min_x = line_label_x - TextWidth("T4", 10);
   double max_x = size + kBand + 10;
   for (const Placed& p : placed) {
-    if (p.c->connection->nedge != 3) max_x = std::max(max_x, p.lx + p.width);
+    if (p.c->connection->edge != xc4000::Edge::kLeft) {
+      max_x = std::max(max_x, p.lx + p.width);
+    }
   }
   const double min_y =
-      edge[0].empty() ? -kBand - 10 : edge[0].back()->ly - kNameSize;
-  const double max_y = edge[2].empty() ? bottom_start : edge[2].back()->ly + 4;
+      edge[kTop].empty() ? -kBand - 10 : edge[kTop].back()->ly - kNameSize;
+  const double max_y =
+      edge[kBottom].empty() ? bottom_start : edge[kBottom].back()->ly + 4;
   double width = std::max(max_x - min_x + 2 * kPad, 4 * 120.0 + 2 * kPad);
   std::vector<std::string> term_lines;
   for (const DecoderLine& line : lines) {
-    term_lines.push_back(LineName(line.nedge, line.line) + " = " +
+    term_lines.push_back(LineName(line.edge, line.line) + " = " +
                          Name(line.term));
   }
   // Terms are long where a line has many taps: they take the width of the
@@ -385,15 +403,15 @@ void DecoderMap(const xc4000::Device& layout,
   svg.Open(
       "g",
       {{"class", "decoder-lines"}, {"stroke", "#424242"}, {"font-size", "10"}});
-  for (int nedge = 0; nedge < 4; ++nedge) {
+  for (const xc4000::Edge edge_of_line : xc4000::kEdges) {
     for (int line = 1; line <= 4; ++line) {
-      const double at = g.LineAt(nedge, line);
-      const std::string label = LineName(nedge, line);
-      const bool across = nedge == 0 || nedge == 2;
+      const double at = g.LineAt(edge_of_line, line);
+      const std::string label = LineName(edge_of_line, line);
+      const bool across = xc4000::Connection{edge_of_line, line, 1}.by_column();
       // Its term as its tooltip.
       std::string term = label + ": no tap that the table names";
       for (const DecoderLine& l : lines) {
-        if (l.nedge == nedge && l.line == line) {
+        if (l.edge == edge_of_line && l.line == line) {
           term = label + " = " + Name(l.term);
         }
       }
@@ -430,24 +448,24 @@ void DecoderMap(const xc4000::Device& layout,
     const double x = g.ax + p.mx;
     const double y = g.ay + p.my;
     const bool across = k.by_column();
-    const std::string place = std::string(xc4000::EdgeWord(k.nedge)) +
+    const std::string place = std::string(xc4000::EdgeWord(k.edge)) +
                               " edge, decoder line " + std::to_string(k.line) +
                               ", " + (across ? "column " : "row ") +
                               std::to_string(k.index);
     svg.Open("g", {{"class", "connection"}});
     svg.Text(
         "title", {},
-        p.name + " (" + xc4000::DriverName(c.entry->nio) + ")" +
+        p.name + " (" + xc4000::DriverName(c.entry->driver) + ")" +
             (c.entry->label.empty() ? "" : " under " + Name(c.entry->label)) +
             ": " + place + ": " + SettingText(c));
-    Mark(svg, c.entry->nio, x, y,
+    Mark(svg, c.entry->driver, x, y,
          {{"class", "mark"},
           {"fill", StyleOf(c).fill},
           {"stroke", "#212121"},
           {"data-signal", p.name},
-          {"data-driver", xc4000::DriverName(c.entry->nio)},
+          {"data-driver", xc4000::DriverName(c.entry->driver)},
           {"data-setting", SettingText(c)},
-          {"data-edge", std::string(1, xc4000::EdgeLetter(k.nedge))},
+          {"data-edge", std::string(1, xc4000::EdgeLetter(k.edge))},
           {"data-line", std::to_string(k.line)},
           {"data-index", std::to_string(k.index)}});
     Glyph(svg, StyleOf(c), x, y);
@@ -456,15 +474,15 @@ void DecoderMap(const xc4000::Device& layout,
     if (p.leader) {
       // From the mark's rim to where the name begins.
       double x1 = x, y1 = y, x2 = lx, y2 = ly;
-      if (k.nedge == 0) {
+      if (k.edge == xc4000::Edge::kTop) {
         y1 = y - 6;
         x2 = x;
         y2 = ly + 2;
-      } else if (k.nedge == 2) {
+      } else if (k.edge == xc4000::Edge::kBottom) {
         y1 = y + 6;
         x2 = x;
         y2 = ly - kNameSize;
-      } else if (k.nedge == 1) {
+      } else if (k.edge == xc4000::Edge::kRight) {
         x1 = x + 6;
         x2 = lx - 2;
         y2 = ly - 3;
@@ -483,7 +501,7 @@ void DecoderMap(const xc4000::Device& layout,
     }
     SvgWriter::Attributes text = {
         {"x", Coordinate(lx)}, {"y", Coordinate(ly)}, {"class", "signal"}};
-    if (k.nedge == 3) text.push_back({"text-anchor", "end"});
+    if (k.edge == xc4000::Edge::kLeft) text.push_back({"text-anchor", "end"});
     svg.Text("text", text, p.name);
     svg.End();
   }
@@ -493,11 +511,11 @@ void DecoderMap(const xc4000::Device& layout,
   const double ly = legend;
   svg.Open("g", {{"class", "legend"}, {"font-size", "11"}});
   double x = 20;
-  for (int nio = 0; nio < 3; ++nio) {
-    Mark(svg, nio, x + 6, ly, {{"fill", "#ffffff"}, {"stroke", "#212121"}});
+  for (const xc4000::Driver driver : xc4000::kDrivers) {
+    Mark(svg, driver, x + 6, ly, {{"fill", "#ffffff"}, {"stroke", "#212121"}});
     svg.Text("text", {{"x", Coordinate(x + 16)}, {"y", Coordinate(ly + 4)}},
-             std::string(xc4000::DriverName(nio)) +
-                 (nio == 2 ? " driver (CLB)" : " driver"));
+             std::string(xc4000::DriverName(driver)) +
+                 (xc4000::IsIoDriver(driver) ? " driver" : " driver (CLB)"));
     x += 120;
   }
   const SettingStyle* styles[] = {&kTrue,       &kComplement, &kDontCare,

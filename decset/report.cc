@@ -45,7 +45,14 @@ std::string OffsetField(const std::optional<xc4000::FramePlace>& frame) {
 }
 
 std::string SettingOf(const ShownConnection& c) {
-  return SettingText(c.entry->nio, {c.bit1.value, c.bit0.value});
+  return SettingText(c.entry->driver, c.pair());
+}
+
+// A record block's setting in one of diff's files; empty where one of its
+// bits is missing there.
+std::string SideSetting(const Difference& d,
+                        const std::optional<xc4000::Pair>& pair) {
+  return pair ? SettingText(d.entry->driver, *pair) : "";
 }
 
 // Items of a JSON array, one a line, with commas between.
@@ -72,7 +79,7 @@ class JsonList {
 // "top line 3 column 1", as show's text writes a connection.
 std::string ConnectionText(const ShownConnection& c) {
   if (!c.connection) return "not a decoder bit pair";
-  return std::string(xc4000::EdgeWord(c.connection->nedge)) + " line " +
+  return std::string(xc4000::EdgeWord(c.connection->edge)) + " line " +
          std::to_string(c.connection->line) +
          (c.connection->by_column() ? " column " : " row ") +
          std::to_string(c.connection->index);
@@ -232,9 +239,9 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       item["signal"] = Name(c.entry->signal);
       item["label"] =
           c.entry->label.empty() ? Json(nullptr) : Name(c.entry->label);
-      item["driver"] = xc4000::DriverName(c.entry->nio);
+      item["driver"] = xc4000::DriverName(c.entry->driver);
       if (c.connection) {
-        item["edge"] = std::string(1, xc4000::EdgeLetter(c.connection->nedge));
+        item["edge"] = std::string(1, xc4000::EdgeLetter(c.connection->edge));
         item["decoder_line"] = c.connection->line;
         item["column"] = c.connection->by_column() ? Json(c.connection->index)
                                                    : Json(nullptr);
@@ -268,10 +275,10 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     out << ",setting\n";
     for (const ShownConnection& c : shown) {
       out << CsvField(c.entry->signal) << "," << CsvField(c.entry->label) << ","
-          << xc4000::DriverName(c.entry->nio) << ",";
+          << xc4000::DriverName(c.entry->driver) << ",";
       if (c.connection) {
         const std::string index = std::to_string(c.connection->index);
-        out << xc4000::EdgeLetter(c.connection->nedge) << ","
+        out << xc4000::EdgeLetter(c.connection->edge) << ","
             << c.connection->line << ","
             << (c.connection->by_column() ? index : "") << ","
             << (c.connection->by_column() ? "" : index);
@@ -294,7 +301,7 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       "SIGNAL", "DRIVER", "LABEL", "CONNECTION", "BIT0", "BIT1", "SETTING"};
   auto fields = [](const ShownConnection& c) {
     return std::array<std::string, kN>{
-        c.entry->signal, xc4000::DriverName(c.entry->nio),
+        c.entry->signal, xc4000::DriverName(c.entry->driver),
         c.entry->label,  ConnectionText(c),
         BitText(c.bit0), BitText(c.bit1),
         SettingOf(c)};
@@ -346,10 +353,12 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       if (d.entry != nullptr) {
         item["signal"] = Name(d.entry->signal);
         item["bit"] = d.which == 0 ? "bit0" : "bit1";
-        item["a_setting"] =
-            d.a_setting.empty() ? Json(nullptr) : Json(d.a_setting);
-        item["b_setting"] =
-            d.b_setting.empty() ? Json(nullptr) : Json(d.b_setting);
+        item["a_setting"] = SideSetting(d, d.a_pair).empty()
+                                ? Json(nullptr)
+                                : Json(SideSetting(d, d.a_pair));
+        item["b_setting"] = SideSetting(d, d.b_pair).empty()
+                                ? Json(nullptr)
+                                : Json(SideSetting(d, d.b_pair));
       } else {
         item["signal"] = nullptr;
         item["bit"] = nullptr;
@@ -397,7 +406,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
           << "," << d.b_column << ",";
       if (d.entry != nullptr) {
         out << CsvField(d.entry->signal) << ",bit" << d.which << ","
-            << CsvField(d.a_setting) << "," << CsvField(d.b_setting);
+            << CsvField(SideSetting(d, d.a_pair)) << ","
+            << CsvField(SideSetting(d, d.b_pair));
       } else {
         out << ",,,";
       }
@@ -432,8 +442,10 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
         << side(report.b, d.b, d.b_binary, d.b_line, d.b_column);
     if (d.entry != nullptr) {
       out << "  " << d.entry->signal << " bit" << d.which;
-      if (!d.a_setting.empty() && !d.b_setting.empty()) {
-        out << ": " << d.a_setting << " -> " << d.b_setting;
+      if (!SideSetting(d, d.a_pair).empty() &&
+          !SideSetting(d, d.b_pair).empty()) {
+        out << ": " << SideSetting(d, d.a_pair) << " -> "
+            << SideSetting(d, d.b_pair);
       }
     }
     out << "\n";
@@ -457,14 +469,14 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
            std::to_string(tap.connection.index);
   };
   auto setting = [](const LineTap& tap) {
-    return SettingText(tap.entry->nio, tap.pair);
+    return SettingText(tap.entry->driver, tap.pair);
   };
   if (format == Format::kJson) {
     JsonHead(out, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
     JsonList list(out, "    ");
     for (const DecoderLine& line : lines) {
       Json item;
-      item["edge"] = std::string(1, xc4000::EdgeLetter(line.nedge));
+      item["edge"] = std::string(1, xc4000::EdgeLetter(line.edge));
       item["line"] = line.line;
       item["term"] = line.undefined.empty() ? Name(line.term) : Json(nullptr);
       Json undefined = Json::array();
@@ -476,7 +488,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       for (const LineTap& tap : line.taps) {
         Json t;
         t["signal"] = Name(tap.entry->signal);
-        t["driver"] = xc4000::DriverName(tap.entry->nio);
+        t["driver"] = xc4000::DriverName(tap.entry->driver);
         t[tap.connection.by_column() ? "column" : "row"] = tap.connection.index;
         t["setting"] = setting(tap);
         taps.push_back(t);
@@ -493,9 +505,9 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     for (const DecoderLine& line : lines) {
       for (const LineTap& tap : line.taps) {
         const std::string index = std::to_string(tap.connection.index);
-        out << xc4000::EdgeLetter(line.nedge) << "," << line.line << ","
+        out << xc4000::EdgeLetter(line.edge) << "," << line.line << ","
             << CsvField(line.term) << "," << CsvField(tap.entry->signal) << ","
-            << xc4000::DriverName(tap.entry->nio) << ","
+            << xc4000::DriverName(tap.entry->driver) << ","
             << (tap.connection.by_column() ? index : "") << ","
             << (tap.connection.by_column() ? "" : index) << ","
             << CsvField(setting(tap)) << "\n";
@@ -515,7 +527,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       << "): the terms of the taps that the table names; taps it does not "
          "name are not known here\n";
   for (const DecoderLine& line : lines) {
-    out << LineName(line.nedge, line.line) << "  = " << line.term;
+    out << LineName(line.edge, line.line) << "  = " << line.term;
     if (!line.undefined.empty()) {
       out << " (";
       for (size_t i = 0; i < line.undefined.size(); ++i) {
@@ -528,8 +540,8 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     for (const LineTap& tap : line.taps) {
       std::string text = "      " + tap.entry->signal;
       text.append(signal_width + 2 - tap.entry->signal.size(), ' ');
-      text +=
-          std::string(xc4000::DriverName(tap.entry->nio)) + "  " + where(tap);
+      text += std::string(xc4000::DriverName(tap.entry->driver)) + "  " +
+              where(tap);
       text.append(where_width + 2 - where(tap).size(), ' ');
       out << text << setting(tap) << "\n";
     }

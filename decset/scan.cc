@@ -95,11 +95,11 @@ Structure ScanRawbits(
   Structure s = check.Finish(Place{rbt, bits.last_line(), bits.last_column()});
   // quendar passes over the four characters behind the dummy bits and reads
   // the 24 bits behind those: a line end among the four shifts its count.
-  const size_t from = xc4000::kDummyBits + bits.bits_behind_run();
+  const int from = xc4000::kDummyBits + bits.bits_behind_run();
   if (bits.bits_behind_run() < 4 &&
-      s.header_bits.size() >= from + xc4000::kLengthCountBits) {
-    const uint32_t count = static_cast<uint32_t>(std::stoul(
-        s.header_bits.substr(from, xc4000::kLengthCountBits), nullptr, 2));
+      s.header_size >= from + xc4000::kLengthCountBits) {
+    const uint32_t count =
+        xc4000::HeaderField(s.header, from, xc4000::kLengthCountBits);
     if (count != s.length_count) s.quendar_length_count = count;
   }
   return s;

@@ -8,32 +8,34 @@ namespace decset {
 
 namespace {
 
-struct Named {
+// How each setting is shown and typed.
+struct Words {
+  Setting setting;
   const char* name;  // as shown
-  const char* word;  // as typed, lower case
-  Pair io1;
-  Pair io2;
+  const char* word;  // as typed, lower case; nullptr where none is
+};
+const Words kWords[] = {
+    {Setting::kTrue, "True", "true"},
+    {Setting::kComplement, "Complement", "complement"},
+    {Setting::kDontCare, "Don't care", "dontcare"},
+    {Setting::kUndefined, "undefined", nullptr},
+    {Setting::kLogBits, "bits", nullptr},
 };
 
-// The table of the .ebp header (bit1, bit0).
-const Named kSettings[] = {
-    {"True", "true", {0, 0}, {1, 1}},
-    {"Complement", "complement", {1, 1}, {0, 0}},
-    {"Don't care", "dontcare", {1, 0}, {0, 1}},
-};
+const Words& WordsOf(Setting setting) {
+  for (const Words& words : kWords) {
+    if (words.setting == setting) return words;
+  }
+  return kWords[3];
+}
 
 }  // namespace
 
-std::optional<std::string> SettingName(int nio, const Pair& pair) {
-  if (nio == 2) return std::nullopt;
-  for (const Named& named : kSettings) {
-    if ((nio == 0 ? named.io1 : named.io2) == pair) return named.name;
-  }
-  return "undefined";
-}
+const char* SettingName(Setting setting) { return WordsOf(setting).name; }
 
-std::string SettingText(int nio, const Pair& pair) {
-  return SettingName(nio, pair).value_or(PairText(pair));
+std::string SettingText(xc4000::Driver driver, const Pair& pair) {
+  const Setting setting = xc4000::SettingOf(driver, pair);
+  return setting == Setting::kLogBits ? PairText(pair) : SettingName(setting);
 }
 
 std::string PairText(const Pair& pair) {
@@ -41,7 +43,7 @@ std::string PairText(const Pair& pair) {
          static_cast<char>('0' + pair.bit0);
 }
 
-Pair ParseSetting(const std::string& setting, int nio) {
+Pair ParseSetting(const std::string& setting, xc4000::Driver driver) {
   if (setting.size() == 2 && (setting[0] == '0' || setting[0] == '1') &&
       (setting[1] == '0' || setting[1] == '1')) {
     return {setting[0] - '0', setting[1] - '0'};
@@ -49,14 +51,12 @@ Pair ParseSetting(const std::string& setting, int nio) {
   std::string word;
   for (char c : setting)
     word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const Named& named : kSettings) {
-    if (word != named.word) continue;
-    if (nio == 2) {
-      throw Problem("the setting '" + setting +
-                    "' has no meaning for a LOG driver; give its two bits, "
-                    "bit1 first, such as 10");
-    }
-    return nio == 0 ? named.io1 : named.io2;
+  for (const Setting named : xc4000::kNamedSettings) {
+    if (word != WordsOf(named).word) continue;
+    if (const auto pair = xc4000::PairOf(driver, named)) return *pair;
+    throw Problem("the setting '" + setting +
+                  "' has no meaning for a LOG driver; give its two bits, "
+                  "bit1 first, such as 10");
   }
   throw Problem("unknown setting '" + setting +
                 "' (true, complement, dontcare or two bits such as 10)");

@@ -39,7 +39,7 @@ TEST(SettingsTest, NamesOfThePairsAreThoseOfTheEbpHeader) {
     ASSERT_EQ(std::sscanf(line.c_str() + equals + 1, " %d , %d", &bit1, &bit0),
               2)
         << line;
-    EXPECT_EQ(SettingName(nio, {bit1, bit0}), name) << line;
+    EXPECT_EQ(SettingText(xc4000::kDrivers[nio], {bit1, bit0}), name) << line;
     pairs[nio].insert(PairText({bit1, bit0}));
     ++named;
   }
@@ -48,26 +48,31 @@ TEST(SettingsTest, NamesOfThePairsAreThoseOfTheEbpHeader) {
   for (int n : {0, 1}) {
     for (const char* pair : {"00", "01", "10", "11"}) {
       if (pairs[n].count(pair)) continue;
-      EXPECT_EQ(SettingName(n, {pair[0] - '0', pair[1] - '0'}), "undefined");
+      EXPECT_EQ(xc4000::SettingOf(xc4000::kDrivers[n],
+                                  {pair[0] - '0', pair[1] - '0'}),
+                Setting::kUndefined);
+      EXPECT_EQ(
+          SettingText(xc4000::kDrivers[n], {pair[0] - '0', pair[1] - '0'}),
+          "undefined");
     }
   }
   // A LOG driver's pairs have no names: its two bits stand for it.
-  EXPECT_EQ(SettingName(2, {1, 0}), std::nullopt);
-  EXPECT_EQ(SettingText(2, {0, 1}), "01");
+  EXPECT_EQ(xc4000::SettingOf(xc4000::Driver::kLog, {1, 0}), Setting::kLogBits);
+  EXPECT_EQ(SettingText(xc4000::Driver::kLog, {0, 1}), "01");
 }
 
 TEST(SettingsTest, SettingsOfTheCommandLine) {
-  EXPECT_EQ(ParseSetting("true", 0), (Pair{0, 0}));
-  EXPECT_EQ(ParseSetting("TRUE", 1), (Pair{1, 1}));
-  EXPECT_EQ(ParseSetting("Complement", 0), (Pair{1, 1}));
-  EXPECT_EQ(ParseSetting("dontcare", 1), (Pair{0, 1}));
-  EXPECT_EQ(ParseSetting("10", 2), (Pair{1, 0}));
-  EXPECT_EQ(ParseSetting("01", 0), (Pair{0, 1}));
+  EXPECT_EQ(ParseSetting("true", xc4000::Driver::kIo1), (Pair{0, 0}));
+  EXPECT_EQ(ParseSetting("TRUE", xc4000::Driver::kIo2), (Pair{1, 1}));
+  EXPECT_EQ(ParseSetting("Complement", xc4000::Driver::kIo1), (Pair{1, 1}));
+  EXPECT_EQ(ParseSetting("dontcare", xc4000::Driver::kIo2), (Pair{0, 1}));
+  EXPECT_EQ(ParseSetting("10", xc4000::Driver::kLog), (Pair{1, 0}));
+  EXPECT_EQ(ParseSetting("01", xc4000::Driver::kIo1), (Pair{0, 1}));
   for (const char* bad : {"maybe", "2", "101", ""}) {
-    EXPECT_THROW(ParseSetting(bad, 0), Problem) << bad;
+    EXPECT_THROW(ParseSetting(bad, xc4000::Driver::kIo1), Problem) << bad;
   }
   try {
-    ParseSetting("true", 2);
+    ParseSetting("true", xc4000::Driver::kLog);
     FAIL();
   } catch (const Problem& problem) {
     EXPECT_EQ(std::string(problem.what()),

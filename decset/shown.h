@@ -13,6 +13,7 @@
 #include "xc4000/bitstream_layout.h"
 #include "xc4000/decoder_bits.h"
 #include "xc4000/device.h"
+#include "xc4000/setting.h"
 
 namespace decset {
 
@@ -34,7 +35,8 @@ struct ShownConnection {
   std::optional<xc4000::Connection> connection;
   ShownBit bit0;
   ShownBit bit1;
-  std::optional<std::string> setting;  ///< nullopt for a LOG driver
+  xc4000::Setting setting = xc4000::Setting::kUndefined;
+  xc4000::Pair pair() const { return {bit1.value, bit0.value}; }
 };
 
 /// One bit where two bitstreams differ, both having it.
@@ -49,9 +51,9 @@ struct Difference {
   const formats::EbpEntry* entry =
       nullptr;    ///< the record block the bit belongs to
   int which = 0;  ///< 0 bit0, 1 bit1
-  /// The record block's setting in each file (SettingText); empty when
-  /// one of its bits is missing from that file.
-  std::string a_setting, b_setting;
+  /// The record block's pair in each file; nullopt when one of its bits
+  /// is missing from that file.
+  std::optional<xc4000::Pair> a_pair, b_pair;
 };
 
 /// The positions that only the longer of two bitstreams has.

@@ -10,27 +10,17 @@ std::string Thousands(uint64_t n) {
   return digits;
 }
 
-namespace {
-
-std::string BitsText(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; --i) text += (value >> i) & 1 ? '1' : '0';
-  return text;
-}
-
-}  // namespace
-
 using formats::PlaceOf;
 
 StructureCheck::StructureCheck(const std::string& file,
                                const xc4000::Device* device)
     : file_(file) {
   if (device != nullptr) {
-    candidates_[0].layout = device;
+    candidates_[0].rules = xc4000::FrameRules(*device);
     count_ = 1;
   } else {
     for (const xc4000::Device* layout : xc4000::kLayouts) {
-      candidates_[count_++].layout = layout;
+      candidates_[count_++].rules = xc4000::FrameRules(*layout);
     }
   }
   for (int i = 0; i < count_; ++i) live_[live_count_++] = i;
@@ -47,61 +37,23 @@ void StructureCheck::Candidate::Fail(const std::string& text,
 
 void StructureCheck::Candidate::Add(const formats::BitChar& bit,
                                     const std::string& file) {
-  // The bits come in order from the first frame on: the frame and the offset
-  // in it are counted along rather than divided out at every bit. After
-  // the first fault nothing more is looked at.
+  // After the first fault nothing more is looked at.
   if (!fault.empty()) return;
-  const uint64_t bpf = layout->BITS_PER_FRAME;
-  if (frame < static_cast<uint64_t>(layout->frames)) {
-    if (offset == 0 && bit.value != 0) {
-      start_bits = false;
-      Fail("frame " + std::to_string(frame) + ": start bit is 1",
-           PlaceOf(file, bit), bit.position);
-    }
-    if (offset >= bpf - xc4000::kErrorCheckBits) {
-      check = (check << 1) | static_cast<uint32_t>(bit.value);
-      if (offset == bpf - 1) {
-        ++checks[check & 15];
-        check = 0;
-      }
-    }
-    if (++offset == bpf) {
-      offset = 0;
-      ++frame;
-    }
-  } else if (offset < xc4000::kPostambleBits) {
-    if (offset == 0) postamble_place = PlaceOf(file, bit);
-    postamble = (postamble << 1) | static_cast<uint32_t>(bit.value);
-    if (++offset == xc4000::kPostambleBits &&
-        postamble != xc4000::kPostamblePattern && fault.empty()) {
-      Fail("the postamble is " + BitsText(postamble, xc4000::kPostambleBits) +
-               ", not " +
-               BitsText(xc4000::kPostamblePattern, xc4000::kPostambleBits),
-           postamble_place, bit.position);
-    }
-  } else {
-    ++fill;
-    if (bit.value != 1 && fault.empty()) {
-      Fail("fill bit " + std::to_string(bit.position) + " is 0",
-           PlaceOf(file, bit), bit.position);
-    }
+  if (rules.at_postamble_start()) postamble_place = PlaceOf(file, bit);
+  if (const auto found = rules.Add(bit.value)) {
+    // A wrong postamble shows at its last bit and is named at its first.
+    Fail(found->text,
+         found->of_postamble ? postamble_place : PlaceOf(file, bit),
+         bit.position);
   }
 }
 
 void StructureCheck::Add(const formats::BitChar& bit) {
   ++bits_;
   if (bit.position < xc4000::kHeaderBits) {
-    const uint64_t p = bit.position;
-    header_bits_ += static_cast<char>('0' + bit.value);
-    if (p >= xc4000::kLengthCountStart &&
-        p < xc4000::kLengthCountStart + xc4000::kLengthCountBits) {
-      length_count_ = (length_count_ << 1) | static_cast<uint32_t>(bit.value);
-    }
-    const char* fault = xc4000::HeaderBitFault(p, bit.value);
-    if (fault != nullptr && header_fault_.empty()) {
-      header_fault_ = fault;
-      header_place_ = PlaceOf(file_, bit);
-    }
+    header_ |= static_cast<uint64_t>(bit.value)
+               << (xc4000::kHeaderBits - 1 - bit.position);
+    header_chars_[bit.position] = bit;
     return;
   }
   bool faulted = false;
@@ -123,10 +75,10 @@ Structure StructureCheck::Finish(const Place& end) {
   // A candidate whose layout the bits do not reach the end of.
   for (int i = 0; i < count_; ++i) {
     Candidate& c = candidates_[i];
-    if (bits_ < c.layout->total()) {
+    if (bits_ < c.layout()->total()) {
       c.Fail("the data ends after " + std::to_string(bits_) +
-                 " bits, before the end of the " + c.layout->name +
-                 " postamble at " + std::to_string(c.layout->total()),
+                 " bits, before the end of the " + c.layout()->name +
+                 " postamble at " + std::to_string(c.layout()->total()),
              end, bits_);
     }
   }
@@ -134,8 +86,8 @@ Structure StructureCheck::Finish(const Place& end) {
   // layout meets a frame's start bit where it is none early on), the one
   // of the nearer length if two held as long.
   auto distance = [&](const Candidate& c) {
-    return c.layout->total() > bits_ ? c.layout->total() - bits_
-                                     : bits_ - c.layout->total();
+    return c.layout()->total() > bits_ ? c.layout()->total() - bits_
+                                       : bits_ - c.layout()->total();
   };
   auto better = [&](const Candidate& a, const Candidate& b) {
     if (a.fault.empty() != b.fault.empty()) return a.fault.empty();
@@ -145,48 +97,52 @@ Structure StructureCheck::Finish(const Place& end) {
     return distance(a) < distance(b);
   };
   const Candidate* chosen = &candidates_[0];
-  bool fits_neither = bits_ < candidates_[0].layout->total();
+  bool fits_neither = bits_ < candidates_[0].layout()->total();
   for (int i = 1; i < count_; ++i) {
     if (better(candidates_[i], *chosen)) chosen = &candidates_[i];
-    fits_neither = fits_neither && bits_ < candidates_[i].layout->total();
+    fits_neither = fits_neither && bits_ < candidates_[i].layout()->total();
   }
   if (count_ == 1) fits_neither = false;
 
   Structure s;
-  s.layout = chosen->layout;
+  s.layout = chosen->layout();
   s.named = count_ == 1;
   s.fits_neither = fits_neither;
-  s.length_count = length_count_;
-  s.header_bits = header_bits_;
+  const xc4000::HeaderFields header = xc4000::ReadHeader(header_);
+  s.length_count = header.length_count;
+  s.header = header_;
+  s.header_size =
+      static_cast<int>(std::min<uint64_t>(bits_, xc4000::kHeaderBits));
   s.bits = bits_;
-  s.length_agrees = (length_count_ + 7) / 8 == (bits_ + 7) / 8;
-  const auto most =
-      std::max_element(chosen->checks.begin(), chosen->checks.end());
+  s.length_agrees = (s.length_count + 7) / 8 == (bits_ + 7) / 8;
+  const auto most = std::max_element(chosen->rules.checks().begin(),
+                                     chosen->rules.checks().end());
   uint64_t frames_read = 0;
-  for (uint64_t n : chosen->checks) frames_read += n;
+  for (uint64_t n : chosen->rules.checks()) frames_read += n;
   if (frames_read > 0) {
-    s.error_check =
-        BitsText(static_cast<uint32_t>(most - chosen->checks.begin()), 4);
+    s.error_check = xc4000::BitsText(
+        static_cast<uint32_t>(most - chosen->rules.checks().begin()),
+        xc4000::kErrorCheckBits);
     s.frames_with_other_check = frames_read - *most;
   }
-  s.postamble = bits_ >= chosen->layout->total() &&
-                (chosen->postamble & 0xff) == xc4000::kPostamblePattern;
-  s.fill_bits = chosen->fill;
-  s.start_bits = chosen->start_bits &&
+  s.postamble = bits_ >= chosen->layout()->total() &&
+                (chosen->rules.postamble() & 0xff) == xc4000::kPostamblePattern;
+  s.fill_bits = chosen->rules.fill();
+  s.start_bits = chosen->rules.start_bits() &&
                  bits_ >= xc4000::kHeaderBits +
-                              static_cast<uint64_t>(chosen->layout->frames) *
-                                  chosen->layout->BITS_PER_FRAME;
+                              static_cast<uint64_t>(chosen->layout()->frames) *
+                                  chosen->layout()->bits_per_frame();
   if (bits_ < xc4000::kHeaderBits) {
     s.fault = "the header is cut short: " + std::to_string(bits_) +
               " bits of " + std::to_string(xc4000::kHeaderBits);
     s.fault_place = end;
-  } else if (!header_fault_.empty()) {
-    s.fault = header_fault_;
-    s.fault_place = header_place_;
+  } else if (!header.ok()) {
+    s.fault = header.fault;
+    s.fault_place = PlaceOf(file_, header_chars_[header.broken_at]);
   } else if (fits_neither) {
     s.fault = "fits none of the layouts";
     for (int i = 0; i < count_; ++i) {
-      const xc4000::Device& d = *candidates_[i].layout;
+      const xc4000::Device& d = *candidates_[i].layout();
       s.fault += std::string(i == 0            ? " "
                              : i + 1 == count_ ? " and "
                                                : ", ") +

@@ -12,6 +12,7 @@
 #include "formats/rawbits.h"
 #include "xc4000/bitstream_layout.h"
 #include "xc4000/device.h"
+#include "xc4000/frame_rules.h"
 
 namespace decset {
 
@@ -35,8 +36,10 @@ struct Structure {
   bool start_bits = false;  ///< every frame was read, each start bit 0
   bool postamble = false;
   uint64_t fill_bits = 0;
-  /// The header's bit characters (up to 40), as read.
-  std::string header_bits;
+  /// The header's bits as read (HeaderBitsOf), and how many of its 40
+  /// were there; the missing ones read as 0.
+  uint64_t header = 0;
+  int header_size = 0;
   /// The length count that quendar reads where a line end breaks the
   /// header right behind the dummy bits; nullopt where it reads this one.
   std::optional<uint32_t> quendar_length_count;
@@ -84,48 +87,30 @@ class StructureCheck {
   Structure Finish(const Place& end);
 
  private:
+  // One layout's rules over the bits behind the header, up to its first
+  // fault.
   struct Candidate {
-    const xc4000::Device* layout;
+    xc4000::FrameRules rules{xc4000::kXC4003};
     std::string fault;
     Place fault_place;
-    uint64_t frame = 0;   // of the bit that comes next
-    uint64_t offset = 0;  // in the frame, or in the postamble past the last
-    uint32_t check = 0;   // the error-check field being read
-    std::array<uint64_t, 16> checks{};
-    uint32_t postamble = 0;
+    uint64_t fault_position = 0;  // the bits seen, for data cut short
     Place postamble_place;
-    bool start_bits = true;
-    uint64_t fill = 0;
-    // The first fault, at |position| (the bits seen, for data cut short).
+    const xc4000::Device* layout() const { return &rules.layout(); }
+    // The first fault, at |position|.
     void Fail(const std::string& text, const Place& place, uint64_t position);
-    uint64_t fault_position = 0;
     void Add(const formats::BitChar& bit, const std::string& file);
     uint64_t Skippable(uint64_t group) const {
-      if (!fault.empty()) return ~uint64_t{0};
-      const uint64_t bpf = layout->BITS_PER_FRAME;
-      if (frame < static_cast<uint64_t>(layout->frames)) {
-        const uint64_t check_at = bpf - xc4000::kErrorCheckBits;
-        return offset == 0 || offset >= check_at ? 0 : check_at - offset;
-      }
-      // Fill past the postamble: eight ones pass at once.
-      const bool in_fill = offset >= xc4000::kPostambleBits;
-      return in_fill && group == common::kOnesGroup ? 8 : 0;
+      return fault.empty() ? rules.Skippable(group) : ~uint64_t{0};
     }
     void Skip(uint64_t n) {
-      if (!fault.empty()) return;
-      if (frame < static_cast<uint64_t>(layout->frames)) {
-        offset += n;
-      } else {
-        fill += n;
-      }
+      if (fault.empty()) rules.Skip(n);
     }
   };
 
   std::string file_;
-  std::string header_fault_;
-  Place header_place_;
-  uint32_t length_count_ = 0;
-  std::string header_bits_;
+  // The header's bits as they came, and where each stood.
+  uint64_t header_ = 0;
+  formats::BitChar header_chars_[xc4000::kHeaderBits];
   uint64_t bits_ = 0;
   Candidate candidates_[4];  // one for each layout, or the one named
   int count_ = 0;            // candidates in use

@@ -91,7 +91,7 @@ class LineParser {
     if ((bit.third & 0x0f) > 7) {
       Fail("bit offset " + std::to_string(bit.third & 0x0f) + " is above 7");
     }
-    if (xc4000::DriverOfNibble(bit.third) < 0) {
+    if (!xc4000::DriverOfNibble(bit.third)) {
       Fail("unknown driver nibble " + std::to_string(bit.third >> 4));
     }
     bit.line = place_.line;
@@ -119,8 +119,12 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     if (StartsWith(text, kDevice)) {
       std::vector<std::string_view> words =
           Words(std::string_view(text).substr(kDevice.size()));
-      if (words.size() != 2 || words[1] != "chip" ||
-          (words[0] != "XC4003" && words[0] != "XC4005")) {
+      // A member with decoder tables, named as talven names it.
+      const xc4000::Device* device =
+          words.size() == 2 ? xc4000::FindDevice(std::string(words[0]))
+                            : nullptr;
+      if (device == nullptr || !device->has_decoder_tables() ||
+          words[0] != device->name || words[1] != "chip") {
         parser.Fail("not a device line");
       }
       table.device = std::string(words[0]);
@@ -132,7 +136,7 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
       std::string_view comment;
       entry.bit1 = parser.DbLine(line, &comment);
       if (comment != "bit1") parser.Fail("a bit0 line without its bit1 line");
-      if (xc4000::DriverOfNibble(entry.bit1.third) != entry.nio) {
+      if (xc4000::DriverOfNibble(entry.bit1.third) != entry.driver) {
         parser.Fail("bit0 and bit1 name different drivers");
       }
       table.entries.push_back(entry);
@@ -158,7 +162,7 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     entry.signal = std::string(comment.substr(
         kBit0.size(), comment.size() - kBit0.size() - kSignal.size()));
     entry.label = label;
-    entry.nio = xc4000::DriverOfNibble(entry.bit0.third);
+    entry.driver = *xc4000::DriverOfNibble(entry.bit0.third);
     open = &entry;
   }
   if (open != nullptr) {

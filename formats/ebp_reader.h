@@ -24,7 +24,7 @@ struct EbpBit {
 struct EbpEntry {
   std::string signal;
   std::string label;  ///< the last label before it, or empty
-  int nio = 0;        ///< driver: 0 IO1, 1 IO2, 2 LOG
+  xc4000::Driver driver = xc4000::Driver::kIo1;
   EbpBit bit0;
   EbpBit bit1;
 };

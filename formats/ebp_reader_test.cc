@@ -38,13 +38,13 @@ TEST(EbpReaderTest, ReadsWhatTalvenWrites) {
   const EbpEntry& ram = table.entries[0];
   EXPECT_EQ(ram.signal, "RAMSEL");
   EXPECT_EQ(ram.label, "PATCHTAB");
-  EXPECT_EQ(ram.nio, 2);
+  EXPECT_EQ(ram.driver, xc4000::Driver::kLog);
   EXPECT_EQ(ram.bit0.position(), 47030u);
   EXPECT_EQ(ram.bit1.position(), 47029u);
   EXPECT_EQ(ram.bit0.line, 6u);
   const EbpEntry& odd = table.entries[1];
   EXPECT_EQ(odd.signal, "A,name with \"odd\" letters");
-  EXPECT_EQ(odd.nio, 0);
+  EXPECT_EQ(odd.driver, xc4000::Driver::kIo1);
   EXPECT_EQ(odd.bit1.position(), 47408u);
 }
 

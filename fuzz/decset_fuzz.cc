@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const formats::EbpTable table = formats::ReadEbp(*reader, "f.ebp");
     for (const formats::EbpEntry& entry : table.entries) {
       if (entry.bit0.position() > 0xffff * 8 + 7) std::abort();
-      if (entry.nio < 0 || entry.nio > 2) std::abort();
+      if (xc4000::CodeOf(entry.driver) < 0 ||
+          xc4000::CodeOf(entry.driver) > 2) {
+        std::abort();
+      }
     }
   } catch (const formats::FormatError&) {
   }

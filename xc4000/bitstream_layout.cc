@@ -27,6 +27,20 @@ const char* HeaderBitFault(uint64_t position, int value) {
   return nullptr;
 }
 
+HeaderFields ReadHeader(uint64_t bits) {
+  HeaderFields fields;
+  fields.length_count = HeaderField(bits, kLengthCountStart, kLengthCountBits);
+  for (int i = 0; i < kHeaderBits; ++i) {
+    const int value = static_cast<int>(bits >> (kHeaderBits - 1 - i) & 1);
+    if (const char* fault = HeaderBitFault(static_cast<uint64_t>(i), value)) {
+      fields.broken_at = i;
+      fields.fault = fault;
+      break;
+    }
+  }
+  return fields;
+}
+
 const char* RegionName(Region region) {
   static const char* const kNames[] = {"header", "frame", "postamble", "fill"};
   return kNames[static_cast<int>(region)];

@@ -45,5 +45,35 @@ TEST(BitstreamLayoutTest, DevicesByName) {
   EXPECT_EQ(FindDevice(""), nullptr);
 }
 
+// The header of the XC4003 bitstream with a length count of 53976, read
+// from its bit characters, and the first bit of each kind of break.
+TEST(BitstreamLayoutTest, HeaderFieldsAndWhereTheHeaderBreaks) {
+  auto bits_of = [](const std::string& text) {
+    return HeaderBitsOf([&](int i) { return text[i] - '0'; });
+  };
+  const std::string good =
+      "11111111"
+      "0010"
+      "000000001101001011011000"
+      "1111";
+  const HeaderFields read = ReadHeader(bits_of(good));
+  EXPECT_TRUE(read.ok());
+  EXPECT_EQ(read.length_count, 53976u);
+  struct Case {
+    int flipped;  // the bit turned round
+    int broken_at;
+  } cases[] = {{0, -1},  {7, -1},  {8, 8},   {10, 10}, {11, 11},
+               {12, -1}, {35, -1}, {36, 36}, {39, 39}};
+  for (const Case& c : cases) {
+    std::string text = good;
+    text[c.flipped] = text[c.flipped] == '0' ? '1' : '0';
+    const HeaderFields fields = ReadHeader(bits_of(text));
+    EXPECT_EQ(fields.broken_at, c.broken_at) << c.flipped;
+    EXPECT_EQ(fields.fault == nullptr, c.broken_at < 0) << c.flipped;
+  }
+  // quendar's reading of a count three bits later.
+  EXPECT_EQ(HeaderField(bits_of(good), 15, 24), (53976u << 3 & 0xffffff) | 0x7);
+}
+
 }  // namespace
 }  // namespace xc4000

@@ -93,14 +93,15 @@ struct EdgeNames {
   char letter;
   const char* word;
 };
-const EdgeNames kEdges[4] = {
+const EdgeNames kEdgeNames[4] = {
     {'T', "top"}, {'R', "right"}, {'B', "bottom"}, {'L', "left"}};
 
 struct DriverNames {
   const char* name;
   int nibble;  // the driver kind in the third byte of an .ebp line
 };
-const DriverNames kDrivers[3] = {{"IO1", 0x00}, {"IO2", 0x80}, {"LOG", 0x40}};
+const DriverNames kDriverNames[3] = {
+    {"IO1", 0x00}, {"IO2", 0x80}, {"LOG", 0x40}};
 
 // The header bits of the bitstream stand ahead of frame 0.
 BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
@@ -109,30 +110,34 @@ BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
   BitBytes bytes;
   bytes.byteoffseth = byte / 256;
   bytes.byteoffsetl = byte % 256;
-  bytes.bitoffset = totalbit % 8 + kDrivers[nio].nibble;
+  bytes.bitoffset = totalbit % 8 + kDriverNames[nio].nibble;
   return bytes;
 }
 
 }  // namespace
 
-char EdgeLetter(int nedge) { return kEdges[nedge].letter; }
-const char* EdgeWord(int nedge) { return kEdges[nedge].word; }
+char EdgeLetter(Edge edge) { return kEdgeNames[CodeOf(edge)].letter; }
+const char* EdgeWord(Edge edge) { return kEdgeNames[CodeOf(edge)].word; }
 
 int EdgeCode(std::string_view letter) {
   for (int nedge = 0; nedge < 4; ++nedge) {
-    if (letter.size() == 1 && letter[0] == kEdges[nedge].letter) return nedge;
+    if (letter.size() == 1 && letter[0] == kEdgeNames[nedge].letter) {
+      return nedge;
+    }
   }
   return -1;
 }
 
-const char* DriverName(int nio) { return kDrivers[nio].name; }
+const char* DriverName(Driver driver) {
+  return kDriverNames[CodeOf(driver)].name;
+}
 
 int DriverCode(std::string_view name) {
   // The names are three letters each: compared as they are, for the record
   // reader that asks for every record.
   if (name.size() != 3) return -1;
   for (int nio = 0; nio < 3; ++nio) {
-    const char* driver = kDrivers[nio].name;
+    const char* driver = kDriverNames[nio].name;
     if (name[0] == driver[0] && name[1] == driver[1] && name[2] == driver[2]) {
       return nio;
     }
@@ -140,11 +145,11 @@ int DriverCode(std::string_view name) {
   return -1;
 }
 
-int DriverOfNibble(int third) {
-  for (int nio = 0; nio < 3; ++nio) {
-    if ((third & 0xf0) == kDrivers[nio].nibble) return nio;
+std::optional<Driver> DriverOfNibble(int third) {
+  for (const Driver driver : kDrivers) {
+    if ((third & 0xf0) == kDriverNames[CodeOf(driver)].nibble) return driver;
   }
-  return -1;
+  return std::nullopt;
 }
 
 uint64_t PositionOf(int high, int low, int third) {
@@ -193,17 +198,17 @@ RecordBits ComputeRecordBits(const Device& device, int nrow, int ncol,
   return bits;
 }
 
-std::optional<Connection> FindConnection(const Device& device, int nio,
+std::optional<Connection> FindConnection(const Device& device, Driver driver,
                                          uint64_t bit0, uint64_t bit1) {
-  for (int nedge = 0; nedge < 4; ++nedge) {
+  for (const Edge edge : kEdges) {
     for (int line = 1; line <= 4; ++line) {
       for (int index = 1; index <= device.grid; ++index) {
-        const Connection connection{nedge, line, index};
+        const Connection connection{edge, line, index};
         // The edge takes its place from the column or from the row only.
         const int nrow = connection.by_column() ? 0 : index - 1;
         const int ncol = connection.by_column() ? index - 1 : 0;
-        const RecordBits bits =
-            ComputeRecordBits(device, nrow, ncol, nedge, nio, line);
+        const RecordBits bits = ComputeRecordBits(
+            device, nrow, ncol, CodeOf(edge), CodeOf(driver), line);
         if (PositionOf(bits.bit0) == bit0 && PositionOf(bits.bit1) == bit1) {
           return connection;
         }

@@ -10,23 +10,39 @@
 
 namespace xc4000 {
 
-/// The fast decoders: four edges (code 0 T, 1 R, 2 B, 3 L) of four decoder
-/// lines each, driven by the CLBs along them through two programming bits a
-/// connection. The drivers: 0 IO1, 1 IO2, 2 LOG (the CLB driver).
+/// The fast decoders: four edges of four decoder lines each, driven by the
+/// CLBs along them through two programming bits a connection, from one of
+/// three drivers. talven counts them as the DOS program did (edge code 0
+/// T, 1 R, 2 B, 3 L; driver code 0 IO1, 1 IO2, 2 LOG); the types below
+/// carry the same order.
+enum class Edge { kTop, kRight, kBottom, kLeft };
+enum class Driver { kIo1, kIo2, kLog };
 
-/// "T", "R", "B", "L" and "top", "right", "bottom", "left" by edge code.
-char EdgeLetter(int nedge);
-const char* EdgeWord(int nedge);
+constexpr Edge kEdges[4] = {Edge::kTop, Edge::kRight, Edge::kBottom,
+                            Edge::kLeft};
+constexpr Driver kDrivers[3] = {Driver::kIo1, Driver::kIo2, Driver::kLog};
+
+/// The edge code (nedge) and driver code (nio) of talven's records.
+inline int CodeOf(Edge edge) { return static_cast<int>(edge); }
+inline int CodeOf(Driver driver) { return static_cast<int>(driver); }
+
+/// Whether the driver is one of the CLB's I/O drivers, whose bit pairs
+/// have names; a LOG driver's pairs have none.
+inline bool IsIoDriver(Driver driver) { return driver != Driver::kLog; }
+
+/// "T", "R", "B", "L" and "top", "right", "bottom", "left".
+char EdgeLetter(Edge edge);
+const char* EdgeWord(Edge edge);
 /// The edge code of a letter ("T"), or -1.
 int EdgeCode(std::string_view letter);
 
-/// "IO1", "IO2", "LOG" by driver code.
-const char* DriverName(int nio);
+/// "IO1", "IO2", "LOG".
+const char* DriverName(Driver driver);
 /// The driver code of a name ("IO1"), or -1.
 int DriverCode(std::string_view name);
-/// The driver code of a third byte's high nibble (0x00 IO1, 0x80 IO2, 0x40
-/// LOG), or -1.
-int DriverOfNibble(int third);
+/// The driver of a third byte's high nibble (0x00 IO1, 0x80 IO2, 0x40
+/// LOG); nullopt for another nibble.
+std::optional<Driver> DriverOfNibble(int third);
 
 /// Displacements of bit0 and bit1 from a record's anchor, indexed
 /// [decoder line - 1][edge code][bit number].
@@ -60,16 +76,16 @@ uint64_t PositionOf(const BitBytes& bytes);
 /// A decoder connection: the edge, the decoder line 1-4, and the column
 /// (top, bottom) or row (right, left) from 1.
 struct Connection {
-  int nedge;
+  Edge edge;
   int line;
   int index;
-  bool by_column() const { return nedge == 0 || nedge == 2; }
+  bool by_column() const { return edge == Edge::kTop || edge == Edge::kBottom; }
 };
 
-/// The connection of |device| whose record, for driver |nio|, puts bit0 and
+/// The connection of |device| whose record, for |driver|, puts bit0 and
 /// bit1 exactly at these positions; nullopt when the pair is no decoder
 /// bit pair of the device.
-std::optional<Connection> FindConnection(const Device& device, int nio,
+std::optional<Connection> FindConnection(const Device& device, Driver driver,
                                          uint64_t bit0, uint64_t bit1);
 
 }  // namespace xc4000

@@ -25,12 +25,8 @@ const Device kXC4003A = {"XC4003A", nullptr, 10, 122, 374};
 const Device kXC4005A = {"XC4005A", nullptr, 14, 162, 502};
 const Device* const kLayouts[4] = {&kXC4003A, &kXC4003, &kXC4005A, &kXC4005};
 
-namespace {
-
-const Device* const kDevices[6] = {&kXC4003,  &kXC4005,  &kXC4003H,
-                                   &kXC4005H, &kXC4003A, &kXC4005A};
-
-}  // namespace
+const Device* const kDevices[6] = {&kXC4003, &kXC4003H, &kXC4003A,
+                                   &kXC4005, &kXC4005H, &kXC4005A};
 
 const Device* FindDevice(const std::string& name) {
   std::string upper;

@@ -41,6 +41,7 @@ struct Device {
   /// nullptr: a file cannot tell the two apart.
   const char* twin = nullptr;
   bool has_decoder_tables() const { return base != nullptr; }
+  int bits_per_frame() const { return BITS_PER_FRAME; }
   /// "XC4003 (or XC4003H)": the names a file of this layout may be of.
   std::string Names() const {
     return twin == nullptr ? std::string(name)
@@ -69,6 +70,10 @@ extern const Device kXC4005A;
 /// One member of each layout, the shortest first: XC4003A, XC4003,
 /// XC4005A, XC4005.
 extern const Device* const kLayouts[4];
+
+/// Every member, in the order a list of them is given: XC4003, XC4003H,
+/// XC4003A, XC4005, XC4005H, XC4005A.
+extern const Device* const kDevices[6];
 
 /// The member named so ("XC4003", "xc4005a", any of the six), or nullptr.
 const Device* FindDevice(const std::string& name);
