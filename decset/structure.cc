@@ -133,8 +133,7 @@ Structure StructureCheck::Finish(const Place& end) {
                               static_cast<uint64_t>(chosen->layout()->frames) *
                                   chosen->layout()->bits_per_frame();
   if (bits_ < xc4000::kHeaderBits) {
-    s.fault = "the header is cut short: " + std::to_string(bits_) +
-              " bits of " + std::to_string(xc4000::kHeaderBits);
+    s.fault = xc4000::HeaderCutShort(bits_);
     s.fault_place = end;
   } else if (!header.ok()) {
     s.fault = header.fault;

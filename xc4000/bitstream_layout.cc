@@ -27,6 +27,11 @@ const char* HeaderBitFault(uint64_t position, int value) {
   return nullptr;
 }
 
+std::string HeaderCutShort(uint64_t bits) {
+  return "the header is cut short: " + std::to_string(bits) + " bits of " +
+         std::to_string(kHeaderBits);
+}
+
 HeaderFields ReadHeader(uint64_t bits) {
   HeaderFields fields;
   fields.length_count = HeaderField(bits, kLengthCountStart, kLengthCountBits);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "xc4000/device.h"
 
@@ -29,6 +30,10 @@ const char* RegionName(Region region);
 /// 1111"; nullptr when the bit is right (the dummy bits and the length
 /// count may hold any value here).
 const char* HeaderBitFault(uint64_t position, int value);
+
+/// "the header is cut short: 18 bits of 40": what is wrong with a
+/// bitstream of fewer bits than its header.
+std::string HeaderCutShort(uint64_t bits);
 
 /// The header's fields, read from its 40 bits.
 struct HeaderFields {

@@ -28,6 +28,13 @@ const Device* const kLayouts[4] = {&kXC4003A, &kXC4003, &kXC4005A, &kXC4005};
 const Device* const kDevices[6] = {&kXC4003, &kXC4003H, &kXC4003A,
                                    &kXC4005, &kXC4005H, &kXC4005A};
 
+const Device* LayoutOfLength(uint64_t bits) {
+  for (const Device* layout : kLayouts) {
+    if (layout->total() == bits) return layout;
+  }
+  return nullptr;
+}
+
 const Device* FindDevice(const std::string& name) {
   std::string upper;
   for (char c : name) {

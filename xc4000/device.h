@@ -75,6 +75,10 @@ extern const Device* const kLayouts[4];
 /// XC4003A, XC4005, XC4005H, XC4005A.
 extern const Device* const kDevices[6];
 
+/// The member of the layout whose bitstream, from the dummy bits to the
+/// end of the postamble, is |bits| long; nullptr for another length.
+const Device* LayoutOfLength(uint64_t bits);
+
 /// The member named so ("XC4003", "xc4005a", any of the six), or nullptr.
 const Device* FindDevice(const std::string& name);
 

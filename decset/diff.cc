@@ -1,0 +1,163 @@
+#include <map>
+
+#include "decset/commands.h"
+#include "decset/decoder_lines.h"
+#include "decset/problem.h"
+#include "decset/report.h"
+#include "decset/table_bits.h"
+#include "formats/image_bits.h"
+#include "formats/rawbits.h"
+#include "xc4000/setting.h"
+
+namespace decset {
+
+namespace {
+
+// One of the two bitstreams that diff reads, bit by bit.
+class DiffSide {
+ public:
+  DiffSide(const std::string& file, const InputChoice& choice)
+      : file_(file), input_(file, choice), check_(file, nullptr) {
+    bool found = false;
+    if (common::TextReader* reader = input_.reader()) {
+      found = raw_.emplace(*reader).FindDummyBits();
+    } else {
+      found = image_.emplace(*input_.image(), file_, input_.order())
+                  .FindDummyBits();
+    }
+    if (!found) RefuseNoDummyBits(file, input_.reader() != nullptr);
+    Advance();
+  }
+
+  bool more() const { return more_; }
+  bool binary() const { return formats::IsBinaryFormat(input_.format()); }
+  const formats::BitChar& bit() const { return bit_; }
+  void Advance() {
+    more_ = raw_ ? raw_->Next(&bit_) : image_->Next(&bit_);
+    if (more_) {
+      check_.Add(bit_);
+      last_ = formats::PlaceOf(file_, bit_);
+    }
+  }
+  Structure Finish() { return check_.Finish(last_); }
+
+ private:
+  std::string file_;
+  BitstreamInput input_;
+  std::optional<formats::RawbitsPositions> raw_;
+  std::optional<formats::ImageBits> image_;
+  StructureCheck check_;
+  formats::BitChar bit_;
+  bool more_ = false;
+  Place last_;
+};
+
+}  // namespace
+
+int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
+  formats::EbpTable table;
+  if (!options.ebp.empty()) table = LoadEbp(options.ebp);
+  // The record block and bit of each position the table names, and the
+  // values of those bits in A and B.
+  std::map<uint64_t, std::pair<const formats::EbpEntry*, int>> owners;
+  for (const formats::EbpEntry& entry : table.entries) {
+    owners[entry.bit0.position()] = {&entry, 0};
+    owners[entry.bit1.position()] = {&entry, 1};
+  }
+  std::map<uint64_t, std::pair<int, int>> values;
+
+  DiffReport report;
+  report.a = options.a;
+  report.b = options.b;
+  DiffSide a(options.a, options.input);
+  DiffSide b(options.b, options.input);
+  report.a_binary = a.binary();
+  report.b_binary = b.binary();
+  for (; a.more() && b.more(); a.Advance(), b.Advance()) {
+    const formats::BitChar& x = a.bit();
+    const formats::BitChar& y = b.bit();
+    const auto owner = owners.find(x.position);
+    if (owner != owners.end()) values[x.position] = {x.value, y.value};
+    if (x.value == y.value) continue;
+    Difference d;
+    d.position = x.position;
+    d.a = x.value;
+    d.b = y.value;
+    const Where a_where = WhereOf(x);
+    const Where b_where = WhereOf(y);
+    d.a_binary = a_where.binary;
+    d.a_line = a_where.line;
+    d.a_column = a_where.column;
+    d.b_binary = b_where.binary;
+    d.b_line = b_where.line;
+    d.b_column = b_where.column;
+    if (owner != owners.end()) {
+      d.entry = owner->second.first;
+      d.which = owner->second.second;
+    }
+    report.differences.push_back(d);
+  }
+  // What only the longer one holds is counted, and still checked.
+  for (DiffSide* longer : {&a, &b}) {
+    if (!longer->more()) continue;
+    DiffRest rest;
+    rest.in_a = longer == &a;
+    rest.from = longer->bit().position;
+    for (; longer->more(); longer->Advance()) ++rest.positions;
+    report.rest = rest;
+  }
+
+  const Structure sa = a.Finish();
+  const Structure sb = b.Finish();
+  if (!options.ebp.empty()) {
+    report.layout = &LayoutOf(table);
+    for (const auto* side : {&sa, &sb}) {
+      if (side->layout != report.layout) {
+        throw Problem(Place{options.ebp},
+                      OfTheTable(table, side == &sa ? options.a : options.b,
+                                 *side->layout));
+      }
+    }
+  } else {
+    if (sa.layout != sb.layout) {
+      throw Problem(options.a + " is an " + sa.layout->name + " bitstream, " +
+                    options.b + " an " + sb.layout->name + " bitstream");
+    }
+    report.layout = sa.layout;
+  }
+
+  // The terms of the decoder lines whose taps differ, before and after.
+  std::vector<LineTap> taps_a, taps_b;
+  for (const formats::EbpEntry& entry : table.entries) {
+    const auto v0 = values.find(entry.bit0.position());
+    const auto v1 = values.find(entry.bit1.position());
+    if (v0 == values.end() || v1 == values.end()) continue;
+    const auto connection = ConnectionOf(*report.layout, entry);
+    if (!connection) continue;
+    taps_a.push_back(
+        {&entry, *connection, {v1->second.first, v0->second.first}});
+    taps_b.push_back(
+        {&entry, *connection, {v1->second.second, v0->second.second}});
+  }
+  const std::vector<DecoderLine> lines_a = DecoderLines(taps_a);
+  const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
+  for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
+    if (lines_a[i].term != lines_b[i].term) {
+      report.terms.push_back({LineName(lines_a[i].edge, lines_a[i].line),
+                              lines_a[i].term, lines_b[i].term});
+    }
+  }
+
+  for (Difference& d : report.differences) {
+    if (d.entry == nullptr) continue;
+    const auto v0 = values.find(d.entry->bit0.position());
+    const auto v1 = values.find(d.entry->bit1.position());
+    if (v0 == values.end() || v1 == values.end()) continue;
+    d.a_pair = Pair{v1->second.first, v0->second.first};
+    d.b_pair = Pair{v1->second.second, v0->second.second};
+  }
+  WriteDiff(report, options.format, out);
+  return report.differences.empty() && !report.rest ? 0 : 2;
+}
+
+}  // namespace decset

@@ -1,0 +1,180 @@
+#include <map>
+#include <set>
+
+#include "decset/commands.h"
+#include "decset/output.h"
+#include "decset/patched_copy.h"
+#include "decset/problem.h"
+#include "decset/scan.h"
+#include "decset/settings.h"
+#include "decset/table_bits.h"
+#include "formats/image_bits.h"
+#include "formats/image_file.h"
+#include "xc4000/setting.h"
+
+namespace decset {
+
+namespace {
+
+// The record blocks that set changes, with their new pairs.
+struct Change {
+  const formats::EbpEntry* entry;
+  Pair pair;
+};
+
+std::vector<Change> Changes(const SetOptions& options,
+                            const formats::EbpTable& table, std::ostream& err) {
+  const xc4000::Device& layout = LayoutOf(table);
+  std::vector<Change> changes;
+  std::set<std::string> named;
+  for (const std::string& assignment : options.assignments) {
+    const size_t equals = assignment.rfind('=');
+    if (equals == std::string::npos || equals == 0) {
+      throw Problem("'" + assignment + "' is no SIGNAL=SETTING");
+    }
+    const std::string signal = assignment.substr(0, equals);
+    const std::string setting = assignment.substr(equals + 1);
+    if (!named.insert(signal).second) {
+      throw Problem("the signal '" + signal + "' is named twice");
+    }
+    bool found = false;
+    for (const formats::EbpEntry& entry : table.entries) {
+      if (entry.signal != signal) continue;
+      found = true;
+      if (!ConnectionOf(layout, entry)) {
+        throw Problem(Place{options.ebp, entry.bit0.line},
+                      "the bits of " + signal +
+                          " are not a decoder bit pair of the " + table.device);
+      }
+      const Pair pair = ParseSetting(setting, entry.driver);
+      if (xc4000::SettingOf(entry.driver, pair) == Setting::kUndefined) {
+        Warn(err, Place{options.ebp, entry.bit0.line},
+             signal + "=" + setting + ": the pair " + PairText(pair) +
+                 " is undefined for an " + xc4000::DriverName(entry.driver) +
+                 " driver");
+      }
+      changes.push_back({&entry, pair});
+    }
+    if (!found) {
+      throw Problem(Place{options.ebp},
+                    "no record block names the signal '" + signal + "'");
+    }
+  }
+  return changes;
+}
+
+// The copy of an image file with the bits |chars| (by position) set, only
+// the bytes that change (and their records' checksums) differing. It is
+// read back before it goes out: it must hold the new bits and no other
+// change.
+std::string PatchedImage(const BitstreamInput& input,
+                         const std::map<uint64_t, char>& chars) {
+  const formats::ImageFile& image = *input.image();
+  const uint64_t start = *formats::FindOnesRun(image.image, input.order());
+  std::vector<uint8_t> expected = image.image;
+  for (const auto& [position, c] : chars) {
+    const uint64_t index = start + position;
+    const unsigned shift = formats::BitShift(index, input.order());
+    uint8_t& byte = expected[index / 8];
+    byte = static_cast<uint8_t>((byte & ~(1u << shift)) |
+                                static_cast<unsigned>(c - '0') << shift);
+  }
+  std::map<uint64_t, uint8_t> changed;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i] != image.image[i]) changed[i] = expected[i];
+  }
+  std::string copy = formats::PatchedImageFile(image, changed);
+  const formats::ImageFile back =
+      formats::ReadImageFile(copy, image.format, input.name());
+  if (back.image != expected) {
+    throw Problem(Place{input.name()},
+                  "the copy does not read back as the bits set; nothing was "
+                  "written");
+  }
+  return copy;
+}
+
+}  // namespace
+
+int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
+  const formats::EbpTable table = LoadEbp(options.ebp);
+  const std::vector<Change> changes = Changes(options, table, err);
+  std::vector<const formats::EbpEntry*> entries;
+  // The new character of each bit that changes, by its position.
+  std::map<uint64_t, char> wanted_chars;
+  for (const Change& change : changes) {
+    entries.push_back(change.entry);
+    wanted_chars[change.entry->bit1.position()] =
+        static_cast<char>('0' + change.pair.bit1);
+    wanted_chars[change.entry->bit0.position()] =
+        static_cast<char>('0' + change.pair.bit0);
+  }
+  const std::vector<uint64_t> wanted = PositionsOf(entries);
+
+  // One pass: the scan finds each bit; in a rawbits file the copy replaces
+  // its character as the block that holds it goes out.
+  BitstreamInput input(options.rbt, options.input);
+  Output output(options.out, {options.ebp, options.rbt}, out);
+  // A copy that would go out at once is held until it is known whole.
+  std::string held;
+  PatchedCopy copy([&](const char* data, size_t size) {
+    if (output.irrevocable()) {
+      held.append(data, size);
+    } else {
+      output.Write(data, size);
+    }
+  });
+  std::vector<formats::BitChar> found;
+  Structure s;
+  if (common::TextReader* reader = input.reader()) {
+    reader->CopyTo(&copy);
+    s = ScanBitstream(input, nullptr, wanted, &found,
+                      [&](const formats::BitChar& bit) {
+                        copy.Patch(bit.offset, wanted_chars.at(bit.position));
+                      });
+    reader->FinishCopy();
+  } else {
+    s = ScanBitstream(input, nullptr, wanted, &found);
+  }
+  RequireFit(options.ebp, table, options.rbt, s, entries, wanted, found);
+  if (input.reader() != nullptr && !copy.whole()) {
+    throw Problem(Place{options.rbt},
+                  "the copy does not hold the input as it was read; "
+                  "nothing was written");
+  }
+  if (input.image() != nullptr) held = PatchedImage(input, wanted_chars);
+  if (!s.constant_check()) {
+    const std::string varying =
+        std::to_string(s.frames_with_other_check) +
+        " frames carry another error-check field than " + s.error_check +
+        " (a CRC), which a changed bit would need recomputed";
+    if (!options.force) {
+      throw Problem(Place{options.rbt},
+                    varying + "; --force writes the copy all the same");
+    }
+    Warn(err, Place{options.rbt}, varying);
+  }
+  if (output.irrevocable() || input.image() != nullptr) {
+    output.Write(held.data(), held.size());
+  }
+  output.Commit();
+
+  // With the copy on standard output, what changed goes to the messages.
+  std::ostream& report = output.to_standard_output() ? err : out;
+  for (const Change& change : changes) {
+    const formats::EbpEntry& entry = *change.entry;
+    const Pair old{Found(wanted, found, entry.bit1.position()).value,
+                   Found(wanted, found, entry.bit0.position()).value};
+    auto text = [&](const Pair& pair) {
+      const Setting setting = xc4000::SettingOf(entry.driver, pair);
+      return PairText(pair) + (setting == Setting::kLogBits
+                                   ? ""
+                                   : std::string(" ") + SettingName(setting));
+    };
+    report << entry.signal << " (" << xc4000::DriverName(entry.driver)
+           << "): " << text(old) << " -> " << text(change.pair) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace decset

@@ -1,0 +1,142 @@
+#include "decset/table_bits.h"
+
+#include <algorithm>
+
+#include "decset/problem.h"
+#include "decset/scan.h"
+#include "decset/settings.h"
+#include "xc4000/bitstream_layout.h"
+#include "xc4000/setting.h"
+
+namespace decset {
+
+formats::EbpTable LoadEbp(const std::string& ebp) {
+  auto reader = OpenInput(ebp);
+  return formats::ReadEbp(*reader, ebp);
+}
+
+const xc4000::Device& LayoutOf(const formats::EbpTable& table) {
+  return *xc4000::FindDevice(table.device);
+}
+
+std::vector<uint64_t> PositionsOf(
+    const std::vector<const formats::EbpEntry*>& entries) {
+  std::vector<uint64_t> positions;
+  for (const formats::EbpEntry* entry : entries) {
+    positions.push_back(entry->bit0.position());
+    positions.push_back(entry->bit1.position());
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()),
+                  positions.end());
+  return positions;
+}
+
+const formats::BitChar& Found(const std::vector<uint64_t>& wanted,
+                              const std::vector<formats::BitChar>& found,
+                              uint64_t position) {
+  return found[std::lower_bound(wanted.begin(), wanted.end(), position) -
+               wanted.begin()];
+}
+
+std::string OfTheTable(const formats::EbpTable& table, const std::string& rbt,
+                       const xc4000::Device& layout) {
+  return "the table is for the " + table.device + ", " + rbt + " is an " +
+         layout.name + " bitstream";
+}
+
+void RequireFit(const std::string& ebp, const formats::EbpTable& table,
+                const std::string& rbt, const Structure& s,
+                const std::vector<const formats::EbpEntry*>& entries,
+                const std::vector<uint64_t>& wanted,
+                const std::vector<formats::BitChar>& found) {
+  if (!s.ok()) throw Problem(s.fault_place, s.fault);
+  if (!s.layout->has_decoder_tables()) {
+    throw Problem(Place{rbt}, std::string("an ") + s.layout->name +
+                                  " bitstream: decset has decoder tables for "
+                                  "the XC4003 and the XC4005 only");
+  }
+  if (s.layout != &LayoutOf(table)) {
+    throw Problem(Place{ebp}, OfTheTable(table, rbt, *s.layout));
+  }
+  for (const formats::EbpEntry* entry : entries) {
+    for (const formats::EbpBit* bit : {&entry->bit0, &entry->bit1}) {
+      if (Found(wanted, found, bit->position()).position == kNotFound) {
+        throw Problem(Place{ebp, bit->line},
+                      "bit " + std::to_string(bit->position()) +
+                          " lies beyond the bitstream of " +
+                          std::to_string(s.bits) + " bits");
+      }
+    }
+  }
+}
+
+Where WhereOf(const formats::BitChar& bit) {
+  if (bit.file_bit < 0) return {false, bit.line, bit.column};
+  return {true, bit.offset, static_cast<uint64_t>(bit.file_bit)};
+}
+
+namespace {
+
+ShownBit Shown(const xc4000::Device& layout, const formats::BitChar& bit) {
+  const Where where = WhereOf(bit);
+  return {bit.position, xc4000::FrameOf(layout, bit.position),
+          where.line,   where.column,
+          bit.value,    where.binary};
+}
+
+}  // namespace
+
+[[noreturn]] void RefuseNoDummyBits(const std::string& file, bool text) {
+  const Structure none = NoDummyBits(file, text);
+  throw Problem(none.fault_place, none.fault);
+}
+
+std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {
+  std::vector<const formats::EbpEntry*> entries;
+  entries.reserve(table.entries.size());
+  for (const formats::EbpEntry& entry : table.entries)
+    entries.push_back(&entry);
+  return entries;
+}
+
+std::optional<xc4000::Connection> ConnectionOf(const xc4000::Device& layout,
+                                               const formats::EbpEntry& entry) {
+  return xc4000::FindConnection(layout, entry.driver, entry.bit0.position(),
+                                entry.bit1.position());
+}
+
+ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
+                     const InputChoice& choice) {
+  ShownTable result{LoadEbp(ebp), nullptr, {}};
+  const formats::EbpTable& table = result.table;
+  result.layout = &LayoutOf(table);
+  const std::vector<uint64_t> wanted = PositionsOf(All(table));
+  std::vector<formats::BitChar> found;
+  BitstreamInput input(rbt, choice);
+  const Structure s = ScanBitstream(input, nullptr, wanted, &found);
+  RequireFit(ebp, table, rbt, s, All(table), wanted, found);
+  result.shown.reserve(table.entries.size());
+  for (const formats::EbpEntry& entry : table.entries) {
+    ShownConnection c{
+        &entry, ConnectionOf(*result.layout, entry),
+        Shown(*result.layout, Found(wanted, found, entry.bit0.position())),
+        Shown(*result.layout, Found(wanted, found, entry.bit1.position())),
+        Setting::kUndefined};
+    c.setting = xc4000::SettingOf(entry.driver, c.pair());
+    result.shown.push_back(c);
+  }
+  return result;
+}
+
+std::vector<LineTap> TapsOf(const std::vector<ShownConnection>& shown) {
+  std::vector<LineTap> taps;
+  for (const ShownConnection& c : shown) {
+    if (c.connection) {
+      taps.push_back({c.entry, *c.connection, {c.bit1.value, c.bit0.value}});
+    }
+  }
+  return taps;
+}
+
+}  // namespace decset
