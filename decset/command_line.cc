@@ -8,8 +8,10 @@
 #include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
+#include "decset/words.h"
 #include "formats/bitstream_file.h"
 #include "formats/place.h"
+#include "xc4000/device.h"
 
 #ifndef DECSET_VERSION
 #define DECSET_VERSION "0"
@@ -34,30 +36,66 @@ enum Option : unsigned {
   kName = 1 << 10,
 };
 
-// What every command that reads a bitstream takes.
-constexpr unsigned kInput = kInputFormat | kBitOrder;
+// The format names that --input-format (no C array) and --to take.
+std::string FormatNames(bool c_array) {
+  std::vector<std::string> names;
+  for (int i = 0; i <= static_cast<int>(formats::FileFormat::kC); ++i) {
+    const auto format = static_cast<formats::FileFormat>(i);
+    if (format != formats::FileFormat::kC || c_array) {
+      names.push_back(formats::FormatName(format));
+    }
+  }
+  return Listed(names, "or");
+}
+std::string InputFormats() { return FormatNames(false); }
+std::string OutputFormats() { return FormatNames(true); }
+
+std::string DeviceNames() {
+  std::vector<std::string> names;
+  for (const xc4000::Device* device : xc4000::kDevices) {
+    names.push_back(device->name);
+  }
+  return Listed(names, "or");
+}
 
 struct OptionEntry {
   Option option;
-  const char* name;  // the long name
-  char letter;       // the short name, or 0
-  bool value;        // takes a value
+  const char* name;   // the long name
+  char letter;        // the short name, or 0
+  const char* value;  // the value's name in --help; nullptr for none
+  std::string help;   // for --help, one paragraph
 };
 
-const OptionEntry kOptions[] = {
-    {kOutput, "output", 'o', true},    {kTitle, "title", 0, true},
-    {kForce, "force", 0, false},       {kDevice, "device", 0, true},
-    {kFormat, "format", 0, true},      {kHelpOption, "help", 0, false},
-    {kVersion, "version", 0, false},   {kInputFormat, "input-format", 0, true},
-    {kBitOrder, "bit-order", 0, true}, {kTo, "to", 0, true},
-    {kName, "name", 0, true},
-};
+const std::vector<OptionEntry>& Options() {
+  static const std::vector<OptionEntry> options = {
+      {kOutput, "output", 'o', "FILE",
+       "the copy that set writes, the map, or what convert writes (replaced "
+       "whole; - for standard output)"},
+      {kTitle, "title", 0, "TEXT", "the map's title"},
+      {kForce, "force", 0, nullptr,
+       "set a bitstream whose error-check fields vary"},
+      {kDevice, "device", 0, "D", "check against " + DeviceNames()},
+      {kFormat, "format", 0, "F", "text (the default), csv or json"},
+      {kInputFormat, "input-format", 0, "F",
+       "read the bitstream as " + InputFormats() +
+           " (found from its content otherwise)"},
+      {kBitOrder, "bit-order", 0, "O",
+       "msb or lsb: where a byte's first bit stands (found from the header "
+       "otherwise); for convert, the output's"},
+      {kTo, "to", 0, "F",
+       "convert's output format (else from OUT's name): " + OutputFormats()},
+      {kName, "name", 0, "NAME", "the C array's name (else OUT's base name)"},
+      {kHelpOption, "help", 0, nullptr, "this text"},
+      {kVersion, "version", 0, nullptr, "the version"},
+  };
+  return options;
+}
 
 const OptionEntry& EntryOf(Option option) {
-  for (const OptionEntry& entry : kOptions) {
+  for (const OptionEntry& entry : Options()) {
     if (entry.option == option) return entry;
   }
-  return kOptions[0];
+  return Options()[0];
 }
 
 // A command line taken apart as getopt_long takes it: options anywhere
@@ -67,7 +105,7 @@ struct Parsed {
   std::map<Option, std::string> values;
   unsigned given = 0;
   Option first_given_of(unsigned set) const {
-    for (const OptionEntry& entry : kOptions) {
+    for (const OptionEntry& entry : Options()) {
       if ((given & set & entry.option) != 0) return entry.option;
     }
     return kOutput;
@@ -78,13 +116,27 @@ struct Parsed {
   }
 };
 
+// An option as a command takes it: how its usage line shows it (nullptr
+// for one that --help alone tells of), and whether the command needs it.
+struct Taken {
+  Option option;
+  const char* usage;
+  bool required = false;
+};
+
 struct Command {
   const char* name;
-  const char* operands;  // as the usage line gives them
+  const char* operands;  // as the usage line gives them, before the options
+  const char* trailing;  // the operands the usage line gives after them
   size_t min, max;       // operands
-  unsigned options;      // taken
+  std::vector<Taken> options;
   int (*run)(const Parsed& parsed, std::ostream& out, std::ostream& err);
-  const char* summary;  // for --help, its lines indented by the caller
+  const char* summary;  // for --help, one paragraph
+  unsigned taken() const {
+    unsigned set = 0;
+    for (const Taken& option : options) set |= option.option;
+    return set;
+  }
 };
 
 [[noreturn]] void Usage(const std::string& text) {
@@ -99,9 +151,6 @@ Format FormatOf(const Parsed& parsed, bool csv) {
   Usage("unknown format '" + format + "' for " + parsed.words[0]);
 }
 
-const char kInputFormats[] = "rbt, bit, bin, mcs, exo, tek or hex";
-const char kOutputFormats[] = "rbt, bit, bin, mcs, exo, tek, hex or c";
-
 std::optional<formats::BitOrder> BitOrderOf(const Parsed& parsed) {
   if (!(parsed.given & kBitOrder)) return std::nullopt;
   const auto order = formats::BitOrderNamed(parsed.value(kBitOrder));
@@ -111,18 +160,23 @@ std::optional<formats::BitOrder> BitOrderOf(const Parsed& parsed) {
   return order;
 }
 
-// The format and bit order of the input bitstream, where they are named.
-InputChoice InputOf(const Parsed& parsed) {
+// The format of the input bitstream, where it is named.
+InputChoice InputFormatOf(const Parsed& parsed) {
   InputChoice choice;
   if (parsed.given & kInputFormat) {
     choice.format = formats::FormatNamed(parsed.value(kInputFormat));
     if (!choice.format || *choice.format == formats::FileFormat::kC) {
       Usage("unknown input format '" + parsed.value(kInputFormat) + "' (" +
-            kInputFormats + ")");
+            InputFormats() + ")");
     }
   }
-  // convert's --bit-order is its output's.
-  if (parsed.words[0] != "convert") choice.order = BitOrderOf(parsed);
+  return choice;
+}
+
+// The format and bit order of the input bitstream, where they are named.
+InputChoice InputOf(const Parsed& parsed) {
+  InputChoice choice = InputFormatOf(parsed);
+  choice.order = BitOrderOf(parsed);
   return choice;
 }
 
@@ -136,8 +190,8 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (p.given & kDevice) {
     options.device = xc4000::FindDevice(p.value(kDevice));
     if (options.device == nullptr) {
-      Usage("unknown device '" + p.value(kDevice) +
-            "' (XC4003, XC4003H, XC4003A, XC4005, XC4005H or XC4005A)");
+      Usage("unknown device '" + p.value(kDevice) + "' (" + DeviceNames() +
+            ")");
     }
   }
   return Check(options, out, err);
@@ -154,7 +208,6 @@ int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
-  if (!(p.given & kOutput)) Usage("set needs -o OUT");
   SetOptions options{Operand(p, 0),
                      Operand(p, 1),
                      p.value(kOutput),
@@ -172,7 +225,6 @@ int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
-  if (!(p.given & kOutput)) Usage("map needs -o MAP.svg");
   MapOptions options;
   options.ebp = Operand(p, 0);
   options.rbt = Operand(p, 1);
@@ -187,16 +239,16 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
-  if (!(p.given & kOutput)) Usage("convert needs -o OUT");
   ConvertOptions options;
   options.in = Operand(p, 0);
   options.out = p.value(kOutput);
-  options.input = InputOf(p);
+  // --bit-order is the output's.
+  options.input = InputFormatOf(p);
   options.order = BitOrderOf(p);
   if (p.given & kTo) {
     options.to = formats::FormatNamed(p.value(kTo));
     if (!options.to) {
-      Usage("unknown format '" + p.value(kTo) + "' (" + kOutputFormats + ")");
+      Usage("unknown format '" + p.value(kTo) + "' (" + OutputFormats() + ")");
     }
   }
   options.name = p.value(kName);
@@ -211,66 +263,108 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
 
 const size_t kAny = ~size_t{0};
 
-const Command kCommands[] = {
-    {"check", "BITSTREAM", 1, 1, kDevice | kFormat | kInput, RunCheck,
-     "the structure of a bitstream: header, length count, frames,\n"
-     "start bits, error-check fields, postamble and fill"},
-    {"show", "FILE.ebp BITSTREAM", 2, 2, kFormat | kInput, RunShow,
-     "every record block of an .ebp file: the connection it\n"
-     "programs, its two bits in the bitstream and their setting"},
-    {"lines", "FILE.ebp BITSTREAM", 2, 2, kFormat | kInput, RunLines,
-     "what each decoder line that the table taps decodes: its taps\n"
-     "and its term, the AND of them"},
-    {"set", "FILE.ebp BITSTREAM SIGNAL=SETTING...", 3, kAny,
-     kOutput | kForce | kInput, RunSet,
-     "a copy of the bitstream, in its format, with the named\n"
-     "connections set"},
-    {"diff", "[FILE.ebp] A B", 2, 3, kFormat | kInput, RunDiff,
-     "every bit where two bitstreams differ; with a table, the\n"
-     "terms of the decoder lines that changed"},
-    {"map", "FILE.ebp BITSTREAM", 2, 2, kOutput | kTitle | kInput, RunMap,
-     "a picture of the connections and their settings, as SVG"},
-    {"convert", "BITSTREAM", 1, 1,
-     kOutput | kTo | kBitOrder | kName | kInputFormat, RunConvert,
-     "the bitstream in another file format"},
-};
+// What every command that reads a bitstream takes; --help tells of them.
+const Taken kInputFormatTaken = {kInputFormat, nullptr};
+const Taken kBitOrderTaken = {kBitOrder, nullptr};
 
-// "[--device D]", "-o OUT" and the like, for a command's usage line.
-std::string OptionsText(const Command& command) {
-  std::string text;
-  const std::string name = command.name;
-  if (command.options & kOutput) {
-    text += name == "map" ? " -o MAP.svg" : " -o OUT";
-  }
-  if (command.options & kTo) text += " [--to FORMAT]";
-  if (command.options & kTitle) text += " [--title TEXT]";
-  if (command.options & kForce) text += " [--force]";
-  if (command.options & kDevice) text += " [--device D]";
-  if (command.options & kFormat) {
-    text +=
-        name == "check" ? " [--format text|json]" : " [--format text|csv|json]";
-  }
-  // The input's options, which every command takes, are left to --help;
-  // convert's --bit-order is its output's.
-  if (command.options & kTo) text += " [--bit-order msb|lsb] [--name NAME]";
-  return text;
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"check",
+       "BITSTREAM",
+       "",
+       1,
+       1,
+       {{kDevice, "[--device D]"},
+        {kFormat, "[--format text|json]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunCheck,
+       "the structure of a bitstream: header, length count, frames, start "
+       "bits, error-check fields, postamble and fill"},
+      {"show",
+       "FILE.ebp BITSTREAM",
+       "",
+       2,
+       2,
+       {{kFormat, "[--format text|csv|json]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunShow,
+       "every record block of an .ebp file: the connection it programs, its "
+       "two bits in the bitstream and their setting"},
+      {"lines",
+       "FILE.ebp BITSTREAM",
+       "",
+       2,
+       2,
+       {{kFormat, "[--format text|csv|json]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunLines,
+       "what each decoder line that the table taps decodes: its taps and its "
+       "term, the AND of them"},
+      {"set",
+       "FILE.ebp BITSTREAM",
+       "SIGNAL=SETTING...",
+       3,
+       kAny,
+       {{kOutput, "-o OUT", true},
+        {kForce, "[--force]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunSet,
+       "a copy of the bitstream, in its format, with the named connections "
+       "set"},
+      {"diff",
+       "[FILE.ebp] A B",
+       "",
+       2,
+       3,
+       {{kFormat, "[--format text|csv|json]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunDiff,
+       "every bit where two bitstreams differ; with a table, the terms of the "
+       "decoder lines that changed"},
+      {"map",
+       "FILE.ebp BITSTREAM",
+       "",
+       2,
+       2,
+       {{kOutput, "-o MAP.svg", true},
+        {kTitle, "[--title TEXT]"},
+        kInputFormatTaken,
+        kBitOrderTaken},
+       RunMap,
+       "a picture of the connections and their settings, as SVG"},
+      {"convert",
+       "BITSTREAM",
+       "",
+       1,
+       1,
+       {{kOutput, "-o OUT", true},
+        {kTo, "[--to FORMAT]"},
+        {kBitOrder, "[--bit-order msb|lsb]"},
+        {kName, "[--name NAME]"},
+        kInputFormatTaken},
+       RunConvert,
+       "the bitstream in another file format"},
+  };
+  return commands;
 }
 
 std::string UsageLine(const Command& command) {
-  std::string operands = command.operands;
-  // The assignments come last, after the options.
-  std::string assignments;
-  const size_t at = operands.find(" SIGNAL=");
-  if (at != std::string::npos) {
-    assignments = operands.substr(at);
-    operands.erase(at);
+  std::string line = std::string("decset ") + command.name;
+  line += std::string(" ") + command.operands;
+  for (const Taken& option : command.options) {
+    if (option.usage != nullptr) line += std::string(" ") + option.usage;
   }
-  return std::string("decset ") + command.name + " " + operands +
-         OptionsText(command) + assignments;
+  if (*command.trailing != '\0') line += std::string(" ") + command.trailing;
+  return line;
 }
 
 const Command* FindCommand(const std::string& name) {
-  for (const Command& command : kCommands) {
+  for (const Command& command : Commands()) {
     if (name == command.name) return &command;
   }
   return nullptr;
@@ -281,7 +375,7 @@ const OptionEntry& LongOption(const std::string& arg, const std::string& name) {
   const OptionEntry* found = nullptr;
   int matches = 0;
   std::string candidates;
-  for (const OptionEntry& entry : kOptions) {
+  for (const OptionEntry& entry : Options()) {
     const std::string full = entry.name;
     if (full == name) return entry;
     if (full.compare(0, name.size(), name) == 0) {
@@ -295,6 +389,14 @@ const OptionEntry& LongOption(const std::string& arg, const std::string& name) {
     Usage("option '" + arg + "' is ambiguous; possibilities:" + candidates);
   }
   return *found;
+}
+
+// The option of a short name, such as -o.
+const OptionEntry* ShortOption(char letter) {
+  for (const OptionEntry& entry : Options()) {
+    if (entry.letter != 0 && entry.letter == letter) return &entry;
+  }
+  return nullptr;
 }
 
 Parsed Parse(const std::vector<std::string>& args) {
@@ -315,7 +417,7 @@ Parsed Parse(const std::vector<std::string>& args) {
       const std::string name = arg.substr(2, equals - 2);
       const OptionEntry& entry = LongOption(arg, name);
       const std::string shown = std::string("--") + entry.name;
-      if (!entry.value) {
+      if (entry.value == nullptr) {
         if (equals != std::string::npos) {
           Usage("option '" + shown + "' doesn't allow an argument");
         }
@@ -328,16 +430,17 @@ Parsed Parse(const std::vector<std::string>& args) {
         Usage("option '" + shown + "' requires an argument");
       }
     } else {
-      // Short options: only -o, whose value is the rest or the next word.
-      if (arg[1] != 'o') {
+      // A short option takes its value from the rest or the next word.
+      const OptionEntry* entry = ShortOption(arg[1]);
+      if (entry == nullptr) {
         Usage(std::string("invalid option -- '") + arg[1] + "'");
       }
       if (arg.size() > 2) {
-        take(EntryOf(kOutput), arg.substr(2));
+        take(*entry, arg.substr(2));
       } else if (i + 1 < args.size()) {
-        take(EntryOf(kOutput), args[++i]);
+        take(*entry, args[++i]);
       } else {
-        Usage("option requires an argument -- 'o'");
+        Usage(std::string("option requires an argument -- '") + arg[1] + "'");
       }
     }
   }
@@ -348,7 +451,7 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (p.words.empty()) Usage("no command given");
   const Command* command = FindCommand(p.words[0]);
   if (command == nullptr) Usage("unknown command '" + p.words[0] + "'");
-  const unsigned refused = p.given & ~command->options;
+  const unsigned refused = p.given & ~command->taken();
   if (refused != 0) {
     const OptionEntry& entry = EntryOf(p.first_given_of(refused));
     throw Problem(std::string(command->name) + " does not take --" +
@@ -359,52 +462,48 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
     throw Problem("wrong number of operands for " + std::string(command->name) +
                   "\nUsage: " + UsageLine(*command));
   }
+  for (const Taken& option : command->options) {
+    if (option.required && !(p.given & option.option)) {
+      Usage(std::string(command->name) + " needs " + option.usage);
+    }
+  }
   int from_input = 0;
   for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
   if (from_input > 1) Usage("at most one input can be '-'");
   return command->run(p, out, err);
 }
 
+// The help's columns: a command's summary, an option's help.
+constexpr size_t kSummaryColumn = 10;
+constexpr size_t kOptionColumn = 24;
+constexpr size_t kHelpWidth = 72;
+
+// "  -o, --output=FILE" and the like, with its help beside it.
+std::string OptionHelp(const OptionEntry& entry) {
+  std::string head =
+      entry.letter != 0 ? std::string("  -") + entry.letter + ", " : "      ";
+  head += std::string("--") + entry.name;
+  if (entry.value != nullptr) head += std::string("=") + entry.value;
+  return Columned(head, entry.help, kOptionColumn, kHelpWidth);
+}
+
 }  // namespace
 
 std::string HelpText() {
   std::string text;
-  for (const Command& command : kCommands) {
+  for (const Command& command : Commands()) {
     text += (text.empty() ? "Usage: " : "       ") + UsageLine(command) + "\n";
   }
   text +=
       "The decoder settings of an XC4003 / XC4005 bitstream, on the host.\n"
       "\n";
-  for (const Command& command : kCommands) {
-    std::string name = command.name;
-    name.resize(8, ' ');
-    std::string summary = command.summary;
-    for (size_t at = 0; (at = summary.find('\n', at)) != std::string::npos;) {
-      summary.insert(at + 1, 10, ' ');
-      at += 11;
-    }
-    text += "  " + name + summary + "\n";
+  for (const Command& command : Commands()) {
+    text += Columned(std::string("  ") + command.name, command.summary,
+                     kSummaryColumn, kHelpWidth);
   }
+  text += "\n";
+  for (const OptionEntry& entry : Options()) text += OptionHelp(entry);
   text +=
-      "\n"
-      "  -o, --output=FILE     the copy that set writes, the map, or what\n"
-      "                        convert writes (replaced whole; - for\n"
-      "                        standard output)\n"
-      "      --title=TEXT      the map's title\n"
-      "      --force           set a bitstream whose error-check fields vary\n"
-      "      --device=D        check against XC4003, XC4003H, XC4003A,\n"
-      "                        XC4005, XC4005H or XC4005A\n"
-      "      --format=F        text (the default), csv or json\n"
-      "      --input-format=F  read the bitstream as rbt, bit, bin, mcs, exo,\n"
-      "                        tek or hex (found from its content otherwise)\n"
-      "      --bit-order=O     msb or lsb: where a byte's first bit stands\n"
-      "                        (found from the header otherwise); for\n"
-      "                        convert, the output's\n"
-      "      --to=F            convert's output format (else from OUT's\n"
-      "                        name): rbt, bit, bin, mcs, exo, tek, hex or c\n"
-      "      --name=NAME       the C array's name (else OUT's base name)\n"
-      "      --help            this text\n"
-      "      --version         the version\n"
       "\n"
       "Every command takes --input-format and --bit-order for its bitstreams.\n"
       "A BITSTREAM is a rawbits file (.rbt), a .bit file, a binary image\n"
@@ -432,13 +531,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
       status = RunParsed(parsed, out, err);
     }
   } catch (const Problem& problem) {
-    err << problem.message() << "\n";
-    return 1;
-  } catch (const formats::FormatError& error) {
-    err << Message(error.place(), error.what()) << "\n";
+    err << Message(problem) << "\n";
     return 1;
   } catch (const common::FileFault& fault) {
-    err << Worded(fault).message() << "\n";
+    err << Message(Worded(fault)) << "\n";
     return 1;
   } catch (const std::bad_alloc&) {
     err << Message(Place{}, "not enough memory") << "\n";

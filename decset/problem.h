@@ -23,19 +23,14 @@ std::string Message(const Place& place, const std::string& text);
 /// Writes "warning: |text|" as a Message() line.
 void Warn(std::ostream& err, const Place& place, const std::string& text);
 
-/// Ends a command with one message for standard error.
-class Problem : public std::runtime_error {
- public:
-  Problem(const Place& place, const std::string& text)
-      : std::runtime_error(text), place_(place) {}
-  explicit Problem(const std::string& text) : Problem(Place{}, text) {}
+/// Ends a command with one message for standard error: a fault at a
+/// place, of the same type as the readers' FormatError.
+using Problem = formats::LocatedError;
 
-  const Place& place() const { return place_; }
-  std::string message() const { return Message(place_, what()); }
-
- private:
-  Place place_;
-};
+/// The line for standard error that reports |problem|.
+inline std::string Message(const Problem& problem) {
+  return Message(problem.place(), problem.what());
+}
 
 /// A fault of a shared reader or writer in decset's words: "FILE: cannot
 /// read: the system's reason".

@@ -5,6 +5,7 @@
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
+#include "decset/words.h"
 #include "xc4000/bitstream_layout.h"
 #include "xc4000/setting.h"
 
@@ -52,9 +53,15 @@ void RequireFit(const std::string& ebp, const formats::EbpTable& table,
                 const std::vector<formats::BitChar>& found) {
   if (!s.ok()) throw Problem(s.fault_place, s.fault);
   if (!s.layout->has_decoder_tables()) {
+    std::vector<std::string> tables;
+    for (const xc4000::Device* device : xc4000::kDevices) {
+      if (device->has_decoder_tables()) {
+        tables.push_back(std::string("the ") + device->name);
+      }
+    }
     throw Problem(Place{rbt}, std::string("an ") + s.layout->name +
-                                  " bitstream: decset has decoder tables for "
-                                  "the XC4003 and the XC4005 only");
+                                  " bitstream: decset has decoder tables for " +
+                                  Listed(tables, "and") + " only");
   }
   if (s.layout != &LayoutOf(table)) {
     throw Problem(Place{ebp}, OfTheTable(table, rbt, *s.layout));

@@ -38,16 +38,23 @@ inline bool Pinpointed(const Place& place) {
 /// file, with as much of the place as is known.
 std::string Located(const Place& place, const std::string& text);
 
-/// A file that breaks the rules of its format, and where.
-class FormatError : public std::runtime_error {
+/// A fault at a place in a file, with its text: a file that breaks the
+/// rules of its format, or a command's refusal that names where it stands
+/// (no file at all where none is concerned).
+class LocatedError : public std::runtime_error {
  public:
-  FormatError(const Place& place, const std::string& text)
+  LocatedError(const Place& place, const std::string& text)
       : std::runtime_error(text), place_(place) {}
+  explicit LocatedError(const std::string& text)
+      : LocatedError(Place{}, text) {}
   const Place& place() const { return place_; }
 
  private:
   Place place_;
 };
+
+/// What the readers of the file formats throw.
+using FormatError = LocatedError;
 
 }  // namespace formats
 
