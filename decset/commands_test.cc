@@ -382,10 +382,21 @@ TEST_F(DecsetTest, DiffNamesRegionsAndTheRestOfALongerFile) {
   fill.fill = 3;
   dir_.Write("fill.rbt", Bitstream(fill));
 
+  // The last bit of the length count, 53976 made 53977.
+  std::string count = rbt_;
+  const size_t header = count.find("11111111");
+  ASSERT_EQ(count[header + 35], '0');
+  count[header + 35] = '1';
+  dir_.Write("count.rbt", count);
+
   EXPECT_EQ(Run({"diff", "x.rbt", "post.rbt"}), 2);
   EXPECT_EQ(out_,
             "position 53975 (postamble): 1 (x.rbt:432:8), "
             "0 (post.rbt:432:8)\n");
+  EXPECT_EQ(Run({"diff", "x.rbt", "count.rbt"}), 2);
+  EXPECT_EQ(out_, "position 35 (header): 0 (x.rbt:3:36), 1 (count.rbt:3:36)\n");
+  EXPECT_EQ(Run({"diff", "x.rbt", "count.rbt", "--format=json"}), 2);
+  EXPECT_EQ(nlohmann::json::parse(out_)["differences"][0]["region"], "header");
   EXPECT_EQ(Run({"diff", "x.rbt", "cut.rbt"}), 2);
   EXPECT_EQ(out_,
             "cut.rbt ends at position 50000; x.rbt has 3976 more positions\n");
