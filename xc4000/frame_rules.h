@@ -32,9 +32,7 @@ class FrameRules {
   /// that it shows, or nullopt.
   std::optional<Fault> Add(int value);
   /// Whether the next bit is the first of the postamble.
-  bool at_postamble_start() const {
-    return frame_ == frames() && offset_ == 0;
-  }
+  bool at_postamble_start() const { return frame_ == frames() && offset_ == 0; }
 
   /// How many of the next bits need no look one by one, the next eight
   /// being |group| (their characters, the first in the low byte): data
