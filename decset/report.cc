@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "common/code_page.h"
+#include "decset/json_writer.h"
 #include "decset/settings.h"
 
 namespace decset {
 
 namespace {
 
-// Each report is written as it goes: the document's frame by hand, every
-// item as one compact JSON object on a line of its own.
-using Json = nlohmann::ordered_json;
+// Each report is written as it goes: the document's fields one a line,
+// every item of its lists one compact JSON object on a line of its own.
+using Json = JsonWriter::Json;
 
 Json Name(const std::string& name) { return Json(common::Cp437ToUtf8(name)); }
 
@@ -55,27 +55,6 @@ std::string SideSetting(const Difference& d,
   return pair ? SettingText(d.entry->driver, *pair) : "";
 }
 
-// Items of a JSON array, one a line, with commas between.
-class JsonList {
- public:
-  JsonList(std::ostream& out, const char* indent)
-      : out_(out), indent_(indent) {}
-  void Add(const Json& item) {
-    out_ << (first_ ? "\n" : ",\n") << indent_ << item.dump();
-    first_ = false;
-  }
-  // The closing bracket, on the items' last line when there were none.
-  void End(const char* outdent) {
-    if (!first_) out_ << "\n" << outdent;
-    out_ << "]";
-  }
-
- private:
-  std::ostream& out_;
-  const char* indent_;
-  bool first_ = true;
-};
-
 // "top line 3 column 1", as show's text writes a connection.
 std::string ConnectionText(const ShownConnection& c) {
   if (!c.connection) return "not a decoder bit pair";
@@ -112,20 +91,18 @@ std::string CsvField(const std::string& text) {
 }
 
 // A file name or a text of the command line as a JSON string.
-std::string JsonText(const std::string& text) {
-  return Json(common::ToUtf8(text)).dump();
-}
+Json Text(const std::string& text) { return Json(common::ToUtf8(text)); }
 
-// The opening of a report's document, one field a line: its files, the
-// device, and the list of its items, up to that list's bracket.
-void JsonHead(std::ostream& out,
+// The opening of a report's document: its files, the device, and the
+// list of its items, left open for them.
+void JsonHead(JsonWriter& json,
               const std::vector<std::pair<const char*, std::string>>& files,
               const xc4000::Device& layout, const char* list) {
-  out << "{";
-  for (const auto& [key, file] : files) {
-    out << "\n  \"" << key << "\": " << JsonText(file) << ",";
-  }
-  out << "\n  \"device\": \"" << layout.name << "\",\n  \"" << list << "\": [";
+  json.Object();
+  for (const auto& [key, file] : files) json.Field(key, Text(file));
+  json.Field("device", layout.name);
+  json.Key(list);
+  json.Array();
 }
 
 }  // namespace
@@ -135,44 +112,52 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
   // The device's figures mean something only where the file is one.
   const xc4000::Device* device = s.fits_neither ? nullptr : s.layout;
   if (format == Format::kJson) {
-    Json json;
-    json["rbt"] = common::ToUtf8(rbt);
-    json["format"] = formats::FormatName(file.format);
-    json["bit_order"] =
-        file.order ? Json(formats::BitOrderName(*file.order)) : Json(nullptr);
+    JsonWriter json(out);
+    json.Object();
+    json.Field("rbt", Text(rbt));
+    json.Field("format", formats::FormatName(file.format));
+    json.Field("bit_order", file.order
+                                ? Json(formats::BitOrderName(*file.order))
+                                : Json(nullptr));
+    json.Key("bit_header");
     if (file.bit_header) {
-      json["bit_header"] = {{"design", Name(file.bit_header->design)},
-                            {"part", Name(file.bit_header->part)},
-                            {"date", Name(file.bit_header->date)},
-                            {"time", Name(file.bit_header->time)}};
+      json.Object();
+      json.Field("design", Name(file.bit_header->design));
+      json.Field("part", Name(file.bit_header->part));
+      json.Field("date", Name(file.bit_header->date));
+      json.Field("time", Name(file.bit_header->time));
+      json.End();
     } else {
-      json["bit_header"] = nullptr;
+      json.Value(nullptr);
     }
-    json["device"] = device ? Json(device->name) : Json(nullptr);
-    json["devices_of_layout"] =
-        device ? (device->twin ? Json::array({device->name, device->twin})
-                               : Json::array({device->name}))
-               : Json(nullptr);
-    json["checked_as_named"] = s.named;
-    json["length_count"] = s.length_count;
-    json["quendar_length_count"] =
-        s.quendar_length_count ? Json(*s.quendar_length_count) : Json(nullptr);
-    json["bits"] = s.bits;
-    json["frames"] = device ? Json(device->frames) : Json(nullptr);
-    json["bits_per_frame"] =
-        device ? Json(device->BITS_PER_FRAME) : Json(nullptr);
-    json["error_check"] = s.constant_check() && !s.error_check.empty()
-                              ? Json(s.error_check)
-                              : Json(nullptr);
-    json["frames_with_other_check"] = s.frames_with_other_check;
-    json["start_bits"] = s.start_bits;
-    json["postamble"] = s.postamble;
-    json["fill_bits"] = s.fill_bits;
-    json["ok"] = s.ok();
-    json["fault"] = s.ok()
-                        ? Json(nullptr)
-                        : Json(common::ToUtf8(Located(s.fault_place, s.fault)));
-    out << json.dump(2) << "\n";
+    json.Field("device", device ? Json(device->name) : Json(nullptr));
+    json.Key("devices_of_layout");
+    if (device) {
+      json.Array();
+      json.Value(device->name);
+      if (device->twin) json.Value(device->twin);
+      json.End();
+    } else {
+      json.Value(nullptr);
+    }
+    json.Field("checked_as_named", s.named);
+    json.Field("length_count", s.length_count);
+    json.Field("quendar_length_count", OrNull(s.quendar_length_count));
+    json.Field("bits", s.bits);
+    json.Field("frames", device ? Json(device->frames) : Json(nullptr));
+    json.Field("bits_per_frame",
+               device ? Json(device->BITS_PER_FRAME) : Json(nullptr));
+    json.Field("error_check", s.constant_check() && !s.error_check.empty()
+                                  ? Json(s.error_check)
+                                  : Json(nullptr));
+    json.Field("frames_with_other_check", s.frames_with_other_check);
+    json.Field("start_bits", s.start_bits);
+    json.Field("postamble", s.postamble);
+    json.Field("fill_bits", s.fill_bits);
+    json.Field("ok", s.ok());
+    json.Field("fault",
+               s.ok() ? Json(nullptr) : Text(Located(s.fault_place, s.fault)));
+    json.End();
     return;
   }
   if (s.layout == nullptr) {
@@ -232,8 +217,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const std::vector<ShownConnection>& shown, Format format,
                std::ostream& out) {
   if (format == Format::kJson) {
-    JsonHead(out, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
     for (const ShownConnection& c : shown) {
       Json item;
       item["signal"] = Name(c.entry->signal);
@@ -256,10 +241,10 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       item["bit0"] = BitJson(c.bit0);
       item["bit1"] = BitJson(c.bit1);
       item["setting"] = SettingOf(c);
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
@@ -335,8 +320,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
   const std::string& shorter =
       report.rest && report.rest->in_a ? report.b : report.a;
   if (format == Format::kJson) {
-    JsonHead(out, {{"a", report.a}, {"b", report.b}}, layout, "differences");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"a", report.a}, {"b", report.b}}, layout, "differences");
     for (const Difference& d : report.differences) {
       const auto frame = xc4000::FrameOf(layout, d.position);
       Json item;
@@ -365,31 +350,30 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
         item["a_setting"] = nullptr;
         item["b_setting"] = nullptr;
       }
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << ",\n  \"rest\": ";
+    json.End();
     if (report.rest) {
       Json rest;
       rest["only_in"] = report.rest->in_a ? "a" : "b";
-      rest["file"] = common::ToUtf8(longer);
+      rest["file"] = Text(longer);
       rest["from"] = report.rest->from;
       rest["positions"] = report.rest->positions;
-      out << rest.dump();
+      json.Field("rest", rest);
     } else {
-      out << "null";
+      json.Field("rest", nullptr);
     }
-    out << ",\n  \"terms\": [";
-    JsonList terms(out, "    ");
+    json.Key("terms");
+    json.Array();
     for (const TermChange& t : report.terms) {
       Json item;
       item["line"] = t.line;
       item["a"] = Name(t.a_term);
       item["b"] = Name(t.b_term);
-      terms.Add(item);
+      json.Value(item);
     }
-    terms.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
@@ -472,8 +456,8 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     return SettingText(tap.entry->driver, tap.pair);
   };
   if (format == Format::kJson) {
-    JsonHead(out, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
     for (const DecoderLine& line : lines) {
       Json item;
       item["edge"] = std::string(1, xc4000::EdgeLetter(line.edge));
@@ -494,10 +478,10 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
         taps.push_back(t);
       }
       item["taps"] = taps;
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
