@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "common/code_page.h"
+#include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/settings.h"
 
@@ -79,17 +81,6 @@ std::string BitText(const ShownBit& bit) {
          ") = " + std::to_string(bit.value);
 }
 
-// A CSV field, quoted when it must be.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // A file name or a text of the command line as a JSON string.
 Json Text(const std::string& text) { return Json(common::ToUtf8(text)); }
 
@@ -103,6 +94,176 @@ void JsonHead(JsonWriter& json,
   json.Field("device", layout.name);
   json.Key(list);
   json.Array();
+}
+
+// show's CSV: a record block a row, its two bits' columns alike. A binary
+// file's bits stand at a byte and a bit in it, a rawbits file's at a line
+// and a column.
+CsvTable<ShownConnection> ShowColumns(bool binary) {
+  using Row = ShownConnection;
+  CsvTable<Row> table;
+  table.Add("signal", [](const Row& c) { return c.entry->signal; });
+  table.Add("label", [](const Row& c) { return c.entry->label; });
+  table.Add("driver",
+            [](const Row& c) { return xc4000::DriverName(c.entry->driver); });
+  // Where the connection stands: empty for a record block that is no
+  // decoder bit pair.
+  auto place = [](std::function<std::string(const xc4000::Connection&)> f) {
+    return [f](const Row& c) {
+      return c.connection ? f(*c.connection) : std::string();
+    };
+  };
+  table.Add("edge", place([](const xc4000::Connection& k) {
+              return std::string(1, xc4000::EdgeLetter(k.edge));
+            }));
+  table.Add("decoder_line", place([](const xc4000::Connection& k) {
+              return std::to_string(k.line);
+            }));
+  table.Add("column", place([](const xc4000::Connection& k) {
+              return k.by_column() ? std::to_string(k.index) : "";
+            }));
+  table.Add("row", place([](const xc4000::Connection& k) {
+              return k.by_column() ? "" : std::to_string(k.index);
+            }));
+  for (const auto& [name, which] :
+       {std::pair{"bit0_", &Row::bit0}, std::pair{"bit1_", &Row::bit1}}) {
+    auto bit = [which = which](std::function<std::string(const ShownBit&)> f) {
+      return [which, f](const Row& c) { return f(c.*which); };
+    };
+    const std::string prefix = name;
+    table.Add(prefix + "position", bit([](const ShownBit& b) {
+                return std::to_string(b.position);
+              }));
+    table.Add(prefix + "byte", bit([](const ShownBit& b) {
+                return std::to_string(b.position / 8);
+              }));
+    table.Add(prefix + "bit", bit([](const ShownBit& b) {
+                return std::to_string(b.position % 8);
+              }));
+    table.Add(prefix + "frame",
+              bit([](const ShownBit& b) { return FrameField(b.frame); }));
+    table.Add(prefix + "offset",
+              bit([](const ShownBit& b) { return OffsetField(b.frame); }));
+    table.Add(
+        prefix + (binary ? "file_byte" : "rbt_line"),
+        bit([](const ShownBit& b) { return std::to_string(b.rbt_line); }));
+    table.Add(
+        prefix + (binary ? "file_bit" : "rbt_column"),
+        bit([](const ShownBit& b) { return std::to_string(b.rbt_column); }));
+    table.Add(prefix + "value",
+              bit([](const ShownBit& b) { return std::to_string(b.value); }));
+  }
+  table.Add("setting", SettingOf);
+  return table;
+}
+
+// One row of diff's CSV: a bit where the files differ, the rest of the
+// longer file, or a decoder line whose term changed.
+struct DiffRow {
+  const Difference* difference = nullptr;
+  const DiffRest* rest = nullptr;
+  const TermChange* term = nullptr;
+};
+
+template <typename T>
+using FieldOf = std::function<std::string(const T&)>;
+
+// A field of diff's CSV from whichever of the three its row is; a column
+// without a field for that kind of row leaves it empty.
+CsvTable<DiffRow>::Field Of(FieldOf<Difference> difference,
+                            FieldOf<DiffRest> rest = nullptr,
+                            FieldOf<TermChange> term = nullptr) {
+  return [=](const DiffRow& row) -> std::string {
+    if (row.difference) return difference ? difference(*row.difference) : "";
+    if (row.rest) return rest ? rest(*row.rest) : "";
+    return term ? term(*row.term) : "";
+  };
+}
+
+// diff's CSV. The rest of a longer file stands in one row: where it starts
+// and how many positions it holds. A term row names its decoder line as
+// the signal and its terms as the settings.
+CsvTable<DiffRow> DiffColumns(const DiffReport& report) {
+  const xc4000::Device& layout = *report.layout;
+  CsvTable<DiffRow> table;
+  table.Add("position",
+            Of([](const Difference& d) { return std::to_string(d.position); },
+               [](const DiffRest& r) { return std::to_string(r.from); }));
+  table.Add(
+      "region",
+      Of(
+          [&layout](const Difference& d) {
+            return xc4000::RegionName(xc4000::RegionOf(layout, d.position));
+          },
+          [](const DiffRest& r) {
+            return std::string("only in ") + (r.in_a ? "a" : "b");
+          },
+          [](const TermChange&) { return "term"; }));
+  table.Add("frame", Of([&layout](const Difference& d) {
+              return FrameField(xc4000::FrameOf(layout, d.position));
+            }));
+  table.Add("offset", Of([&layout](const Difference& d) {
+              return OffsetField(xc4000::FrameOf(layout, d.position));
+            }));
+  table.Add("a", Of([](const Difference& d) { return std::to_string(d.a); }));
+  table.Add(report.a_binary ? "a_byte" : "a_line",
+            Of([](const Difference& d) { return std::to_string(d.a_line); }));
+  table.Add(report.a_binary ? "a_bit" : "a_column",
+            Of([](const Difference& d) { return std::to_string(d.a_column); }));
+  table.Add("b", Of([](const Difference& d) { return std::to_string(d.b); }));
+  table.Add(report.b_binary ? "b_byte" : "b_line",
+            Of([](const Difference& d) { return std::to_string(d.b_line); }));
+  table.Add(report.b_binary ? "b_bit" : "b_column",
+            Of([](const Difference& d) { return std::to_string(d.b_column); }));
+  table.Add(
+      "signal",
+      Of([](const Difference& d) { return d.entry ? d.entry->signal : ""; },
+         nullptr, [](const TermChange& t) { return t.line; }));
+  table.Add("bit", Of([](const Difference& d) {
+              return d.entry ? "bit" + std::to_string(d.which) : "";
+            }));
+  table.Add("a_setting",
+            Of([](const Difference& d) { return SideSetting(d, d.a_pair); },
+               nullptr, [](const TermChange& t) { return t.a_term; }));
+  table.Add("b_setting",
+            Of([](const Difference& d) { return SideSetting(d, d.b_pair); },
+               nullptr, [](const TermChange& t) { return t.b_term; }));
+  table.Add("positions", Of(nullptr, [](const DiffRest& r) {
+              return std::to_string(r.positions);
+            }));
+  return table;
+}
+
+// A tap of a decoder line: one row of lines' CSV.
+struct TapRow {
+  const DecoderLine* line;
+  const LineTap* tap;
+};
+
+CsvTable<TapRow> LineColumns() {
+  CsvTable<TapRow> table;
+  table.Add("edge", [](const TapRow& r) {
+    return std::string(1, xc4000::EdgeLetter(r.line->edge));
+  });
+  table.Add("line",
+            [](const TapRow& r) { return std::to_string(r.line->line); });
+  table.Add("term", [](const TapRow& r) { return r.line->term; });
+  table.Add("signal", [](const TapRow& r) { return r.tap->entry->signal; });
+  table.Add("driver", [](const TapRow& r) {
+    return xc4000::DriverName(r.tap->entry->driver);
+  });
+  table.Add("column", [](const TapRow& r) {
+    const xc4000::Connection& k = r.tap->connection;
+    return k.by_column() ? std::to_string(k.index) : "";
+  });
+  table.Add("row", [](const TapRow& r) {
+    const xc4000::Connection& k = r.tap->connection;
+    return k.by_column() ? "" : std::to_string(k.index);
+  });
+  table.Add("setting", [](const TapRow& r) {
+    return SettingText(r.tap->entry->driver, r.tap->pair);
+  });
+  return table;
 }
 
 }  // namespace
@@ -248,36 +409,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     return;
   }
   if (format == Format::kCsv) {
-    out << "signal,label,driver,edge,decoder_line,column,row";
     const bool binary = !shown.empty() && shown[0].bit0.binary;
-    for (const char* bit : {"bit0", "bit1"}) {
-      for (const char* field : {"position", "byte", "bit", "frame", "offset",
-                                binary ? "file_byte" : "rbt_line",
-                                binary ? "file_bit" : "rbt_column", "value"}) {
-        out << "," << bit << "_" << field;
-      }
-    }
-    out << ",setting\n";
-    for (const ShownConnection& c : shown) {
-      out << CsvField(c.entry->signal) << "," << CsvField(c.entry->label) << ","
-          << xc4000::DriverName(c.entry->driver) << ",";
-      if (c.connection) {
-        const std::string index = std::to_string(c.connection->index);
-        out << xc4000::EdgeLetter(c.connection->edge) << ","
-            << c.connection->line << ","
-            << (c.connection->by_column() ? index : "") << ","
-            << (c.connection->by_column() ? "" : index);
-      } else {
-        out << ",,,";
-      }
-      for (const ShownBit* bit : {&c.bit0, &c.bit1}) {
-        out << "," << bit->position << "," << bit->position / 8 << ","
-            << bit->position % 8 << "," << FrameField(bit->frame) << ","
-            << OffsetField(bit->frame) << "," << bit->rbt_line << ","
-            << bit->rbt_column << "," << bit->value;
-      }
-      out << "," << CsvField(SettingOf(c)) << "\n";
-    }
+    ShowColumns(binary).Write(shown, out);
     return;
   }
   // A table: every column as wide as its widest field.
@@ -377,36 +510,13 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     return;
   }
   if (format == Format::kCsv) {
-    out << "position,region,frame,offset,a,"
-        << (report.a_binary ? "a_byte,a_bit" : "a_line,a_column") << ",b,"
-        << (report.b_binary ? "b_byte,b_bit" : "b_line,b_column")
-        << ",signal,bit,a_setting,b_setting,positions\n";
-    for (const Difference& d : report.differences) {
-      const auto frame = xc4000::FrameOf(layout, d.position);
-      out << d.position << ","
-          << xc4000::RegionName(xc4000::RegionOf(layout, d.position)) << ","
-          << FrameField(frame) << "," << OffsetField(frame) << "," << d.a << ","
-          << d.a_line << "," << d.a_column << "," << d.b << "," << d.b_line
-          << "," << d.b_column << ",";
-      if (d.entry != nullptr) {
-        out << CsvField(d.entry->signal) << ",bit" << d.which << ","
-            << CsvField(SideSetting(d, d.a_pair)) << ","
-            << CsvField(SideSetting(d, d.b_pair));
-      } else {
-        out << ",,,";
-      }
-      out << ",\n";
-    }
-    if (report.rest) {
-      out << report.rest->from << ",only in " << (report.rest->in_a ? "a" : "b")
-          << ",,,,,,,,,,,,," << report.rest->positions << "\n";
-    }
-    // A decoder line whose term changed: its name as the signal, its terms
-    // as the settings.
+    std::vector<DiffRow> rows;
+    for (const Difference& d : report.differences) rows.push_back({&d});
+    if (report.rest) rows.push_back({nullptr, &*report.rest});
     for (const TermChange& t : report.terms) {
-      out << ",term,,,,,,,,," << t.line << ",," << CsvField(t.a_term) << ","
-          << CsvField(t.b_term) << ",\n";
+      rows.push_back({nullptr, nullptr, &t});
     }
+    DiffColumns(report).Write(rows, out);
     return;
   }
   auto side = [](const std::string& file, int v, bool binary, uint64_t line,
@@ -485,18 +595,11 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     return;
   }
   if (format == Format::kCsv) {
-    out << "edge,line,term,signal,driver,column,row,setting\n";
+    std::vector<TapRow> rows;
     for (const DecoderLine& line : lines) {
-      for (const LineTap& tap : line.taps) {
-        const std::string index = std::to_string(tap.connection.index);
-        out << xc4000::EdgeLetter(line.edge) << "," << line.line << ","
-            << CsvField(line.term) << "," << CsvField(tap.entry->signal) << ","
-            << xc4000::DriverName(tap.entry->driver) << ","
-            << (tap.connection.by_column() ? index : "") << ","
-            << (tap.connection.by_column() ? "" : index) << ","
-            << CsvField(setting(tap)) << "\n";
-      }
+      for (const LineTap& tap : line.taps) rows.push_back({&line, &tap});
     }
+    LineColumns().Write(rows, out);
     return;
   }
   // The taps' fields aligned over the whole report.
