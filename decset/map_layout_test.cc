@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,10 @@ TEST(MapLayoutTest, WrapsAtBlanksAndBreaksWordsTooLongForALine) {
   }
 }
 
+// A connection of |entry| at |index| along decoder line |line| of |edge|.
 ShownConnection At(const formats::EbpEntry& entry, Edge edge, int line,
                    int index) {
-  ShownConnection c{&entry, xc4000::Connection{edge, line, index}, {}, {}};
-  return c;
+  return {&entry, xc4000::Connection{edge, line, index}, {}, {}};
 }
 
 // On the XC4003's array of 10 by 10 CLBs, 400 wide: decoder line 1 runs
