@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
+#include <functional>
 
 #include "common/code_page.h"
+#include "decset/csv_table.h"
+#include "decset/json_writer.h"
 #include "decset/settings.h"
 
 namespace decset {
 
 namespace {
 
-// Each report is written as it goes: the document's frame by hand, every
-// item as one compact JSON object on a line of its own.
-using Json = nlohmann::ordered_json;
+// Each report is written as it goes: the document's fields one a line,
+// every item of its lists one compact JSON object on a line of its own.
+using Json = JsonWriter::Json;
 
 Json Name(const std::string& name) { return Json(common::Cp437ToUtf8(name)); }
 
@@ -55,27 +57,6 @@ std::string SideSetting(const Difference& d,
   return pair ? SettingText(d.entry->driver, *pair) : "";
 }
 
-// Items of a JSON array, one a line, with commas between.
-class JsonList {
- public:
-  JsonList(std::ostream& out, const char* indent)
-      : out_(out), indent_(indent) {}
-  void Add(const Json& item) {
-    out_ << (first_ ? "\n" : ",\n") << indent_ << item.dump();
-    first_ = false;
-  }
-  // The closing bracket, on the items' last line when there were none.
-  void End(const char* outdent) {
-    if (!first_) out_ << "\n" << outdent;
-    out_ << "]";
-  }
-
- private:
-  std::ostream& out_;
-  const char* indent_;
-  bool first_ = true;
-};
-
 // "top line 3 column 1", as show's text writes a connection.
 std::string ConnectionText(const ShownConnection& c) {
   if (!c.connection) return "not a decoder bit pair";
@@ -100,32 +81,189 @@ std::string BitText(const ShownBit& bit) {
          ") = " + std::to_string(bit.value);
 }
 
-// A CSV field, quoted when it must be.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // A file name or a text of the command line as a JSON string.
-std::string JsonText(const std::string& text) {
-  return Json(common::ToUtf8(text)).dump();
-}
+Json Text(const std::string& text) { return Json(common::ToUtf8(text)); }
 
-// The opening of a report's document, one field a line: its files, the
-// device, and the list of its items, up to that list's bracket.
-void JsonHead(std::ostream& out,
+// The opening of a report's document: its files, the device, and the
+// list of its items, left open for them.
+void JsonHead(JsonWriter& json,
               const std::vector<std::pair<const char*, std::string>>& files,
               const xc4000::Device& layout, const char* list) {
-  out << "{";
-  for (const auto& [key, file] : files) {
-    out << "\n  \"" << key << "\": " << JsonText(file) << ",";
+  json.Object();
+  for (const auto& [key, file] : files) json.Field(key, Text(file));
+  json.Field("device", layout.name);
+  json.Key(list);
+  json.Array();
+}
+
+// show's CSV: a record block a row, its two bits' columns alike. A binary
+// file's bits stand at a byte and a bit in it, a rawbits file's at a line
+// and a column.
+CsvTable<ShownConnection> ShowColumns(bool binary) {
+  using Row = ShownConnection;
+  CsvTable<Row> table;
+  table.Add("signal", [](const Row& c) { return c.entry->signal; });
+  table.Add("label", [](const Row& c) { return c.entry->label; });
+  table.Add("driver",
+            [](const Row& c) { return xc4000::DriverName(c.entry->driver); });
+  // Where the connection stands: empty for a record block that is no
+  // decoder bit pair.
+  auto place = [](std::function<std::string(const xc4000::Connection&)> f) {
+    return [f](const Row& c) {
+      return c.connection ? f(*c.connection) : std::string();
+    };
+  };
+  table.Add("edge", place([](const xc4000::Connection& k) {
+              return std::string(1, xc4000::EdgeLetter(k.edge));
+            }));
+  table.Add("decoder_line", place([](const xc4000::Connection& k) {
+              return std::to_string(k.line);
+            }));
+  table.Add("column", place([](const xc4000::Connection& k) {
+              return k.by_column() ? std::to_string(k.index) : "";
+            }));
+  table.Add("row", place([](const xc4000::Connection& k) {
+              return k.by_column() ? "" : std::to_string(k.index);
+            }));
+  for (const auto& [name, which] :
+       {std::pair{"bit0_", &Row::bit0}, std::pair{"bit1_", &Row::bit1}}) {
+    auto bit = [which = which](std::function<std::string(const ShownBit&)> f) {
+      return [which, f](const Row& c) { return f(c.*which); };
+    };
+    const std::string prefix = name;
+    table.Add(prefix + "position", bit([](const ShownBit& b) {
+                return std::to_string(b.position);
+              }));
+    table.Add(prefix + "byte", bit([](const ShownBit& b) {
+                return std::to_string(b.position / 8);
+              }));
+    table.Add(prefix + "bit", bit([](const ShownBit& b) {
+                return std::to_string(b.position % 8);
+              }));
+    table.Add(prefix + "frame",
+              bit([](const ShownBit& b) { return FrameField(b.frame); }));
+    table.Add(prefix + "offset",
+              bit([](const ShownBit& b) { return OffsetField(b.frame); }));
+    table.Add(
+        prefix + (binary ? "file_byte" : "rbt_line"),
+        bit([](const ShownBit& b) { return std::to_string(b.rbt_line); }));
+    table.Add(
+        prefix + (binary ? "file_bit" : "rbt_column"),
+        bit([](const ShownBit& b) { return std::to_string(b.rbt_column); }));
+    table.Add(prefix + "value",
+              bit([](const ShownBit& b) { return std::to_string(b.value); }));
   }
-  out << "\n  \"device\": \"" << layout.name << "\",\n  \"" << list << "\": [";
+  table.Add("setting", SettingOf);
+  return table;
+}
+
+// One row of diff's CSV: a bit where the files differ, the rest of the
+// longer file, or a decoder line whose term changed.
+struct DiffRow {
+  const Difference* difference = nullptr;
+  const DiffRest* rest = nullptr;
+  const TermChange* term = nullptr;
+};
+
+template <typename T>
+using FieldOf = std::function<std::string(const T&)>;
+
+// A field of diff's CSV from whichever of the three its row is; a column
+// without a field for that kind of row leaves it empty.
+CsvTable<DiffRow>::Field Of(FieldOf<Difference> difference,
+                            FieldOf<DiffRest> rest = nullptr,
+                            FieldOf<TermChange> term = nullptr) {
+  return [=](const DiffRow& row) -> std::string {
+    if (row.difference) return difference ? difference(*row.difference) : "";
+    if (row.rest) return rest ? rest(*row.rest) : "";
+    return term ? term(*row.term) : "";
+  };
+}
+
+// diff's CSV. The rest of a longer file stands in one row: where it starts
+// and how many positions it holds. A term row names its decoder line as
+// the signal and its terms as the settings.
+CsvTable<DiffRow> DiffColumns(const DiffReport& report) {
+  const xc4000::Device& layout = *report.layout;
+  CsvTable<DiffRow> table;
+  table.Add("position",
+            Of([](const Difference& d) { return std::to_string(d.position); },
+               [](const DiffRest& r) { return std::to_string(r.from); }));
+  table.Add(
+      "region",
+      Of(
+          [&layout](const Difference& d) {
+            return xc4000::RegionName(xc4000::RegionOf(layout, d.position));
+          },
+          [](const DiffRest& r) {
+            return std::string("only in ") + (r.in_a ? "a" : "b");
+          },
+          [](const TermChange&) { return "term"; }));
+  table.Add("frame", Of([&layout](const Difference& d) {
+              return FrameField(xc4000::FrameOf(layout, d.position));
+            }));
+  table.Add("offset", Of([&layout](const Difference& d) {
+              return OffsetField(xc4000::FrameOf(layout, d.position));
+            }));
+  table.Add("a", Of([](const Difference& d) { return std::to_string(d.a); }));
+  table.Add(report.a_binary ? "a_byte" : "a_line",
+            Of([](const Difference& d) { return std::to_string(d.a_line); }));
+  table.Add(report.a_binary ? "a_bit" : "a_column",
+            Of([](const Difference& d) { return std::to_string(d.a_column); }));
+  table.Add("b", Of([](const Difference& d) { return std::to_string(d.b); }));
+  table.Add(report.b_binary ? "b_byte" : "b_line",
+            Of([](const Difference& d) { return std::to_string(d.b_line); }));
+  table.Add(report.b_binary ? "b_bit" : "b_column",
+            Of([](const Difference& d) { return std::to_string(d.b_column); }));
+  table.Add(
+      "signal",
+      Of([](const Difference& d) { return d.entry ? d.entry->signal : ""; },
+         nullptr, [](const TermChange& t) { return t.line; }));
+  table.Add("bit", Of([](const Difference& d) {
+              return d.entry ? "bit" + std::to_string(d.which) : "";
+            }));
+  table.Add("a_setting",
+            Of([](const Difference& d) { return SideSetting(d, d.a_pair); },
+               nullptr, [](const TermChange& t) { return t.a_term; }));
+  table.Add("b_setting",
+            Of([](const Difference& d) { return SideSetting(d, d.b_pair); },
+               nullptr, [](const TermChange& t) { return t.b_term; }));
+  table.Add("positions", Of(nullptr, [](const DiffRest& r) {
+              return std::to_string(r.positions);
+            }));
+  return table;
+}
+
+// A tap of a decoder line: one row of lines' CSV.
+struct TapRow {
+  const DecoderLine* line;
+  const LineTap* tap;
+};
+
+CsvTable<TapRow> LineColumns() {
+  CsvTable<TapRow> table;
+  table.Add("edge", [](const TapRow& r) {
+    return std::string(1, xc4000::EdgeLetter(r.line->edge));
+  });
+  table.Add("line",
+            [](const TapRow& r) { return std::to_string(r.line->line); });
+  table.Add("term", [](const TapRow& r) { return r.line->term; });
+  table.Add("signal", [](const TapRow& r) { return r.tap->entry->signal; });
+  table.Add("driver", [](const TapRow& r) {
+    return xc4000::DriverName(r.tap->entry->driver);
+  });
+  table.Add("column", [](const TapRow& r) {
+    const xc4000::Connection& k = r.tap->connection;
+    return k.by_column() ? std::to_string(k.index) : "";
+  });
+  table.Add("row", [](const TapRow& r) {
+    const xc4000::Connection& k = r.tap->connection;
+    return k.by_column() ? "" : std::to_string(k.index);
+  });
+  table.Add("setting", [](const TapRow& r) {
+    return SettingText(r.tap->entry->driver, r.tap->pair);
+  });
+  return table;
 }
 
 }  // namespace
@@ -135,44 +273,52 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
   // The device's figures mean something only where the file is one.
   const xc4000::Device* device = s.fits_neither ? nullptr : s.layout;
   if (format == Format::kJson) {
-    Json json;
-    json["rbt"] = common::ToUtf8(rbt);
-    json["format"] = formats::FormatName(file.format);
-    json["bit_order"] =
-        file.order ? Json(formats::BitOrderName(*file.order)) : Json(nullptr);
+    JsonWriter json(out);
+    json.Object();
+    json.Field("rbt", Text(rbt));
+    json.Field("format", formats::FormatName(file.format));
+    json.Field("bit_order", file.order
+                                ? Json(formats::BitOrderName(*file.order))
+                                : Json(nullptr));
+    json.Key("bit_header");
     if (file.bit_header) {
-      json["bit_header"] = {{"design", Name(file.bit_header->design)},
-                            {"part", Name(file.bit_header->part)},
-                            {"date", Name(file.bit_header->date)},
-                            {"time", Name(file.bit_header->time)}};
+      json.Object();
+      json.Field("design", Name(file.bit_header->design));
+      json.Field("part", Name(file.bit_header->part));
+      json.Field("date", Name(file.bit_header->date));
+      json.Field("time", Name(file.bit_header->time));
+      json.End();
     } else {
-      json["bit_header"] = nullptr;
+      json.Value(nullptr);
     }
-    json["device"] = device ? Json(device->name) : Json(nullptr);
-    json["devices_of_layout"] =
-        device ? (device->twin ? Json::array({device->name, device->twin})
-                               : Json::array({device->name}))
-               : Json(nullptr);
-    json["checked_as_named"] = s.named;
-    json["length_count"] = s.length_count;
-    json["quendar_length_count"] =
-        s.quendar_length_count ? Json(*s.quendar_length_count) : Json(nullptr);
-    json["bits"] = s.bits;
-    json["frames"] = device ? Json(device->frames) : Json(nullptr);
-    json["bits_per_frame"] =
-        device ? Json(device->BITS_PER_FRAME) : Json(nullptr);
-    json["error_check"] = s.constant_check() && !s.error_check.empty()
-                              ? Json(s.error_check)
-                              : Json(nullptr);
-    json["frames_with_other_check"] = s.frames_with_other_check;
-    json["start_bits"] = s.start_bits;
-    json["postamble"] = s.postamble;
-    json["fill_bits"] = s.fill_bits;
-    json["ok"] = s.ok();
-    json["fault"] = s.ok()
-                        ? Json(nullptr)
-                        : Json(common::ToUtf8(Located(s.fault_place, s.fault)));
-    out << json.dump(2) << "\n";
+    json.Field("device", device ? Json(device->name) : Json(nullptr));
+    json.Key("devices_of_layout");
+    if (device) {
+      json.Array();
+      json.Value(device->name);
+      if (device->twin) json.Value(device->twin);
+      json.End();
+    } else {
+      json.Value(nullptr);
+    }
+    json.Field("checked_as_named", s.named);
+    json.Field("length_count", s.length_count);
+    json.Field("quendar_length_count", OrNull(s.quendar_length_count));
+    json.Field("bits", s.bits);
+    json.Field("frames", device ? Json(device->frames) : Json(nullptr));
+    json.Field("bits_per_frame",
+               device ? Json(device->BITS_PER_FRAME) : Json(nullptr));
+    json.Field("error_check", s.constant_check() && !s.error_check.empty()
+                                  ? Json(s.error_check)
+                                  : Json(nullptr));
+    json.Field("frames_with_other_check", s.frames_with_other_check);
+    json.Field("start_bits", s.start_bits);
+    json.Field("postamble", s.postamble);
+    json.Field("fill_bits", s.fill_bits);
+    json.Field("ok", s.ok());
+    json.Field("fault",
+               s.ok() ? Json(nullptr) : Text(Located(s.fault_place, s.fault)));
+    json.End();
     return;
   }
   if (s.layout == nullptr) {
@@ -232,8 +378,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                const std::vector<ShownConnection>& shown, Format format,
                std::ostream& out) {
   if (format == Format::kJson) {
-    JsonHead(out, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
     for (const ShownConnection& c : shown) {
       Json item;
       item["signal"] = Name(c.entry->signal);
@@ -256,43 +402,15 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
       item["bit0"] = BitJson(c.bit0);
       item["bit1"] = BitJson(c.bit1);
       item["setting"] = SettingOf(c);
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
-    out << "signal,label,driver,edge,decoder_line,column,row";
     const bool binary = !shown.empty() && shown[0].bit0.binary;
-    for (const char* bit : {"bit0", "bit1"}) {
-      for (const char* field : {"position", "byte", "bit", "frame", "offset",
-                                binary ? "file_byte" : "rbt_line",
-                                binary ? "file_bit" : "rbt_column", "value"}) {
-        out << "," << bit << "_" << field;
-      }
-    }
-    out << ",setting\n";
-    for (const ShownConnection& c : shown) {
-      out << CsvField(c.entry->signal) << "," << CsvField(c.entry->label) << ","
-          << xc4000::DriverName(c.entry->driver) << ",";
-      if (c.connection) {
-        const std::string index = std::to_string(c.connection->index);
-        out << xc4000::EdgeLetter(c.connection->edge) << ","
-            << c.connection->line << ","
-            << (c.connection->by_column() ? index : "") << ","
-            << (c.connection->by_column() ? "" : index);
-      } else {
-        out << ",,,";
-      }
-      for (const ShownBit* bit : {&c.bit0, &c.bit1}) {
-        out << "," << bit->position << "," << bit->position / 8 << ","
-            << bit->position % 8 << "," << FrameField(bit->frame) << ","
-            << OffsetField(bit->frame) << "," << bit->rbt_line << ","
-            << bit->rbt_column << "," << bit->value;
-      }
-      out << "," << CsvField(SettingOf(c)) << "\n";
-    }
+    ShowColumns(binary).Write(shown, out);
     return;
   }
   // A table: every column as wide as its widest field.
@@ -335,8 +453,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
   const std::string& shorter =
       report.rest && report.rest->in_a ? report.b : report.a;
   if (format == Format::kJson) {
-    JsonHead(out, {{"a", report.a}, {"b", report.b}}, layout, "differences");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"a", report.a}, {"b", report.b}}, layout, "differences");
     for (const Difference& d : report.differences) {
       const auto frame = xc4000::FrameOf(layout, d.position);
       Json item;
@@ -365,64 +483,40 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
         item["a_setting"] = nullptr;
         item["b_setting"] = nullptr;
       }
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << ",\n  \"rest\": ";
+    json.End();
     if (report.rest) {
       Json rest;
       rest["only_in"] = report.rest->in_a ? "a" : "b";
-      rest["file"] = common::ToUtf8(longer);
+      rest["file"] = Text(longer);
       rest["from"] = report.rest->from;
       rest["positions"] = report.rest->positions;
-      out << rest.dump();
+      json.Field("rest", rest);
     } else {
-      out << "null";
+      json.Field("rest", nullptr);
     }
-    out << ",\n  \"terms\": [";
-    JsonList terms(out, "    ");
+    json.Key("terms");
+    json.Array();
     for (const TermChange& t : report.terms) {
       Json item;
       item["line"] = t.line;
       item["a"] = Name(t.a_term);
       item["b"] = Name(t.b_term);
-      terms.Add(item);
+      json.Value(item);
     }
-    terms.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
-    out << "position,region,frame,offset,a,"
-        << (report.a_binary ? "a_byte,a_bit" : "a_line,a_column") << ",b,"
-        << (report.b_binary ? "b_byte,b_bit" : "b_line,b_column")
-        << ",signal,bit,a_setting,b_setting,positions\n";
-    for (const Difference& d : report.differences) {
-      const auto frame = xc4000::FrameOf(layout, d.position);
-      out << d.position << ","
-          << xc4000::RegionName(xc4000::RegionOf(layout, d.position)) << ","
-          << FrameField(frame) << "," << OffsetField(frame) << "," << d.a << ","
-          << d.a_line << "," << d.a_column << "," << d.b << "," << d.b_line
-          << "," << d.b_column << ",";
-      if (d.entry != nullptr) {
-        out << CsvField(d.entry->signal) << ",bit" << d.which << ","
-            << CsvField(SideSetting(d, d.a_pair)) << ","
-            << CsvField(SideSetting(d, d.b_pair));
-      } else {
-        out << ",,,";
-      }
-      out << ",\n";
-    }
-    if (report.rest) {
-      out << report.rest->from << ",only in " << (report.rest->in_a ? "a" : "b")
-          << ",,,,,,,,,,,,," << report.rest->positions << "\n";
-    }
-    // A decoder line whose term changed: its name as the signal, its terms
-    // as the settings.
+    std::vector<DiffRow> rows;
+    for (const Difference& d : report.differences) rows.push_back({&d});
+    if (report.rest) rows.push_back({nullptr, &*report.rest});
     for (const TermChange& t : report.terms) {
-      out << ",term,,,,,,,,," << t.line << ",," << CsvField(t.a_term) << ","
-          << CsvField(t.b_term) << ",\n";
+      rows.push_back({nullptr, nullptr, &t});
     }
+    DiffColumns(report).Write(rows, out);
     return;
   }
   auto side = [](const std::string& file, int v, bool binary, uint64_t line,
@@ -472,8 +566,8 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     return SettingText(tap.entry->driver, tap.pair);
   };
   if (format == Format::kJson) {
-    JsonHead(out, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
-    JsonList list(out, "    ");
+    JsonWriter json(out);
+    JsonHead(json, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
     for (const DecoderLine& line : lines) {
       Json item;
       item["edge"] = std::string(1, xc4000::EdgeLetter(line.edge));
@@ -494,25 +588,18 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
         taps.push_back(t);
       }
       item["taps"] = taps;
-      list.Add(item);
+      json.Value(item);
     }
-    list.End("  ");
-    out << "\n}\n";
+    json.End();
+    json.End();
     return;
   }
   if (format == Format::kCsv) {
-    out << "edge,line,term,signal,driver,column,row,setting\n";
+    std::vector<TapRow> rows;
     for (const DecoderLine& line : lines) {
-      for (const LineTap& tap : line.taps) {
-        const std::string index = std::to_string(tap.connection.index);
-        out << xc4000::EdgeLetter(line.edge) << "," << line.line << ","
-            << CsvField(line.term) << "," << CsvField(tap.entry->signal) << ","
-            << xc4000::DriverName(tap.entry->driver) << ","
-            << (tap.connection.by_column() ? index : "") << ","
-            << (tap.connection.by_column() ? "" : index) << ","
-            << CsvField(setting(tap)) << "\n";
-      }
+      for (const LineTap& tap : line.taps) rows.push_back({&line, &tap});
     }
+    LineColumns().Write(rows, out);
     return;
   }
   // The taps' fields aligned over the whole report.
