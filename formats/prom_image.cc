@@ -32,6 +32,19 @@ void AppendHex(std::string* out, uint64_t value, int digits) {
   }
 }
 
+void PutHex(std::string* text, size_t at, uint64_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i) {
+    (*text)[at++] = kDigits[value >> (4 * i) & 0xf];
+  }
+}
+
+void DigitBytes(std::string_view digits, uint8_t* bytes) {
+  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
+    bytes[i / 2] = static_cast<uint8_t>(HexValue(digits[i]) << 4 |
+                                        HexValue(digits[i + 1]));
+  }
+}
+
 std::string HexByte(unsigned value) {
   std::string text = "0x";
   AppendHex(&text, value & 0xff, 2);
@@ -78,6 +91,18 @@ void RecordFields::Bytes(size_t index, size_t count, uint8_t* bytes) const {
   }
   // A character that is no digit has its bits above the four set.
   if (bad > 0xf) Hex(index, 2 * count);
+}
+
+void RecordFields::CheckDigits(size_t from, size_t to) const {
+  for (size_t i = from; i < to; ++i) Hex(i, 1);
+}
+
+void RecordFields::CheckLength(size_t length, size_t count) const {
+  if (size() < length) Hex(size(), 1);
+  if (size() > length) {
+    Fail(length,
+         "the record runs past its byte count of " + std::to_string(count));
+  }
 }
 
 void RecordFields::CheckSum(size_t index, unsigned found,
