@@ -38,6 +38,12 @@ void PutHex(std::string* text, size_t at, uint64_t value, int digits) {
   }
 }
 
+unsigned HexDigitSum(std::string_view digits) {
+  unsigned sum = 0;
+  for (char c : digits) sum += kDigitTable.value[static_cast<unsigned char>(c)];
+  return sum;
+}
+
 void DigitBytes(std::string_view digits, uint8_t* bytes) {
   for (size_t i = 0; i + 1 < digits.size(); i += 2) {
     bytes[i / 2] = static_cast<uint8_t>(HexValue(digits[i]) << 4 |
@@ -94,7 +100,11 @@ void RecordFields::Bytes(size_t index, size_t count, uint8_t* bytes) const {
 }
 
 void RecordFields::CheckDigits(size_t from, size_t to) const {
-  for (size_t i = from; i < to; ++i) Hex(i, 1);
+  const unsigned char* p =
+      reinterpret_cast<const unsigned char*>(line_.text.data());
+  for (size_t i = from; i < to; ++i) {
+    if (kDigitTable.value[p[i]] > 0xf) Hex(i, 1);
+  }
 }
 
 void RecordFields::CheckLength(size_t length, size_t count) const {

@@ -174,6 +174,8 @@ void AppendHex(std::string* out, uint64_t value, int digits);
 /// Puts |value| as |digits| upper-case hex digits in place of those that
 /// stand in |text| from |at| on.
 void PutHex(std::string* text, size_t at, uint64_t value, int digits);
+/// The sum of the values of the hex digits |digits| (hex digits only).
+unsigned HexDigitSum(std::string_view digits);
 /// The bytes whose digit pairs |digits| holds (hex digits only), into
 /// |bytes|: a record's fields, for its checksum made anew.
 void DigitBytes(std::string_view digits, uint8_t* bytes);

@@ -123,12 +123,9 @@ uint8_t TektronixStandardChecksum(const uint8_t* bytes, size_t count) {
 }
 
 uint8_t TektronixExtendedChecksum(std::string_view record) {
-  unsigned sum = 0;
-  for (size_t i = 1; i < record.size(); ++i) {
-    if (i == kExtendedSum || i == kExtendedSum + 1) continue;
-    sum += static_cast<unsigned>(HexValue(record[i]));
-  }
-  return static_cast<uint8_t>(sum);
+  const size_t behind = std::min(record.size(), kExtendedSum + 2);
+  return static_cast<uint8_t>(HexDigitSum(record.substr(1, kExtendedSum - 1)) +
+                              HexDigitSum(record.substr(behind)));
 }
 
 PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
