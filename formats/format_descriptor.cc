@@ -60,9 +60,11 @@ std::string WriteBin(const std::vector<uint8_t>& stream, const ImageNames&) {
   return std::string(stream.begin(), stream.end());
 }
 
-std::string WriteMcs(const std::vector<uint8_t>& stream, const ImageNames&) {
+// A PROM file that names nothing besides its stream.
+template <void (*Write)(const std::vector<uint8_t>&, std::string*)>
+std::string WriteProm(const std::vector<uint8_t>& stream, const ImageNames&) {
   std::string out;
-  WriteIntelHex(stream, &out);
+  Write(stream, &out);
   return out;
 }
 
@@ -70,18 +72,6 @@ std::string WriteExo(const std::vector<uint8_t>& stream,
                      const ImageNames& names) {
   std::string out;
   WriteSrecords(stream, names.s0_header, &out);
-  return out;
-}
-
-std::string WriteTek(const std::vector<uint8_t>& stream, const ImageNames&) {
-  std::string out;
-  WriteTektronixHex(stream, &out);
-  return out;
-}
-
-std::string WriteHex(const std::vector<uint8_t>& stream, const ImageNames&) {
-  std::string out;
-  WriteHexDigits(stream, &out);
   return out;
 }
 
@@ -139,7 +129,7 @@ constexpr FormatDescriptor kDescriptors[] = {
      true,
      [](const FileHead& head) { return Mark(head) == ':'; },
      ReadProm<ReadIntelHex>,
-     WriteMcs,
+     WriteProm<WriteIntelHex>,
      RenewIntelHexChecksum},
     {FileFormat::kExo,
      "exo",
@@ -165,7 +155,7 @@ constexpr FormatDescriptor kDescriptors[] = {
        return Mark(head) == '/' || Mark(head) == '%';
      },
      ReadProm<ReadTektronixHex>,
-     WriteTek,
+     WriteProm<WriteTektronixHex>,
      RenewTektronixChecksums},
     // Bare hex: digits among which stands one that is no bit.
     {FileFormat::kHex,
@@ -177,7 +167,7 @@ constexpr FormatDescriptor kDescriptors[] = {
      true,
      [](const FileHead& head) { return head.hex_only && head.other_digit; },
      ReadProm<ReadHexDigits>,
-     WriteHex,
+     WriteProm<WriteHexDigits>,
      nullptr},
     {FileFormat::kC,
      "c",

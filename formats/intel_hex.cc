@@ -94,13 +94,7 @@ void WriteIntelHex(const std::vector<uint8_t>& data, std::string* out) {
 
 void RenewIntelHexChecksum(std::string* record) {
   if (record->size() < 3) return;
-  uint8_t bytes[5 + 255];
-  const std::string_view fields =
-      std::string_view(*record).substr(1, record->size() - 3);
-  if (fields.size() > 2 * sizeof bytes) return;
-  DigitBytes(fields, bytes);
-  PutHex(record, record->size() - 2, IntelHexChecksum(bytes, fields.size() / 2),
-         2);
+  RenewChecksum(record, 1, record->size() - 2, IntelHexChecksum);
 }
 
 }  // namespace formats

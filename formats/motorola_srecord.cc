@@ -130,13 +130,7 @@ void WriteSrecords(const std::vector<uint8_t>& data, const std::string& header,
 
 void RenewSrecordChecksum(std::string* record) {
   if (record->size() < 4) return;
-  uint8_t bytes[1 + 255];
-  const std::string_view fields =
-      std::string_view(*record).substr(2, record->size() - 4);
-  if (fields.size() > 2 * sizeof bytes) return;
-  DigitBytes(fields, bytes);
-  PutHex(record, record->size() - 2, SrecordChecksum(bytes, fields.size() / 2),
-         2);
+  RenewChecksum(record, 2, record->size() - 2, SrecordChecksum);
 }
 
 }  // namespace formats

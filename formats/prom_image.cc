@@ -44,11 +44,19 @@ unsigned HexDigitSum(std::string_view digits) {
   return sum;
 }
 
-void DigitBytes(std::string_view digits, uint8_t* bytes) {
-  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-    bytes[i / 2] = static_cast<uint8_t>(HexValue(digits[i]) << 4 |
-                                        HexValue(digits[i + 1]));
+void RenewChecksum(std::string* record, size_t from, size_t at,
+                   uint8_t (*sum)(const uint8_t* bytes, size_t count)) {
+  // A record's byte count is one byte: it holds no more.
+  uint8_t bytes[256 + 8];
+  if (at + 2 > record->size() || from > at || at - from > 2 * sizeof bytes) {
+    return;
   }
+  const std::string& text = *record;
+  for (size_t i = from; i + 1 < at; i += 2) {
+    bytes[(i - from) / 2] =
+        static_cast<uint8_t>(HexValue(text[i]) << 4 | HexValue(text[i + 1]));
+  }
+  PutHex(record, at, sum(bytes, (at - from) / 2), 2);
 }
 
 std::string HexByte(unsigned value) {

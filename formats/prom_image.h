@@ -176,9 +176,11 @@ void AppendHex(std::string* out, uint64_t value, int digits);
 void PutHex(std::string* text, size_t at, uint64_t value, int digits);
 /// The sum of the values of the hex digits |digits| (hex digits only).
 unsigned HexDigitSum(std::string_view digits);
-/// The bytes whose digit pairs |digits| holds (hex digits only), into
-/// |bytes|: a record's fields, for its checksum made anew.
-void DigitBytes(std::string_view digits, uint8_t* bytes);
+/// The checksum byte whose digits stand at |at| in |record| made anew: the
+/// checksum |sum| of the bytes whose digits (hex digits only) stand from
+/// |from| up to |at|.
+void RenewChecksum(std::string* record, size_t from, size_t at,
+                   uint8_t (*sum)(const uint8_t* bytes, size_t count));
 /// "0x7E": a byte for messages.
 std::string HexByte(unsigned value);
 

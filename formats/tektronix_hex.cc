@@ -160,17 +160,10 @@ void WriteTektronixHex(const std::vector<uint8_t>& data, std::string* out) {
 
 void RenewTektronixChecksums(std::string* record) {
   if (record->size() > 1 && (*record)[0] == '/') {
-    if (record->size() < kStandardData) return;
-    uint8_t bytes[256];
-    DigitBytes(std::string_view(*record).substr(1, 6), bytes);
-    PutHex(record, kStandardHeadSum, TektronixStandardChecksum(bytes, 3), 2);
+    RenewChecksum(record, 1, kStandardHeadSum, TektronixStandardChecksum);
     if (record->size() > kStandardData + 2) {
-      const std::string_view data = std::string_view(*record).substr(
-          kStandardData, record->size() - kStandardData - 2);
-      if (data.size() > 2 * sizeof bytes) return;
-      DigitBytes(data, bytes);
-      PutHex(record, record->size() - 2,
-             TektronixStandardChecksum(bytes, data.size() / 2), 2);
+      RenewChecksum(record, kStandardData, record->size() - 2,
+                    TektronixStandardChecksum);
     }
   } else if (record->size() > kExtendedSum + 2) {
     PutHex(record, kExtendedSum, TektronixExtendedChecksum(*record), 2);
