@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -65,16 +66,45 @@ TEST_F(FileFormatsTest, BinaryFilesHoldTheStreamAsTheRawbitsHoldIt) {
   EXPECT_EQ(dir_.Read("msb.hex").substr(0, 4), "FF20");
 }
 
+// A PROM file written in lower case, as some tools write it: only the 'S'
+// that begins an S-record stays as it is.
+std::string LowerCase(const std::string& text) {
+  std::string lower;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool mark = text[i] == 'S' && (i == 0 || text[i - 1] == '\n');
+    lower.push_back(mark ? text[i]
+                         : static_cast<char>(std::tolower(
+                               static_cast<unsigned char>(text[i]))));
+  }
+  return lower;
+}
+
+struct SetCase {
+  const char* format;
+  bool lower;  // the file made lower case
+};
+
+const SetCase kSetCases[] = {
+    {"rbt", false}, {"bit", false}, {"bin", false}, {"mcs", false},
+    {"exo", false}, {"tek", false}, {"hex", false}, {"mcs", true},
+    {"exo", true},  {"tek", true},  {"hex", true},
+};
+
 TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
   ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "set.rbt", "IOSEL=complement",
                  "RAMSEL=10"}),
             0)
       << err_;
   const std::string expected = StreamBytes(dir_.Read("set.rbt"));
-  for (const char* format : kFormats) {
-    SCOPED_TRACE(format);
-    const std::string input = Made(format);
-    const std::string output = std::string("set.") + format;
+  for (const SetCase& c : kSetCases) {
+    const std::string format = c.format;
+    SCOPED_TRACE(format + (c.lower ? " in lower case" : ""));
+    std::string input = Made(format);
+    if (c.lower) {
+      input = "lower." + format;
+      dir_.Write(input, LowerCase(dir_.Read(Made(format))));
+    }
+    const std::string output = "set." + format;
     ASSERT_EQ(Run({"set", "x.ebp", input, "-o", output, "IOSEL=complement",
                    "RAMSEL=10"}),
               0)
@@ -93,6 +123,11 @@ TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
     for (size_t i = 0; i < before.size(); ++i) count += before[i] != after[i];
     EXPECT_GT(count, 0u);
     EXPECT_LE(count, 12u);
+    // The changed digits and checksums keep the file's case (and the
+    // changed records their marks, or the stream above would not read).
+    if (c.lower) {
+      EXPECT_EQ(after.find_first_of("ABCDEF"), std::string::npos);
+    }
   }
 }
 

@@ -2,54 +2,38 @@
 
 #include <cctype>
 
-#include "formats/bit_file.h"
+#include "formats/format_descriptor.h"
 
 namespace formats {
 
 namespace {
 
-struct FormatEntry {
-  FileFormat format;
-  const char* name;
-  const char* description;
-};
-
-const FormatEntry kFormats[] = {
-    {FileFormat::kRbt, "rbt", "rawbits (.rbt)"},
-    {FileFormat::kBit, "bit", ".bit"},
-    {FileFormat::kBin, "bin", "binary (.bin)"},
-    {FileFormat::kMcs, "mcs", "Intel MCS-86 (.mcs)"},
-    {FileFormat::kExo, "exo", "Motorola EXORmacs (.exo)"},
-    {FileFormat::kTek, "tek", "Tektronix hex (.tek)"},
-    {FileFormat::kHex, "hex", "bare hex digits (.hex)"},
-    {FileFormat::kC, "c", "C array"},
-};
-
-bool IsHexDigit(unsigned char c) { return std::isxdigit(c) != 0; }
-
-bool IsBlank(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+// The names of the formats |chosen| picks, "a, b or c".
+template <typename Chosen>
+std::string NameList(Chosen chosen) {
+  std::vector<const char*> names;
+  for (const FormatDescriptor& d : FormatDescriptors()) {
+    if (chosen(d)) names.push_back(d.name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
 }
 
 }  // namespace
 
-const char* FormatName(FileFormat format) {
-  for (const FormatEntry& entry : kFormats) {
-    if (entry.format == format) return entry.name;
-  }
-  return "?";
-}
+const char* FormatName(FileFormat format) { return DescriptorOf(format).name; }
 
 const char* FormatDescription(FileFormat format) {
-  for (const FormatEntry& entry : kFormats) {
-    if (entry.format == format) return entry.description;
-  }
-  return "?";
+  return DescriptorOf(format).description;
 }
 
 std::optional<FileFormat> FormatNamed(std::string_view name) {
-  for (const FormatEntry& entry : kFormats) {
-    if (name == entry.name) return entry.format;
+  for (const FormatDescriptor& d : FormatDescriptors()) {
+    if (name == d.name) return d.format;
   }
   return std::nullopt;
 }
@@ -65,21 +49,45 @@ std::optional<FileFormat> FormatOfPath(std::string_view path) {
   for (char c : path.substr(dot + 1)) {
     extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  if (extension == "h") return FileFormat::kC;
-  return FormatNamed(extension);
+  for (const FormatDescriptor& d : FormatDescriptors()) {
+    for (const char* known : d.extensions) {
+      if (known != nullptr && extension == known) return d.format;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string InputFormatNames() {
+  return NameList([](const FormatDescriptor& d) { return d.readable; });
+}
+
+std::string OutputFormatNames() {
+  return NameList([](const FormatDescriptor&) { return true; });
+}
+
+std::string FormatExtensions() {
+  std::string list;
+  for (const FormatDescriptor& d : FormatDescriptors()) {
+    for (const char* extension : d.extensions) {
+      if (extension == nullptr) continue;
+      if (!list.empty()) list += ' ';
+      list += '.';
+      list += extension;
+    }
+  }
+  return list;
 }
 
 bool IsPromFormat(FileFormat format) {
-  return format == FileFormat::kMcs || format == FileFormat::kExo ||
-         format == FileFormat::kTek || format == FileFormat::kHex;
+  return DescriptorOf(format).kind == FormatKind::kProm;
 }
 
 bool IsBinaryFormat(FileFormat format) {
-  return format == FileFormat::kBit || format == FileFormat::kBin;
+  return DescriptorOf(format).kind == FormatKind::kBinary;
 }
 
 BitOrder WrittenOrder(FileFormat format) {
-  return IsPromFormat(format) ? BitOrder::kLsbFirst : BitOrder::kMsbFirst;
+  return DescriptorOf(format).usual_order;
 }
 
 const char* BitOrderName(BitOrder order) {
@@ -94,38 +102,15 @@ std::optional<BitOrder> BitOrderNamed(std::string_view name) {
 
 std::optional<FileFormat> DetectFormat(std::string_view head) {
   if (head.empty()) return std::nullopt;
-  if (HasBitFileMagic(head)) return FileFormat::kBit;
-  if (static_cast<unsigned char>(head[0]) == 0xff) return FileFormat::kBin;
-  // The text up to a Ctrl-Z, which ends it.
-  const std::string_view text = head.substr(0, head.find('\x1a'));
-  size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  if (first < text.size()) {
-    const char c = text[first];
-    const bool digit_next =
-        first + 1 < text.size() &&
-        std::isdigit(static_cast<unsigned char>(text[first + 1])) != 0;
-    if (c == ':') return FileFormat::kMcs;
-    if (c == 'S' && digit_next) return FileFormat::kExo;
-    if (c == '/' || c == '%') return FileFormat::kTek;
+  const FileHead look(head);
+  // The binary files by their first bytes, then the PROM records by the
+  // mark they begin with, then text by the characters it holds: bare hex
+  // before rawbits, whose bits are hex digits too.
+  for (FileFormat format :
+       {FileFormat::kBit, FileFormat::kBin, FileFormat::kMcs, FileFormat::kExo,
+        FileFormat::kTek, FileFormat::kHex, FileFormat::kRbt}) {
+    if (DescriptorOf(format).detect(look)) return format;
   }
-  bool all_hex = true;
-  bool other_digit = false;
-  bool bit_char = false;
-  bool control = false;
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '0' || c == '1') {
-      bit_char = true;
-    } else if (IsHexDigit(c)) {
-      other_digit = true;
-    } else if (!IsBlank(c)) {
-      all_hex = false;
-      if (c < 0x20 || c == 0x7f) control = true;
-    }
-  }
-  if (all_hex && other_digit) return FileFormat::kHex;
-  if (bit_char && !control) return FileFormat::kRbt;
   return std::nullopt;
 }
 

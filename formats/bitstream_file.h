@@ -35,6 +35,14 @@ std::optional<FileFormat> FormatNamed(std::string_view name);
 /// The format that a file name's extension (any case) names: .rbt .bit .bin
 /// .mcs .exo .tek .hex .c .h; nullopt for another.
 std::optional<FileFormat> FormatOfPath(std::string_view path);
+/// The formats a bitstream is read from, for usage and help texts: "rbt,
+/// bit, bin, mcs, exo, tek or hex".
+std::string InputFormatNames();
+/// The formats convert writes: "rbt, bit, bin, mcs, exo, tek, hex or c".
+std::string OutputFormatNames();
+/// The extensions FormatOfPath knows: ".rbt .bit .bin .mcs .exo .tek .hex
+/// .c .h".
+std::string FormatExtensions();
 /// A PROM file's records: MCS, EXO, TEK or HEX.
 bool IsPromFormat(FileFormat format);
 /// A file of bytes whose places are bytes and bits: .bit and .bin.

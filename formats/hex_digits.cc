@@ -1,5 +1,9 @@
 #include "formats/hex_digits.h"
 
+#include <algorithm>
+
+#include "formats/line_end.h"
+
 namespace formats {
 
 PromImage ReadHexDigits(std::string_view bytes, const std::string& file,
@@ -30,7 +34,7 @@ void WriteHexDigits(const std::vector<uint8_t>& data, std::string* out) {
   for (size_t at = 0; at < data.size(); at += 16) {
     const size_t end = std::min<size_t>(at + 16, data.size());
     for (size_t i = at; i < end; ++i) AppendHex(out, data[i], 2);
-    *out += "\r\n";
+    AppendLineEnd(out);
   }
 }
 

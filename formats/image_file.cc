@@ -3,51 +3,22 @@
 #include <cctype>
 #include <set>
 
-#include "formats/c_array.h"
-#include "formats/hex_digits.h"
-#include "formats/intel_hex.h"
-#include "formats/motorola_srecord.h"
-#include "formats/tektronix_hex.h"
+#include "formats/format_descriptor.h"
 #include "xc4000/device.h"
 
 namespace formats {
 
 ImageFile ReadImageFile(std::string bytes, FileFormat format,
                         const std::string& file, bool places) {
+  const FormatDescriptor& descriptor = DescriptorOf(format);
+  if (descriptor.read == nullptr) {
+    throw FormatError(Place{file},
+                      std::string("no image format: ") + descriptor.name);
+  }
   ImageFile result;
   result.format = format;
   result.bytes = std::move(bytes);
-  const std::string_view all = result.bytes;
-  switch (format) {
-    case FileFormat::kBit: {
-      const BitFile bit = ReadBitFile(all, file);
-      result.bit_header = bit.header;
-      result.stream_offset = bit.stream_offset;
-      result.image.assign(all.begin() + bit.stream_offset,
-                          all.begin() + bit.stream_offset + bit.stream_size);
-      break;
-    }
-    case FileFormat::kBin:
-      result.image.assign(all.begin(), all.end());
-      break;
-    case FileFormat::kMcs:
-      result.prom = ReadIntelHex(all, file, places);
-      break;
-    case FileFormat::kExo:
-      result.prom = ReadSrecords(all, file, places);
-      break;
-    case FileFormat::kTek:
-      result.prom = ReadTektronixHex(all, file, places);
-      break;
-    case FileFormat::kHex:
-      result.prom = ReadHexDigits(all, file, places);
-      break;
-    case FileFormat::kRbt:
-    case FileFormat::kC:
-      throw FormatError(Place{file},
-                        std::string("no image format: ") + FormatName(format));
-  }
-  if (IsPromFormat(format)) result.image = std::move(result.prom.data);
+  descriptor.read(&result, file, places);
   if (result.image.empty()) throw FormatError(Place{file}, "no stream bytes");
   return result;
 }
@@ -138,22 +109,6 @@ bool LowerCaseLine(const std::string& bytes, uint64_t offset) {
   return false;
 }
 
-void RenewChecksums(FileFormat format, std::string* record) {
-  switch (format) {
-    case FileFormat::kMcs:
-      RenewIntelHexChecksum(record);
-      break;
-    case FileFormat::kExo:
-      RenewSrecordChecksum(record);
-      break;
-    case FileFormat::kTek:
-      RenewTektronixChecksums(record);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 std::string PatchedImageFile(const ImageFile& file,
@@ -168,6 +123,7 @@ std::string PatchedImageFile(const ImageFile& file,
   static const char kUpper[] = "0123456789ABCDEF";
   static const char kLower[] = "0123456789abcdef";
   std::set<size_t> records;
+  void (*const renew)(std::string*) = DescriptorOf(file.format).renew_checksums;
   for (const auto& [index, value] : changed) {
     for (int half = 0; half < 2; ++half) {
       const PromImage::DigitPlace digit =
@@ -181,7 +137,7 @@ std::string PatchedImageFile(const ImageFile& file,
   for (size_t r : records) {
     const PromRecord& record = file.prom.records[r];
     std::string text = out.substr(record.offset, record.size);
-    RenewChecksums(file.format, &text);
+    if (renew != nullptr) renew(&text);
     if (LowerCaseLine(file.bytes, record.offset)) {
       for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -197,34 +153,9 @@ std::string PatchedImageFile(const ImageFile& file,
 std::string ImageFileBytes(FileFormat format,
                            const std::vector<uint8_t>& stream,
                            const ImageNames& names) {
-  std::string out;
-  switch (format) {
-    case FileFormat::kBit:
-      return BitFileBytes(
-          names.bit_header,
-          std::string_view(reinterpret_cast<const char*>(stream.data()),
-                           stream.size()));
-    case FileFormat::kBin:
-      return std::string(stream.begin(), stream.end());
-    case FileFormat::kMcs:
-      WriteIntelHex(stream, &out);
-      break;
-    case FileFormat::kExo:
-      WriteSrecords(stream, names.s0_header, &out);
-      break;
-    case FileFormat::kTek:
-      WriteTektronixHex(stream, &out);
-      break;
-    case FileFormat::kHex:
-      WriteHexDigits(stream, &out);
-      break;
-    case FileFormat::kC:
-      WriteCArray(stream, names.c_name, &out);
-      break;
-    case FileFormat::kRbt:
-      break;
-  }
-  return out;
+  const FormatDescriptor& descriptor = DescriptorOf(format);
+  return descriptor.write == nullptr ? std::string()
+                                     : descriptor.write(stream, names);
 }
 
 }  // namespace formats

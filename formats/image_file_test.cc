@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@
 namespace formats {
 namespace {
 
-// "Hello, World!\n" in each PROM format, as srec_cat writes it, and the
-// same with its first byte made 'J' (0x4a), also srec_cat's.
+// "Hello, World!\n" in each PROM format, as srec_cat writes it (the
+// extended Tektronix file with -execution-start-address=0, for its end
+// record), and the same with its first byte made 'J' (0x4a), also
+// srec_cat's.
 const std::string kHello = "Hello, World!\n";
 
 struct PromCase {
@@ -19,6 +23,7 @@ struct PromCase {
   std::string text;
   uint64_t address;
   std::string jello;  // the text once the first byte is 'J'
+  size_t records;     // the records it holds, each kept once
 };
 
 const PromCase kPromCases[] = {
@@ -29,7 +34,8 @@ const PromCase kPromCases[] = {
      0x20000,
      ":020000040002F8\r\n"
      ":0E0000004A656C6C6F2C20576F726C64210A7D\r\n"
-     ":00000001FF\r\n"},
+     ":00000001FF\r\n",
+     3},
     {FileFormat::kExo,
      "S0220000687474703A2F2F737265636F72642E736F75726365666F7267652E6E65742F1D"
      "\n"
@@ -39,12 +45,19 @@ const PromCase kPromCases[] = {
      "S0220000687474703A2F2F737265636F72642E736F75726365666F7267652E6E65742F1D"
      "\n"
      "S2120200004A656C6C6F2C20576F726C64210A76\n"
-     "S5030001FB\n"},
+     "S5030001FB\n",
+     3},
     {FileFormat::kTek, "/01000E0F48656C6C6F2C20576F726C64210AB3\n", 0x100,
-     "/01000E0F4A656C6C6F2C20576F726C64210AB5\n"},
-    {FileFormat::kTek, "%2A6CF80002000048656C6C6F2C20576F726C64210A\n", 0x20000,
-     "%2A6D18000200004A656C6C6F2C20576F726C64210A\n"},
-    {FileFormat::kHex, "48656C6C6F2C 20576F726C64\r\n210A\x1a", 0, ""},
+     "/01000E0F4A656C6C6F2C20576F726C64210AB5\n", 1},
+    {FileFormat::kTek,
+     "%2A6CF80002000048656C6C6F2C20576F726C64210A\n"
+     "%0E81E800000000\n",
+     0x20000,
+     "%2A6D18000200004A656C6C6F2C20576F726C64210A\n"
+     "%0E81E800000000\n",
+     2},
+    // Bare hex has no records.
+    {FileFormat::kHex, "48656C6C6F2C 20576F726C64\r\n210A\x1a", 0, "", 0},
 };
 
 TEST(ImageFileTest, ReadsWhatSrecCatWrites) {
@@ -53,6 +66,7 @@ TEST(ImageFileTest, ReadsWhatSrecCatWrites) {
     const ImageFile file = ReadImageFile(c.text, c.format, "x");
     EXPECT_EQ(std::string(file.image.begin(), file.image.end()), kHello);
     EXPECT_EQ(file.prom.address, c.address);
+    EXPECT_EQ(file.prom.records.size(), c.records);
     EXPECT_EQ(DetectFormat(c.text), c.format);
   }
 }
@@ -104,6 +118,38 @@ TEST(ImageFileTest, BitOrderFromTheHeader) {
   EXPECT_EQ(FindBitOrder(lsb, FileFormat::kBin), BitOrder::kLsbFirst);
   // Neither holds a header: the format's own order.
   const std::vector<uint8_t> none = {0x00, 0x00};
+  // Both read a header: FF 24 00 X FF gives the preamble 0010 and the
+  // ones 1111 msb first and lsb first alike, and the length counts
+  // 0x40000F | X << 4 msb first and 0x40000F | reversed(X) << 4 lsb first.
+  // For X 01 they are 4194335 and 4196367 bits.
+  struct BothCase {
+    uint8_t x;
+    size_t bytes;
+    FileFormat format;
+    BitOrder order;
+  };
+  const BothCase both[] = {
+      // 4195328 bits: only msb first's count fits; only lsb first's.
+      {0x01, 0x80080, FileFormat::kMcs, BitOrder::kMsbFirst},
+      {0x80, 0x80080, FileFormat::kBin, BitOrder::kLsbFirst},
+      // 4198400 bits: both fit; the nearer count wins.
+      {0x01, 0x80200, FileFormat::kBin, BitOrder::kLsbFirst},
+      {0x80, 0x80200, FileFormat::kMcs, BitOrder::kMsbFirst},
+      // Both as near: the format's own order.
+      {0x00, 0x80200, FileFormat::kMcs, BitOrder::kLsbFirst},
+      {0x00, 0x80200, FileFormat::kBin, BitOrder::kMsbFirst},
+      // 4194304 bits: neither fits.
+      {0x01, 0x80000, FileFormat::kMcs, BitOrder::kLsbFirst},
+      {0x80, 0x80000, FileFormat::kBin, BitOrder::kMsbFirst},
+  };
+  for (const BothCase& c : both) {
+    std::vector<uint8_t> image(c.bytes);
+    const uint8_t header[] = {0xff, 0x24, 0x00, c.x, 0xff};
+    std::copy(std::begin(header), std::end(header), image.begin());
+    EXPECT_STREQ(BitOrderName(FindBitOrder(image, c.format)),
+                 BitOrderName(c.order))
+        << int{c.x} << " " << c.bytes << " " << FormatName(c.format);
+  }
   EXPECT_EQ(FindBitOrder(none, FileFormat::kMcs), BitOrder::kLsbFirst);
   EXPECT_EQ(FindBitOrder(none, FileFormat::kBin), BitOrder::kMsbFirst);
   // The dummy bits may start anywhere in a byte.

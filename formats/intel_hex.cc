@@ -1,64 +1,65 @@
 #include "formats/intel_hex.h"
 
+#include <algorithm>
+
+#include "formats/line_end.h"
+
 namespace formats {
 
 namespace {
 
 void AppendRecord(std::string* out, unsigned type, uint64_t address,
                   const uint8_t* data, size_t size) {
-  std::string record = ":";
-  AppendHex(&record, size, 2);
-  AppendHex(&record, address & 0xffff, 4);
-  AppendHex(&record, type, 2);
-  unsigned sum = static_cast<unsigned>(size + (address >> 8 & 0xff) +
-                                       (address & 0xff) + type);
-  for (size_t i = 0; i < size; ++i) {
-    AppendHex(&record, data[i], 2);
-    sum += data[i];
-  }
-  AppendHex(&record, (0x100 - (sum & 0xff)) & 0xff, 2);
-  *out += record;
-  *out += "\r\n";
+  // Count, address, type, data and checksum.
+  uint8_t record[5 + 255];
+  record[0] = static_cast<uint8_t>(size);
+  record[1] = static_cast<uint8_t>(address >> 8);
+  record[2] = static_cast<uint8_t>(address);
+  record[3] = static_cast<uint8_t>(type);
+  std::copy(data, data + size, record + 4);
+  record[4 + size] = IntelHexChecksum(record, 4 + size);
+  out->push_back(':');
+  for (size_t i = 0; i < 5 + size; ++i) AppendHex(out, record[i], 2);
+  AppendLineEnd(out);
 }
 
 }  // namespace
+
+uint8_t IntelHexChecksum(const uint8_t* bytes, size_t count) {
+  unsigned sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += bytes[i];
+  return static_cast<uint8_t>(0x100 - (sum & 0xff));
+}
 
 PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
                        bool places) {
   PromImageBuilder image(file, places);
   uint64_t base = 0;
-  bool ended = false;
-  ForEachPromLine(bytes, [&](const PromLine& line) {
-    const RecordFields fields(line, file);
-    if (ended) fields.Fail(0, "a record behind the end record");
-    if (line.text[0] != ':') fields.Fail(0, "no Intel HEX record (':')");
+  ForEachRecord(bytes, file, [&](const RecordFields& fields) {
+    if (fields.line().text[0] != ':') {
+      fields.Fail(0, "no Intel HEX record (':')");
+    }
     const size_t count = fields.Hex(1, 2);
     const size_t length = 11 + 2 * count;
-    if (line.text.size() < length) fields.Hex(line.text.size(), 1);
-    if (line.text.size() > length) {
-      fields.Fail(length, "the record runs past its byte count of " +
-                              std::to_string(count));
-    }
+    fields.CheckLength(length, count);
     // Count, address, type, data and checksum, each byte once.
     uint8_t record[5 + 255];
     fields.Bytes(1, 5 + count, record);
     const uint64_t address = static_cast<uint64_t>(record[1]) << 8 | record[2];
     const unsigned type = record[3];
-    unsigned sum = 0;
-    for (size_t i = 0; i < 4 + count; ++i) sum += record[i];
     fields.CheckSum(length - 2, record[4 + count],
-                    (0x100 - (sum & 0xff)) & 0xff);
-    image.Record(line);
+                    IntelHexChecksum(record, 4 + count));
+    image.Record(fields.line());
     switch (type) {
       case 0x00:
         image.Data(fields, base + address, 9, record + 4, count);
         break;
       case 0x01:
-        ended = true;
-        break;
+        return true;
       case 0x02:
       case 0x04:
         if (count != 2) fields.Fail(1, "an address record holds two bytes");
+        // A segment counts 16 bytes, an upper linear address 64 KiB.
         base = static_cast<uint64_t>(record[4] << 8 | record[5])
                << (type == 0x02 ? 4 : 16);
         break;
@@ -68,6 +69,7 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
       default:
         fields.Fail(7, "no Intel HEX record type: " + HexByte(type));
     }
+    return false;
   });
   return image.Finish("no data records");
 }
@@ -91,14 +93,8 @@ void WriteIntelHex(const std::vector<uint8_t>& data, std::string* out) {
 }
 
 void RenewIntelHexChecksum(std::string* record) {
-  unsigned sum = 0;
-  for (size_t i = 1; i + 3 < record->size(); i += 2) {
-    sum += static_cast<unsigned>(HexValue((*record)[i]) << 4 |
-                                 HexValue((*record)[i + 1]));
-  }
-  std::string checksum;
-  AppendHex(&checksum, (0x100 - (sum & 0xff)) & 0xff, 2);
-  record->replace(record->size() - 2, 2, checksum);
+  if (record->size() < 3) return;
+  RenewChecksum(record, 1, record->size() - 2, IntelHexChecksum);
 }
 
 }  // namespace formats

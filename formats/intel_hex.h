@@ -23,6 +23,10 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
 /// half of the address changes, and the end record; CR LF line ends.
 void WriteIntelHex(const std::vector<uint8_t>& data, std::string* out);
 
+/// The checksum of a record whose count, address, type and data are the
+/// |count| bytes |bytes|: what makes the sum of them all 0 modulo 256.
+uint8_t IntelHexChecksum(const uint8_t* bytes, size_t count);
+
 /// The checksum of the record |record| (its text from ':' on) made anew.
 void RenewIntelHexChecksum(std::string* record);
 

@@ -1,5 +1,9 @@
 #include "formats/motorola_srecord.h"
 
+#include <algorithm>
+
+#include "formats/line_end.h"
+
 namespace formats {
 
 namespace {
@@ -27,47 +31,44 @@ void AppendRecord(std::string* out, int type, uint64_t address,
                   const uint8_t* data, size_t size) {
   const int address_bytes = AddressDigits(type) / 2;
   const size_t count = address_bytes + size + 1;
-  std::string record = "S";
-  record.push_back(static_cast<char>('0' + type));
-  AppendHex(&record, count, 2);
-  AppendHex(&record, address, 2 * address_bytes);
-  unsigned sum = static_cast<unsigned>(count);
+  // Count, address, data and checksum.
+  uint8_t record[1 + 255];
+  record[0] = static_cast<uint8_t>(count);
   for (int i = 0; i < address_bytes; ++i) {
-    sum += static_cast<unsigned>(address >> (8 * i) & 0xff);
+    record[address_bytes - i] = static_cast<uint8_t>(address >> (8 * i));
   }
-  for (size_t i = 0; i < size; ++i) {
-    AppendHex(&record, data[i], 2);
-    sum += data[i];
-  }
-  AppendHex(&record, ~sum & 0xff, 2);
-  *out += record;
-  *out += "\r\n";
+  std::copy(data, data + size, record + 1 + address_bytes);
+  record[count] = SrecordChecksum(record, count);
+  out->push_back('S');
+  out->push_back(static_cast<char>('0' + type));
+  for (size_t i = 0; i <= count; ++i) AppendHex(out, record[i], 2);
+  AppendLineEnd(out);
 }
 
 }  // namespace
+
+uint8_t SrecordChecksum(const uint8_t* bytes, size_t count) {
+  unsigned sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += bytes[i];
+  return static_cast<uint8_t>(~sum);
+}
 
 PromImage ReadSrecords(std::string_view bytes, const std::string& file,
                        bool places) {
   PromImageBuilder image(file, places);
   uint64_t data_records = 0;
-  bool ended = false;
-  ForEachPromLine(bytes, [&](const PromLine& line) {
-    const RecordFields fields(line, file);
-    if (ended) fields.Fail(0, "a record behind the end record");
-    if (line.text[0] != 'S') fields.Fail(0, "no S-record ('S')");
-    if (line.text.size() < 2) fields.Fail(1, "record cut short");
-    const int type = line.text[1] - '0';
+  ForEachRecord(bytes, file, [&](const RecordFields& fields) {
+    const std::string_view text = fields.line().text;
+    if (text[0] != 'S') fields.Fail(0, "no S-record ('S')");
+    if (text.size() < 2) fields.Fail(1, "record cut short");
+    const int type = text[1] - '0';
     const int address_digits = AddressDigits(type);
     if (type < 0 || type > 9 || address_digits == 0) {
-      fields.Fail(1, std::string("no S-record type: S") + line.text[1]);
+      fields.Fail(1, std::string("no S-record type: S") + text[1]);
     }
     const size_t count = fields.Hex(2, 2);
     const size_t length = 4 + 2 * count;
-    if (line.text.size() < length) fields.Hex(line.text.size(), 1);
-    if (line.text.size() > length) {
-      fields.Fail(length, "the record runs past its byte count of " +
-                              std::to_string(count));
-    }
+    fields.CheckLength(length, count);
     if (2 * count < static_cast<size_t>(address_digits) + 2) {
       fields.Fail(2, "the byte count " + std::to_string(count) +
                          " leaves no room for the address and checksum");
@@ -75,10 +76,8 @@ PromImage ReadSrecords(std::string_view bytes, const std::string& file,
     // The count, the address, the data and the checksum, each byte once.
     uint8_t record[1 + 255];
     fields.Bytes(2, 1 + count, record);
-    unsigned sum = 0;
-    for (size_t i = 0; i < count; ++i) sum += record[i];
-    fields.CheckSum(length - 2, record[count], ~sum & 0xff);
-    image.Record(line);
+    fields.CheckSum(length - 2, record[count], SrecordChecksum(record, count));
+    image.Record(fields.line());
     uint64_t address = 0;
     for (int i = 0; i < address_digits / 2; ++i) {
       address = address << 8 | record[1 + i];
@@ -103,9 +102,9 @@ PromImage ReadSrecords(std::string_view bytes, const std::string& file,
       case 7:
       case 8:
       case 9:
-        ended = true;
-        break;
+        return true;
     }
+    return false;
   });
   return image.Finish("no data records");
 }
@@ -130,14 +129,8 @@ void WriteSrecords(const std::vector<uint8_t>& data, const std::string& header,
 }
 
 void RenewSrecordChecksum(std::string* record) {
-  unsigned sum = 0;
-  for (size_t i = 2; i + 3 < record->size(); i += 2) {
-    sum += static_cast<unsigned>(HexValue((*record)[i]) << 4 |
-                                 HexValue((*record)[i + 1]));
-  }
-  std::string checksum;
-  AppendHex(&checksum, ~sum & 0xff, 2);
-  record->replace(record->size() - 2, 2, checksum);
+  if (record->size() < 4) return;
+  RenewChecksum(record, 2, record->size() - 2, SrecordChecksum);
 }
 
 }  // namespace formats

@@ -23,6 +23,10 @@ PromImage ReadSrecords(std::string_view bytes, const std::string& file,
 void WriteSrecords(const std::vector<uint8_t>& data, const std::string& header,
                    std::string* out);
 
+/// The checksum of a record whose count, address and data are the |count|
+/// bytes |bytes|: the ones' complement of their sum's low byte.
+uint8_t SrecordChecksum(const uint8_t* bytes, size_t count);
+
 /// The checksum of the record |record| (its text from 'S' on) made anew.
 void RenewSrecordChecksum(std::string* record);
 

@@ -32,6 +32,33 @@ void AppendHex(std::string* out, uint64_t value, int digits) {
   }
 }
 
+void PutHex(std::string* text, size_t at, uint64_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i) {
+    (*text)[at++] = kDigits[value >> (4 * i) & 0xf];
+  }
+}
+
+unsigned HexDigitSum(std::string_view digits) {
+  unsigned sum = 0;
+  for (char c : digits) sum += kDigitTable.value[static_cast<unsigned char>(c)];
+  return sum;
+}
+
+void RenewChecksum(std::string* record, size_t from, size_t at,
+                   uint8_t (*sum)(const uint8_t* bytes, size_t count)) {
+  // A record's byte count is one byte: it holds no more.
+  uint8_t bytes[256 + 8];
+  if (at + 2 > record->size() || from > at || at - from > 2 * sizeof bytes) {
+    return;
+  }
+  const std::string& text = *record;
+  for (size_t i = from; i + 1 < at; i += 2) {
+    bytes[(i - from) / 2] =
+        static_cast<uint8_t>(HexValue(text[i]) << 4 | HexValue(text[i + 1]));
+  }
+  PutHex(record, at, sum(bytes, (at - from) / 2), 2);
+}
+
 std::string HexByte(unsigned value) {
   std::string text = "0x";
   AppendHex(&text, value & 0xff, 2);
@@ -78,6 +105,22 @@ void RecordFields::Bytes(size_t index, size_t count, uint8_t* bytes) const {
   }
   // A character that is no digit has its bits above the four set.
   if (bad > 0xf) Hex(index, 2 * count);
+}
+
+void RecordFields::CheckDigits(size_t from, size_t to) const {
+  const unsigned char* p =
+      reinterpret_cast<const unsigned char*>(line_.text.data());
+  for (size_t i = from; i < to; ++i) {
+    if (kDigitTable.value[p[i]] > 0xf) Hex(i, 1);
+  }
+}
+
+void RecordFields::CheckLength(size_t length, size_t count) const {
+  if (size() < length) Hex(size(), 1);
+  if (size() > length) {
+    Fail(length,
+         "the record runs past its byte count of " + std::to_string(count));
+  }
 }
 
 void RecordFields::CheckSum(size_t index, unsigned found,

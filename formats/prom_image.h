@@ -98,8 +98,15 @@ class RecordFields {
   /// The |count| bytes whose digits stand from |index| on, into |bytes|;
   /// throws as Hex() does.
   void Bytes(size_t index, size_t count, uint8_t* bytes) const;
+  /// Every character from |from| up to |to| a hex digit; throws as Hex()
+  /// does at the first that is none.
+  void CheckDigits(size_t from, size_t to) const;
   /// The record's checksum |found| must be |needed|.
   void CheckSum(size_t index, unsigned found, unsigned needed) const;
+  /// The record must be |length| characters long, as its byte count |count|
+  /// makes it: where it is shorter, the missing digit is named; where it is
+  /// longer, the first character past the count.
+  void CheckLength(size_t length, size_t count) const;
   [[noreturn]] void Fail(size_t index, const std::string& text) const;
 
   const PromLine& line() const { return line_; }
@@ -109,6 +116,19 @@ class RecordFields {
   PromLine line_;
   const std::string& file_;
 };
+
+/// Calls |each| with the fields of every record of |bytes|, a PROM file
+/// named |file|; |each| returns true for the end record, behind which no
+/// record may stand.
+template <typename Each>
+void ForEachRecord(std::string_view bytes, const std::string& file, Each each) {
+  bool ended = false;
+  ForEachPromLine(bytes, [&](const PromLine& line) {
+    const RecordFields fields(line, file);
+    if (ended) fields.Fail(0, "a record behind the end record");
+    ended = each(fields);
+  });
+}
 
 /// Builds a PromImage from data records in the order of the file: the
 /// first sets the image's address, every later one must start where the
@@ -151,6 +171,16 @@ inline int HexValue(char c) {
 }
 /// Appends |value| as |digits| upper-case hex digits.
 void AppendHex(std::string* out, uint64_t value, int digits);
+/// Puts |value| as |digits| upper-case hex digits in place of those that
+/// stand in |text| from |at| on.
+void PutHex(std::string* text, size_t at, uint64_t value, int digits);
+/// The sum of the values of the hex digits |digits| (hex digits only).
+unsigned HexDigitSum(std::string_view digits);
+/// The checksum byte whose digits stand at |at| in |record| made anew: the
+/// checksum |sum| of the bytes whose digits (hex digits only) stand from
+/// |from| up to |at|.
+void RenewChecksum(std::string* record, size_t from, size_t at,
+                   uint8_t (*sum)(const uint8_t* bytes, size_t count));
 /// "0x7E": a byte for messages.
 std::string HexByte(unsigned value);
 

@@ -1,57 +1,49 @@
 #include "formats/tektronix_hex.h"
 
+#include <algorithm>
+
+#include "formats/line_end.h"
+
 namespace formats {
 
 namespace {
 
-// The sum of the digits' values from |from| up to |to|.
-unsigned DigitSum(const RecordFields& fields, size_t from, size_t to) {
-  unsigned sum = 0;
-  for (size_t i = from; i < to; ++i) {
-    sum += static_cast<unsigned>(fields.Hex(i, 1));
-  }
-  return sum & 0xff;
-}
+// An extended record's checksum stands in its characters 4 and 5, between
+// the length and type before it and the address and data behind.
+constexpr size_t kExtendedSum = 4;
 
-// The sum of the digits of |count| bytes.
-unsigned DigitSum(const uint8_t* bytes, size_t count) {
-  unsigned sum = 0;
-  for (size_t i = 0; i < count; ++i) sum += (bytes[i] >> 4) + (bytes[i] & 0xf);
-  return sum & 0xff;
-}
+// The characters of a standard record: '/', the address (4 digits) and
+// byte count (2), their checksum, then the data and theirs.
+constexpr size_t kStandardHeadSum = 7;
+constexpr size_t kStandardData = 9;
 
-unsigned DigitSum(std::string_view text) {
-  unsigned sum = 0;
-  for (char c : text) sum += static_cast<unsigned>(HexValue(c));
-  return sum & 0xff;
-}
-
-void ReadStandard(const RecordFields& fields, PromImageBuilder& image,
-                  bool* ended) {
+bool ReadStandard(const RecordFields& fields, PromImageBuilder& image) {
   const size_t count = fields.Hex(5, 2);
-  fields.CheckSum(7, static_cast<unsigned>(fields.Hex(7, 2)),
-                  DigitSum(fields, 1, 7));
+  // The address and the count.
+  uint8_t head[3];
+  fields.Bytes(1, 3, head);
+  fields.CheckSum(kStandardHeadSum,
+                  static_cast<unsigned>(fields.Hex(kStandardHeadSum, 2)),
+                  TektronixStandardChecksum(head, 3));
   image.Record(fields.line());
   if (count == 0) {
-    if (fields.size() > 9) fields.Fail(9, "the end record holds more");
-    *ended = true;
-    return;
+    if (fields.size() > kStandardData) {
+      fields.Fail(kStandardData, "the end record holds more");
+    }
+    return true;
   }
-  const size_t length = 11 + 2 * count;
-  if (fields.size() < length) fields.Hex(fields.size(), 1);
-  if (fields.size() > length) {
-    fields.Fail(length, "the record runs past its byte count of " +
-                            std::to_string(count));
-  }
+  const size_t length = kStandardData + 2 + 2 * count;
+  fields.CheckLength(length, count);
   uint8_t data[256];
-  fields.Bytes(9, count, data);
+  fields.Bytes(kStandardData, count, data);
   fields.CheckSum(length - 2, static_cast<unsigned>(fields.Hex(length - 2, 2)),
-                  DigitSum(data, count));
-  image.Data(fields, fields.Hex(1, 4), 9, data, count);
+                  TektronixStandardChecksum(data, count));
+  image.Data(fields, static_cast<uint64_t>(head[0]) << 8 | head[1],
+             kStandardData, data, count);
+  return false;
 }
 
-void ReadExtended(const RecordFields& fields, PromImageBuilder& image,
-                  bool* ended) {
+bool ReadExtended(const RecordFields& fields, PromImageBuilder& image) {
   const size_t length = fields.Hex(1, 2);
   if (fields.size() != length + 1) {
     fields.Fail(1, "the record's length field says " + std::to_string(length) +
@@ -60,13 +52,16 @@ void ReadExtended(const RecordFields& fields, PromImageBuilder& image,
   }
   if (fields.size() < 7) fields.Hex(fields.size(), 1);
   const char type = fields.line().text[3];
-  if (type == '3') return;  // a symbol record
+  if (type == '3') return false;  // a symbol record
   if (type != '6' && type != '8') {
     fields.Fail(3, std::string("no Tektronix record type: ") + type);
   }
-  fields.CheckSum(
-      4, static_cast<unsigned>(fields.Hex(4, 2)),
-      (DigitSum(fields, 1, 4) + DigitSum(fields, 6, fields.size())) & 0xff);
+  // The checksum covers every digit of the record: all are digits first.
+  fields.CheckDigits(1, kExtendedSum);
+  fields.CheckDigits(kExtendedSum + 2, fields.size());
+  fields.CheckSum(kExtendedSum,
+                  static_cast<unsigned>(fields.Hex(kExtendedSum, 2)),
+                  TektronixExtendedChecksum(fields.line().text));
   image.Record(fields.line());
   size_t address_digits = fields.Hex(6, 1);
   if (address_digits == 0) address_digits = 16;
@@ -80,67 +75,67 @@ void ReadExtended(const RecordFields& fields, PromImageBuilder& image,
   if ((fields.size() - data_at) % 2 != 0) {
     fields.Fail(fields.size() - 1, "an odd number of data digits");
   }
+  if (type == '8') return true;
   const size_t count = (fields.size() - data_at) / 2;
   uint8_t data[128];
   fields.Bytes(data_at, count, data);
-  fields.CheckSum(4, static_cast<unsigned>(fields.Hex(4, 2)),
-                  (DigitSum(fields, 1, 4) + DigitSum(fields, 6, data_at) +
-                   DigitSum(data, count)) &
-                      0xff);
-  image.Record(fields.line());
-  if (type == '8') {
-    *ended = true;
-    return;
-  }
   image.Data(fields, address, data_at, data, count);
+  return false;
 }
 
 void AppendStandard(std::string* out, uint64_t address, const uint8_t* data,
                     size_t size) {
-  std::string record = "/";
-  AppendHex(&record, address, 4);
-  AppendHex(&record, size, 2);
-  AppendHex(&record, DigitSum(std::string_view(record).substr(1)), 2);
+  const uint8_t head[3] = {static_cast<uint8_t>(address >> 8),
+                           static_cast<uint8_t>(address),
+                           static_cast<uint8_t>(size)};
+  out->push_back('/');
+  for (uint8_t byte : head) AppendHex(out, byte, 2);
+  AppendHex(out, TektronixStandardChecksum(head, 3), 2);
   if (size > 0) {
-    const size_t at = record.size();
-    for (size_t i = 0; i < size; ++i) AppendHex(&record, data[i], 2);
-    AppendHex(&record, DigitSum(std::string_view(record).substr(at)), 2);
+    for (size_t i = 0; i < size; ++i) AppendHex(out, data[i], 2);
+    AppendHex(out, TektronixStandardChecksum(data, size), 2);
   }
-  *out += record;
-  *out += "\r\n";
+  AppendLineEnd(out);
 }
 
 void AppendExtended(std::string* out, char type, uint64_t address,
                     const uint8_t* data, size_t size) {
-  std::string tail = "8";
-  AppendHex(&tail, address, 8);
-  for (size_t i = 0; i < size; ++i) AppendHex(&tail, data[i], 2);
-  std::string head;
-  AppendHex(&head, tail.size() + 5, 2);
-  head.push_back(type);
-  std::string record = "%" + head;
-  AppendHex(&record, (DigitSum(head) + DigitSum(tail)) & 0xff, 2);
-  record += tail;
-  *out += record;
-  *out += "\r\n";
+  // The length counts the characters behind the '%': length, type,
+  // checksum, the address's digit count, 8 address digits and the data.
+  const size_t start = out->size();
+  out->push_back('%');
+  AppendHex(out, 14 + 2 * size, 2);
+  out->push_back(type);
+  out->append("008");
+  AppendHex(out, address, 8);
+  for (size_t i = 0; i < size; ++i) AppendHex(out, data[i], 2);
+  PutHex(out, start + kExtendedSum,
+         TektronixExtendedChecksum(std::string_view(*out).substr(start)), 2);
+  AppendLineEnd(out);
 }
 
 }  // namespace
 
+uint8_t TektronixStandardChecksum(const uint8_t* bytes, size_t count) {
+  unsigned sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += (bytes[i] >> 4) + (bytes[i] & 0xf);
+  return static_cast<uint8_t>(sum);
+}
+
+uint8_t TektronixExtendedChecksum(std::string_view record) {
+  const size_t behind = std::min(record.size(), kExtendedSum + 2);
+  return static_cast<uint8_t>(HexDigitSum(record.substr(1, kExtendedSum - 1)) +
+                              HexDigitSum(record.substr(behind)));
+}
+
 PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
                            bool places) {
   PromImageBuilder image(file, places);
-  bool ended = false;
-  ForEachPromLine(bytes, [&](const PromLine& line) {
-    const RecordFields fields(line, file);
-    if (ended) fields.Fail(0, "a record behind the end record");
-    if (line.text[0] == '/') {
-      ReadStandard(fields, image, &ended);
-    } else if (line.text[0] == '%') {
-      ReadExtended(fields, image, &ended);
-    } else {
-      fields.Fail(0, "no Tektronix record ('/' or '%')");
-    }
+  ForEachRecord(bytes, file, [&](const RecordFields& fields) {
+    const char mark = fields.line().text[0];
+    if (mark == '/') return ReadStandard(fields, image);
+    if (mark == '%') return ReadExtended(fields, image);
+    fields.Fail(0, "no Tektronix record ('/' or '%')");
   });
   return image.Finish("no data records");
 }
@@ -164,25 +159,14 @@ void WriteTektronixHex(const std::vector<uint8_t>& data, std::string* out) {
 }
 
 void RenewTektronixChecksums(std::string* record) {
-  std::string digits;
   if (record->size() > 1 && (*record)[0] == '/') {
-    AppendHex(&digits, DigitSum(std::string_view(*record).substr(1, 6)), 2);
-    record->replace(7, 2, digits);
-    if (record->size() > 11) {
-      digits.clear();
-      AppendHex(
-          &digits,
-          DigitSum(std::string_view(*record).substr(9, record->size() - 11)),
-          2);
-      record->replace(record->size() - 2, 2, digits);
+    RenewChecksum(record, 1, kStandardHeadSum, TektronixStandardChecksum);
+    if (record->size() > kStandardData + 2) {
+      RenewChecksum(record, kStandardData, record->size() - 2,
+                    TektronixStandardChecksum);
     }
-  } else if (record->size() > 6) {
-    AppendHex(&digits,
-              (DigitSum(std::string_view(*record).substr(1, 3)) +
-               DigitSum(std::string_view(*record).substr(6))) &
-                  0xff,
-              2);
-    record->replace(4, 2, digits);
+  } else if (record->size() > kExtendedSum + 2) {
+    PutHex(record, kExtendedSum, TektronixExtendedChecksum(*record), 2);
   }
 }
 

@@ -24,6 +24,16 @@ PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
 /// addresses fit 16 bits, else extended ones; the end record; CR LF.
 void WriteTektronixHex(const std::vector<uint8_t>& data, std::string* out);
 
+/// A standard record's checksum of the |count| bytes |bytes| (its address
+/// and count, or its data): the sum of the values of their hex digits,
+/// modulo 256.
+uint8_t TektronixStandardChecksum(const uint8_t* bytes, size_t count);
+
+/// An extended record's checksum: the sum of the values of every hex digit
+/// of |record| (its text from '%' on) but the checksum's own two, modulo
+/// 256. Every character behind the '%' must be a hex digit.
+uint8_t TektronixExtendedChecksum(std::string_view record);
+
 /// The checksums of the record |record| (its text from its mark on) made
 /// anew.
 void RenewTektronixChecksums(std::string* record);

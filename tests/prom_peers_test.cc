@@ -43,9 +43,13 @@ class PromPeersTest : public ::testing::Test {
       fs::copy_file(fs::path(PROJECT_DIR) / "examples" / name, Dir() / name);
     }
     // A stream past 64 KiB: the header of a length count of 2^20 bits,
-    // then ones; addresses then need 04 records, S2 and extended TEK.
+    // then bytes that differ from their neighbours, so that one read at
+    // another address is seen; addresses then need 04 (or 02) records, S2
+    // and extended TEK.
     std::string big("\xff\x21\x00\x00\x0f", 5);
-    big.resize(1 << 17, '\xff');
+    for (size_t i = big.size(); i < (1 << 17); ++i) {
+      big.push_back(static_cast<char>(i * 7 + i / 256));
+    }
     scratch_.Write("run/big.bin", big);
   }
   fs::path Dir() const { return fs::path(scratch_.Path("run")); }
@@ -70,28 +74,45 @@ class PromPeersTest : public ::testing::Test {
 struct SrecFormat {
   const char* option;  // srec_cat's name of it
   const char* extension;
+  // What srec_cat is told besides when it writes the file: the length of
+  // its addresses, which it otherwise keeps as short as they fit.
+  const char* written = "";
 };
 
-const SrecFormat kSrecFormats[] = {{"-Intel", "mcs"},
-                                   {"-Motorola", "exo"},
-                                   {"-Tektronix", "tek"},
-                                   {"-Tektronix_Extended", "tek"}};
+const SrecFormat kSrecFormats[] = {
+    {"-Intel", "mcs"},
+    // 02 records: the segment of the data behind, counting 16 bytes.
+    {"-Intel", "mcs", " -address-length=3"},
+    {"-Motorola", "exo"},
+    // S2 and S3 records from the first address on.
+    {"-Motorola", "exo", " -address-length=3"},
+    {"-Motorola", "exo", " -address-length=4"},
+    {"-Tektronix", "tek"},
+    {"-Tektronix_Extended", "tek"}};
 
 TEST_F(PromPeersTest, DecsetReadsWhatSrecCatWrites) {
   REQUIRE_TOOL("srec_cat");
-  for (const char* rbt : {"decdemo3", "decdemo5"}) {
-    Decset({"convert", std::string(rbt) + ".rbt", "-o", "image.bin"});
+  for (const char* input : {"decdemo3.rbt", "decdemo5.rbt", "big.bin"}) {
+    const bool rbt = fs::path(input).extension() == ".rbt";
+    Decset({"convert", input, "-o", "image.bin"});
     const std::string image = Read("image.bin");
     // The image itself, against the plain rule.
     EXPECT_EQ(image,
-              testing_support::StreamBytes(Read(std::string(rbt) + ".rbt")));
+              rbt ? testing_support::StreamBytes(Read(input)) : Read(input));
     for (const SrecFormat& format : kSrecFormats) {
+      // Standard Tektronix records hold 16-bit addresses only.
+      if (std::string(format.option) == "-Tektronix" &&
+          image.size() > 0x10000) {
+        continue;
+      }
       for (const char* swap : {"", " -bit_reverse"}) {
-        SCOPED_TRACE(std::string(rbt) + " " + format.option + swap);
+        SCOPED_TRACE(std::string(input) + " " + format.option + format.written +
+                     swap);
         const std::string prom = std::string("peer.") + format.extension;
         Shell(std::string("srec_cat image.bin -binary") + swap + " -o " + prom +
-              " " + format.option);
-        Decset({"check", prom});
+              " " + format.option + format.written);
+        // The big stream's frames are no bitstream's: it is only read.
+        if (rbt) Decset({"check", prom});
         Decset({"convert", prom, "-o", "back.bin"});
         EXPECT_EQ(Read("back.bin"), image);
       }
@@ -108,6 +129,8 @@ TEST_F(PromPeersTest, SrecCatReadsWhatDecsetWrites) {
   for (const char* input : {"decdemo5.rbt", "big.bin"}) {
     Decset({"convert", input, "-o", "image.bin"});
     for (const SrecFormat& format : kSrecFormats) {
+      // What srec_cat reads needs no address length.
+      if (*format.written != '\0') continue;
       SCOPED_TRACE(std::string(input) + " " + format.option);
       // Written bit-swapped, as PROM files are.
       const std::string prom = std::string("ours.") + format.extension;
