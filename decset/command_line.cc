@@ -37,18 +37,8 @@ enum Option : unsigned {
 };
 
 // The format names that --input-format (no C array) and --to take.
-std::string FormatNames(bool c_array) {
-  std::vector<std::string> names;
-  for (int i = 0; i <= static_cast<int>(formats::FileFormat::kC); ++i) {
-    const auto format = static_cast<formats::FileFormat>(i);
-    if (format != formats::FileFormat::kC || c_array) {
-      names.push_back(formats::FormatName(format));
-    }
-  }
-  return Listed(names, "or");
-}
-std::string InputFormats() { return FormatNames(false); }
-std::string OutputFormats() { return FormatNames(true); }
+std::string InputFormats() { return formats::InputFormatNames(); }
+std::string OutputFormats() { return formats::OutputFormatNames(); }
 
 std::string DeviceNames() {
   std::vector<std::string> names;

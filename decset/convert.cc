@@ -4,6 +4,7 @@
 #include "decset/output.h"
 #include "decset/problem.h"
 #include "decset/table_bits.h"
+#include "formats/bitstream_file.h"
 #include "formats/c_array.h"
 #include "formats/image_bits.h"
 #include "formats/image_file.h"
@@ -114,9 +115,9 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
     }
     to = formats::FormatOfPath(options.out);
     if (!to) {
-      throw Problem(Place{options.out},
-                    "no format of that name (.rbt .bit .bin .mcs .exo .tek "
-                    ".hex .c .h); --to names one");
+      throw Problem(Place{options.out}, "no format of that name (" +
+                                            formats::FormatExtensions() +
+                                            "); --to names one");
     }
   }
   if (*to == formats::FileFormat::kRbt && options.order) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "formats/format_descriptor.h"
+#include "xc4000/bitstream_layout.h"
 #include "xc4000/device.h"
 
 namespace formats {
@@ -63,16 +64,10 @@ BitOrder FindBitOrder(const std::vector<uint8_t>& image, FileFormat format) {
   for (Reading& r : readings) {
     const std::optional<uint64_t> start = FindOnesRun(image, r.order);
     if (!start || bits - *start < xc4000::kHeaderBits) continue;
-    auto field = [&](int from, int size) {
-      uint64_t value = 0;
-      for (int i = 0; i < size; ++i) {
-        value = value << 1 | ImageBit(image, *start + from + i, r.order);
-      }
-      return value;
-    };
-    r.header = field(xc4000::kPreambleStart, 4) == 0x2 &&
-               field(xc4000::kOnesStart, 4) == 0xf;
-    r.count = field(xc4000::kLengthCountStart, xc4000::kLengthCountBits);
+    const xc4000::HeaderFields header = xc4000::ReadHeader(xc4000::HeaderBitsOf(
+        [&](int i) { return ImageBit(image, *start + i, r.order); }));
+    r.header = header.ok();
+    r.count = header.length_count;
     r.present = bits - *start;
   }
   const Reading& msb = readings[0];
