@@ -1,5 +1,5 @@
-#ifndef DECSET_MAP_H_
-#define DECSET_MAP_H_
+#ifndef DECSET_DECODER_MAP_H_
+#define DECSET_DECODER_MAP_H_
 
 #include <functional>
 #include <string>
@@ -35,4 +35,4 @@ void DecoderMap(const xc4000::Device& layout,
 
 }  // namespace decset
 
-#endif  // DECSET_MAP_H_
+#endif  // DECSET_DECODER_MAP_H_

@@ -1,4 +1,4 @@
-#include "decset/map.h"
+#include "decset/decoder_map.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
