@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/code_page.h"
+#include "decset/words.h"
 
 namespace decset {
 
@@ -31,42 +32,9 @@ double TextWidth(const std::string& utf8, double size) {
 
 std::vector<std::string> Wrapped(const std::string& text, double width,
                                  double size) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t at = 0;
-  while (at <= text.size()) {
-    size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    std::string word = text.substr(at, end - at);
-    at = end + 1;
-    // A word wider than a line goes in pieces, each cut at a character.
-    while (TextWidth(word, size) > width) {
-      size_t cut = 0;
-      for (size_t next = 1; next <= word.size(); ++next) {
-        if (next < word.size() &&
-            (static_cast<unsigned char>(word[next]) & 0xc0) == 0x80) {
-          continue;
-        }
-        if (TextWidth(word.substr(0, next), size) > width) break;
-        cut = next;
-      }
-      if (cut == 0) cut = 1;
-      if (!line.empty()) lines.push_back(line);
-      lines.push_back(word.substr(0, cut));
-      line.clear();
-      word = word.substr(cut);
-    }
-    if (line.empty()) {
-      line = word;
-    } else if (TextWidth(line + " " + word, size) <= width) {
-      line += " " + word;
-    } else {
-      lines.push_back(line);
-      line = word;
-    }
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
+  return Wrapped(text, width, [size](const std::string& line) {
+    return TextWidth(line, size);
+  });
 }
 
 double Geometry::LineAt(xc4000::Edge edge, int line) const {

@@ -12,22 +12,37 @@ std::string Listed(const std::vector<std::string>& items,
   return text;
 }
 
-namespace {
-
-// The words of |text|, broken at blanks, into lines of at most |room|.
-std::vector<std::string> Lines(const std::string& text, size_t room) {
+std::vector<std::string> Wrapped(
+    const std::string& text, double room,
+    const std::function<double(const std::string&)>& width) {
   std::vector<std::string> lines;
   std::string line;
   size_t at = 0;
-  while (at < text.size()) {
+  while (at <= text.size()) {
     size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
+    std::string word = text.substr(at, end - at);
     at = end + 1;
-    if (word.empty()) continue;
+    // A word wider than a line goes in pieces, each cut at a character.
+    while (width(word) > room) {
+      size_t cut = 0;
+      for (size_t next = 1; next <= word.size(); ++next) {
+        if (next < word.size() &&
+            (static_cast<unsigned char>(word[next]) & 0xc0) == 0x80) {
+          continue;
+        }
+        if (width(word.substr(0, next)) > room) break;
+        cut = next;
+      }
+      if (cut == 0) cut = 1;
+      if (!line.empty()) lines.push_back(line);
+      lines.push_back(word.substr(0, cut));
+      line.clear();
+      word = word.substr(cut);
+    }
     if (line.empty()) {
       line = word;
-    } else if (line.size() + 1 + word.size() <= room) {
+    } else if (width(line + " " + word) <= room) {
       line += " " + word;
     } else {
       lines.push_back(line);
@@ -37,8 +52,6 @@ std::vector<std::string> Lines(const std::string& text, size_t room) {
   if (!line.empty() || lines.empty()) lines.push_back(line);
   return lines;
 }
-
-}  // namespace
 
 std::string Columned(const std::string& head, const std::string& text,
                      size_t column, size_t width) {
@@ -50,7 +63,11 @@ std::string Columned(const std::string& head, const std::string& text,
   }
   const size_t room = width > column ? width - column : 1;
   bool first = true;
-  for (const std::string& line : Lines(text, room)) {
+  const auto characters = [](const std::string& line) {
+    return static_cast<double>(line.size());
+  };
+  for (const std::string& line :
+       Wrapped(text, static_cast<double>(room), characters)) {
     if (!first) out.append(column, ' ');
     out += line + "\n";
     first = false;

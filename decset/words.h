@@ -4,6 +4,7 @@
 // How decset's messages and its help lay out their words.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,17 @@ namespace decset {
 std::string Listed(const std::vector<std::string>& items,
                    const std::string& conjunction);
 
+/// |text| broken at blanks into lines no wider than |room| as |width|
+/// measures a line; a word wider than a line is cut where it must, between
+/// two characters of its UTF-8.
+std::vector<std::string> Wrapped(
+    const std::string& text, double room,
+    const std::function<double(const std::string&)>& width);
+
 /// |head|, then |text| from column |column| (from 0) on, broken at blanks
-/// into lines of at most |width| characters, the later lines indented as
-/// far, each with its line end; a word longer than a line stands alone on
-/// one. A head that reaches the column gets one blank before the text.
+/// into lines of at most |width| characters (Wrapped), the later lines
+/// indented as far, each with its line end. A head that reaches the column gets
+/// one blank before the text.
 std::string Columned(const std::string& head, const std::string& text,
                      size_t column, size_t width);
 

@@ -14,7 +14,7 @@ TEST(WordsTest, ListsWithTheirLastJoinedByAWord) {
 }
 
 // Lines of at most the width, broken at blanks; a word wider than a line
-// stands alone; the help's columns line up under the first line's text.
+// is cut; the help's columns line up under the first line's text.
 TEST(WordsTest, WrappedAndColumned) {
   struct Case {
     const char* text;
@@ -25,7 +25,7 @@ TEST(WordsTest, WrappedAndColumned) {
       {"one two three", 7, "one two\nthree\n"},
       {"one two three", 8, "one two\nthree\n"},
       {"one two three", 13, "one two three\n"},
-      {"a muchlongerword b", 5, "a\nmuchlongerword\nb\n"},
+      {"a muchlongerword b", 5, "a\nmuchl\nonger\nword\nb\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Columned("", c.text, 0, c.width), c.wrapped) << c.text << c.width;
