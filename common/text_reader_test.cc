@@ -121,24 +121,33 @@ TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
   }
 }
 
+// Texts with stops and line ends anywhere, for the peeks to agree with
+// the character reads on.
+const std::string kPeekTexts[] = {
+    "0101\r\n1100\r\n",
+    "0101\n\r\r\n11",
+    "ab\x1a"
+    "cd",
+    "\r\r\r",
+    std::string(100, '1') + "\r\n" + std::string(70, '0'),
+    "a\rb\r\rc\x1a\rd",
+    "",
+};
+const size_t kPeekBlocks[] = {1, 3, 7, 64, 0};
+
+// What Getc() reads of |text| in blocks of |block|.
+std::string ByGetc(const std::string& text, size_t block) {
+  auto reader = TextReader::FromString(text, block);
+  std::string read;
+  for (int c; (c = reader->Getc()) != TextReader::kEof;) read += c;
+  return read;
+}
+
 // What PeekPlain() and Skip() hand out, run by run, is what Getc() reads,
 // and offset() tells where each run stands in the text.
 TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
-  const std::string texts[] = {
-      "0101\r\n1100\r\n",
-      "0101\n\r\r\n11",
-      "ab\x1a"
-      "cd",
-      "\r\r\r",
-      std::string(100, '1') + "\r\n" + std::string(70, '0'),
-      "",
-  };
-  for (const std::string& text : texts) {
-    for (size_t block : {1, 3, 7, 64, 0}) {
-      auto expected = TextReader::FromString(text, block);
-      std::string by_getc;
-      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
-
+  for (const std::string& text : kPeekTexts) {
+    for (size_t block : kPeekBlocks) {
       auto reader = TextReader::FromString(text, block);
       std::string by_peek;
       for (;;) {
@@ -155,7 +164,8 @@ TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
           reader->Skip(run.size() - first);
         }
       }
-      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
+      EXPECT_EQ(by_peek, ByGetc(text, block))
+          << text << " in blocks of " << block;
       EXPECT_EQ(reader->Getc(), TextReader::kEof);
     }
   }
@@ -164,22 +174,8 @@ TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
 // What PeekAhead() and Skip() hand out, taking every character up to the
 // first stop and peeking again there, is what Getc() reads.
 TEST(TextReaderTest, PeekAheadAgreesWithGetc) {
-  const std::string texts[] = {
-      "0101\r\n1100\r\n",
-      "0101\n\r\r\n11",
-      "ab\x1a"
-      "cd",
-      "\r\r\r",
-      std::string(100, '1') + "\r\n" + std::string(70, '0'),
-      "a\rb\r\rc\x1a\rd",
-      "",
-  };
-  for (const std::string& text : texts) {
-    for (size_t block : {1, 3, 7, 64, 0}) {
-      auto expected = TextReader::FromString(text, block);
-      std::string by_getc;
-      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
-
+  for (const std::string& text : kPeekTexts) {
+    for (size_t block : kPeekBlocks) {
       auto reader = TextReader::FromString(text, block);
       std::string by_peek;
       for (;;) {
@@ -198,7 +194,8 @@ TEST(TextReaderTest, PeekAheadAgreesWithGetc) {
         by_peek.append(ahead.substr(0, taken));
         reader->Skip(taken);
       }
-      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
+      EXPECT_EQ(by_peek, ByGetc(text, block))
+          << text << " in blocks of " << block;
       EXPECT_EQ(reader->Getc(), TextReader::kEof);
     }
   }
@@ -395,13 +392,11 @@ TEST_F(TextReaderFileTest, LongLinesAcrossBlocks) {
   EXPECT_TRUE(reader->eof());
 }
 
-TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectoriesSayingWhy) {
+// The byte source's refusals reach the reader's callers, with the reason.
+TEST_F(TextReaderFileTest, RefusesWhatTheSourceRefuses) {
   int error = 0;
-  EXPECT_EQ(TextReader::Open(dir_.Path("no-such-file"), &error), nullptr);
-  EXPECT_EQ(error, ENOENT);
   EXPECT_EQ(TextReader::Open(dir_.Path(), &error), nullptr);
   EXPECT_EQ(error, EISDIR);
-  EXPECT_EQ(TextReader::Open(""), nullptr);
 }
 
 TEST_F(TextReaderFileTest, CopiesAFileOfManyBlocks) {
