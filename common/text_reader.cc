@@ -1,77 +1,35 @@
 #include "common/text_reader.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include "common/bit_group.h"
-#include "common/byte_order.h"
-#include "common/console_system.h"
-#include "common/failure.h"
-#include "common/file_system.h"
 
 namespace common {
 
 std::unique_ptr<TextReader> TextReader::Open(const std::string& path,
                                              int* error) {
-  int ignored;
-  int& reason = error != nullptr ? *error : ignored;
-  reason = 0;
-  if (path.empty()) {
-    reason = ENOENT;
-    return nullptr;
-  }
-  if (IsDirectory(path)) {
-    reason = EISDIR;
-    return nullptr;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    reason = errno;
-    return nullptr;
-  }
-  // Our own blocks are read straight into place.
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  return std::unique_ptr<TextReader>(new TextReader(file, path));
+  std::unique_ptr<ByteSource> source = ByteSource::Open(path, error);
+  if (source == nullptr) return nullptr;
+  return std::make_unique<TextReader>(std::move(source));
 }
 
 std::unique_ptr<TextReader> TextReader::StandardInput(const std::string& name) {
-  console_system::BinaryStandardInput();
-  std::unique_ptr<TextReader> reader(new TextReader(stdin, name));
-  reader->owns_file_ = false;
-  return reader;
+  return std::make_unique<TextReader>(ByteSource::StandardInput(name));
 }
 
 std::unique_ptr<TextReader> TextReader::FromString(std::string_view text,
                                                    size_t block) {
-  std::unique_ptr<TextReader> reader(
-      new TextReader(nullptr, "(text)", block == 0 ? kBlockSize : block));
-  reader->text_.assign(text.begin(), text.end());
-  return reader;
+  return std::make_unique<TextReader>(ByteSource::FromString(text, block));
 }
 
-TextReader::TextReader(std::FILE* file, std::string name, size_t block)
-    : file_(file), name_(std::move(name)), block_size_(block) {
-  buffer_.resize(block_size_ + 1);
+TextReader::TextReader(std::unique_ptr<ByteSource> source)
+    : source_(std::move(source)) {
+  buffer_.resize(source_->block_size() + 1);
+  Empty();
+  places_.Reset(buffer_.data());
+}
+
+void TextReader::Empty() {
+  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
   buffer_[0] = kCtrlZ;
-  pos_ = end_ = plain_end_ = ctrl_z_ = counted_ = buffer_.data();
-}
-
-TextReader::~TextReader() {
-  if (file_ != nullptr && owns_file_) std::fclose(file_);
-}
-
-size_t TextReader::ReadBlock() {
-  size_t got;
-  if (file_ == nullptr) {
-    got = std::min(block_size_, text_.size() - text_read_);
-    std::memcpy(buffer_.data(), text_.data() + text_read_, got);
-    text_read_ += got;
-  } else {
-    got = std::fread(buffer_.data(), 1, block_size_, file_);
-    if (got == 0 && std::ferror(file_)) FailToRead();
-  }
-  return got;
 }
 
 void TextReader::FinishCopy() {
@@ -88,64 +46,20 @@ void TextReader::FinishCopy() {
   pass();
   for (;;) {
     end_ = buffer_.data();
-    const size_t got = ReadBlock();
+    const size_t got = source_->Read(buffer_.data());
     if (got == 0) break;
     end_ = buffer_.data() + got;
     pass();
   }
   copy_ = nullptr;
   stopped_ = true;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
-  buffer_[0] = kCtrlZ;
-}
-
-void TextReader::CountTo(const unsigned char* to) {
-  const unsigned char* p =
-      counted_ < buffer_.data() || counted_ > end_ ? buffer_.data() : counted_;
-  // Whole lines are only counted; the columns of the open line alone,
-  // less its carriage returns.
-  for (;;) {
-    const void* found = std::memchr(p, '\n', static_cast<size_t>(to - p));
-    if (found == nullptr) break;
-    ++counted_place_.line;
-    counted_place_.column = 0;
-    p = static_cast<const unsigned char*>(found) + 1;
-  }
-  uint64_t returns = 0;
-  for (const unsigned char* q = p;; ++q) {
-    q = static_cast<const unsigned char*>(
-        std::memchr(q, '\r', static_cast<size_t>(to - q)));
-    if (q == nullptr) break;
-    ++returns;
-  }
-  counted_place_.column += static_cast<uint64_t>(to - p) - returns;
-  counted_ = to;
-}
-
-TextReader::TextPlace TextReader::PlaceOf(uint64_t offset) {
-  if (marked_ && mark_ < offset) ResolveMark();
-  const unsigned char* at = buffer_.data() + (offset - block_start_);
-  if (counted_ <= at) CountTo(at + 1);
-  return counted_place_;
-}
-
-void TextReader::ResolveMark() {
-  marked_ = false;
-  mark_place_ = PlaceOf(mark_);
-}
-
-TextReader::TextPlace TextReader::MarkedPlace() {
-  if (marked_) ResolveMark();
-  return mark_place_;
+  Empty();
 }
 
 bool TextReader::Refill() {
   if (stopped_) return false;
   // The lines of the block that goes are counted before it goes.
-  if (count_places_) {
-    if (marked_) ResolveMark();
-    CountTo(end_);
-  }
+  if (count_places_) places_.Finish(end_);
   const size_t size = static_cast<size_t>(end_ - buffer_.data());
   if (copy_ != nullptr && size > 0) {
     // Every character of the block has been read: it can go as it is.
@@ -154,19 +68,13 @@ bool TextReader::Refill() {
         std::string_view(reinterpret_cast<const char*>(buffer_.data()), size));
   }
   block_start_ += size;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
-  counted_ = buffer_.data();
-  buffer_[0] = kCtrlZ;
-  const size_t got = ReadBlock();
+  Empty();
+  places_.Start(buffer_.data(), block_start_);
+  const size_t got = source_->Read(buffer_.data());
   if (got == 0) return false;
-  pos_ = buffer_.data();
   end_ = pos_ + got;
   buffer_[got] = kCtrlZ;  // the sentinel
   return true;
-}
-
-void TextReader::FailToRead() const {
-  throw FileFault(FileFaultKind::kRead, name_, errno);
 }
 
 void TextReader::Stop() {
@@ -183,8 +91,10 @@ struct ClassTable {
   ByteClass token[256];
   ByteClass line[256];
   ClassTable() {
-    for (int c = 0; c < 256; ++c) token[c] = line[c] = kPlain;
-    for (int c : {' ', '\t', '\n', '\v', '\f'}) token[c] = kSpace;
+    for (int c = 0; c < 256; ++c) {
+      token[c] = TextReader::IsSpace(c) ? kSpace : kPlain;
+      line[c] = kPlain;
+    }
     token[int{'\r'}] = line[int{'\r'}] = kReturn;
     token[0x1a] = line[0x1a] = kEnd;
     line[int{'\n'}] = kNewline;
@@ -270,41 +180,6 @@ bool TextReader::ReadToken(std::string* token) {
   }
 }
 
-size_t TextReader::PeekTokens(std::string_view* tokens, int count) {
-  if (pos_ == end_ && !Refill()) return 0;
-  const unsigned char* p = pos_;
-  for (int i = 0; i < count; ++i) {
-    // Carriage returns are dropped, so between tokens they are whitespace.
-    while (kClasses.token[*p] == kSpace || kClasses.token[*p] == kReturn) ++p;
-    const unsigned char* start = p;
-    while (kClasses.token[*p] == kPlain) ++p;
-    if (p == start) return 0;
-    tokens[i] = std::string_view(reinterpret_cast<const char*>(start),
-                                 static_cast<size_t>(p - start));
-    // Whitespace must follow, after any carriage returns; a token that goes
-    // on behind one, or meets a Ctrl-Z or the block's end, is left to
-    // ReadToken().
-    const unsigned char* q = p;
-    while (kClasses.token[*q] == kReturn) ++q;
-    if (q == end_ || kClasses.token[*q] != kSpace) return 0;
-  }
-  return static_cast<size_t>(p - pos_);
-}
-
-size_t TextReader::ReadBitGroups(uint64_t* groups, size_t max) {
-  if (pos_ == end_ && !Refill()) return 0;
-  const unsigned char* p = pos_;
-  size_t n = 0;
-  while (n < max) {
-    while (*p == '\n' || *p == '\r') ++p;  // the sentinel stops this
-    if (end_ - p < 8 || !LoadBitGroup(p, &groups[n])) break;
-    ++n;
-    p += 8;
-  }
-  pos_ = p;
-  return n;
-}
-
 std::string_view TextReader::PeekRaw() {
   if (pos_ == end_ && !stopped_) Refill();
   return std::string_view(reinterpret_cast<const char*>(pos_),
@@ -316,7 +191,7 @@ void TextReader::ReadRaw(std::string* bytes) {
     for (;;) {
       bytes->append(reinterpret_cast<const char*>(pos_),
                     static_cast<size_t>(end_ - pos_));
-      const size_t got = ReadBlock();
+      const size_t got = source_->Read(buffer_.data());
       if (got == 0) break;
       block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
       pos_ = buffer_.data();
@@ -325,11 +200,10 @@ void TextReader::ReadRaw(std::string* bytes) {
   }
   stopped_ = true;
   eof_ = true;
-  pos_ = end_ = plain_end_ = ctrl_z_ = buffer_.data();
-  buffer_[0] = kCtrlZ;
+  Empty();
 }
 
-std::string_view TextReader::PeekPlain() {
+std::string_view TextReader::PeekNextPlain() {
   for (;;) {
     if (pos_ == end_ && !Refill()) return {};
     if (*pos_ == '\r') {
@@ -340,40 +214,52 @@ std::string_view TextReader::PeekPlain() {
       Stop();
       return {};
     }
-    if (plain_end_ <= pos_) {
-      // Each stop is looked for once, not at every peek: the Ctrl-Z once
-      // in a block, a carriage return once in a line.
-      if (ctrl_z_ <= pos_) {
-        const void* found =
-            std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
-        ctrl_z_ =
-            found != nullptr ? static_cast<const unsigned char*>(found) : end_;
-      }
-      const void* cr =
-          std::memchr(pos_, '\r', static_cast<size_t>(ctrl_z_ - pos_));
-      plain_end_ =
-          cr != nullptr ? static_cast<const unsigned char*>(cr) : ctrl_z_;
-    }
+    // Each stop is looked for once, not at every peek: the Ctrl-Z once in a
+    // block, a carriage return once in a line.
+    if (ctrl_z_ <= pos_) FindCtrlZ();
+    const void* cr =
+        std::memchr(pos_, '\r', static_cast<size_t>(ctrl_z_ - pos_));
+    plain_end_ =
+        cr != nullptr ? static_cast<const unsigned char*>(cr) : ctrl_z_;
     return std::string_view(reinterpret_cast<const char*>(pos_),
                             static_cast<size_t>(plain_end_ - pos_));
   }
+}
+
+void TextReader::FindCtrlZ() {
+  const void* found =
+      std::memchr(pos_, kCtrlZ, static_cast<size_t>(end_ - pos_));
+  ctrl_z_ = found != nullptr ? static_cast<const unsigned char*>(found) : end_;
+}
+
+std::string_view TextReader::PeekNextAhead() {
+  for (;;) {
+    if (pos_ == end_ && !Refill()) break;
+    if (*pos_ == '\r') {
+      ++pos_;
+      continue;
+    }
+    if (*pos_ == kCtrlZ) {
+      Stop();
+      break;
+    }
+    if (ctrl_z_ <= pos_) FindCtrlZ();
+    return std::string_view(reinterpret_cast<const char*>(pos_),
+                            static_cast<size_t>(ctrl_z_ - pos_));
+  }
+  // The end of the data: even this view has its stop behind it, pos_
+  // standing at the sentinel.
+  return std::string_view(reinterpret_cast<const char*>(pos_), 0);
 }
 
 void TextReader::Rewind() {
   copy_ = nullptr;
   eof_ = false;
   stopped_ = false;
-  if (file_ != nullptr) {
-    std::clearerr(file_);
-    // A pipe cannot go back: reading on would give what follows instead.
-    if (std::fseek(file_, 0, SEEK_SET) != 0) FailToRead();
-  }
-  text_read_ = 0;
+  source_->Rewind();
   block_start_ = 0;
-  pos_ = end_ = plain_end_ = ctrl_z_ = counted_ = buffer_.data();
-  counted_place_ = TextPlace{1, 0};
-  marked_ = false;
-  buffer_[0] = kCtrlZ;
+  Empty();
+  places_.Reset(buffer_.data());
 }
 
 }  // namespace common

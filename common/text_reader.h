@@ -2,11 +2,13 @@
 #define COMMON_TEXT_READER_H_
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/byte_source.h"
+#include "common/place_counter.h"
 
 namespace common {
 
@@ -30,7 +32,7 @@ class TextReader {
   static std::unique_ptr<TextReader> FromString(std::string_view text,
                                                 size_t block = 0);
 
-  ~TextReader();
+  explicit TextReader(std::unique_ptr<ByteSource> source);
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
@@ -62,6 +64,8 @@ class TextReader {
   /// the character behind it unread. False, with |token| unchanged, when no
   /// token is left. A token that runs up to the very end sets the condition.
   bool ReadToken(std::string* token);
+  /// Whether ReadToken() takes |c| (a character or kEof) for whitespace.
+  static bool IsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\f'); }
 
   /// Back to the start of the file, condition cleared. Throws the read
   /// failure when the file cannot go back (a pipe).
@@ -79,29 +83,58 @@ class TextReader {
   /// dropped first and an empty block is filled. Empty at the end of the
   /// data. For readers that take runs of plain characters at once: Skip(n)
   /// then consumes n of them. The view lives until the next read.
-  std::string_view PeekPlain();
+  std::string_view PeekPlain() {
+    if (pos_ < plain_end_) {
+      return std::string_view(reinterpret_cast<const char*>(pos_),
+                              static_cast<size_t>(plain_end_ - pos_));
+    }
+    return PeekNextPlain();
+  }
   void Skip(size_t n) { pos_ += n; }
+  /// The characters ahead in the current block, up to the next Ctrl-Z;
+  /// carriage returns at the position are dropped first and an empty block
+  /// is filled. Empty at the end of the data. Unlike PeekPlain(), nothing
+  /// is looked for in it but the Ctrl-Z, once a block: the reader's own
+  /// stops (IsStop()) may stand further on, so it is for readers that take
+  /// only characters they know, Skip() what they took and peek again.
+  /// A stop stands behind the view, so a loop over known characters needs
+  /// no test for its end.
+  std::string_view PeekAhead() {
+    const unsigned char* p = pos_;
+    while (*p == '\r') ++p;  // the sentinel stops this
+    pos_ = p;
+    if (p < ctrl_z_) {
+      return std::string_view(reinterpret_cast<const char*>(pos_),
+                              static_cast<size_t>(ctrl_z_ - pos_));
+    }
+    return PeekNextAhead();
+  }
+  /// Whether |c| is one the reader does not hand on as it stands: a
+  /// carriage return (dropped) or a Ctrl-Z (the end of the data).
+  static bool IsStop(int c) { return c == '\r' || c == kCtrlZ; }
+  /// The character that Getc() gives from |at| on, |at| lying in the view
+  /// that PeekAhead() or PeekPlain() handed out last, or at its end: so
+  /// that a reader can tell whether what it took goes on behind a stop.
+  /// kEof when the block ends first, or the data does.
+  int PeekAt(const char* at) const {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(at);
+    while (*p == '\r') ++p;  // the sentinel stops this
+    if (p == end_ || *p == kCtrlZ) return kEof;
+    return *p;
+  }
 
-  /// The line and column of a character: both from 1, carriage returns not
-  /// counted in the column.
-  struct TextPlace {
-    uint64_t line = 0;
-    uint64_t column = 0;
-  };
+  using TextPlace = common::TextPlace;
   /// Counts lines from now on, so that PlaceOf() can tell where a character
   /// stands; call it before the first read.
   void CountPlaces() { count_places_ = true; }
   /// Where the character at file offset |offset| stands. It must lie in the
   /// block being read, at or behind every offset asked or marked before.
-  TextPlace PlaceOf(uint64_t offset);
+  TextPlace PlaceOf(uint64_t offset) { return places_.PlaceOf(offset); }
   /// Marks the character at |offset| (as for PlaceOf) so that MarkedPlace()
   /// can tell where it stands later, when its block may be gone: the place
   /// is worked out only if it is asked for or the block goes. Cheap.
-  void Mark(uint64_t offset) {
-    mark_ = offset;
-    marked_ = true;
-  }
-  TextPlace MarkedPlace();
+  void Mark(uint64_t offset) { places_.Mark(offset); }
+  TextPlace MarkedPlace() { return places_.MarkedPlace(); }
 
   /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
   /// included, each block once the reads have passed all of it.
@@ -126,59 +159,36 @@ class TextReader {
   /// nothing is read after.
   void ReadRaw(std::string* bytes);
 
-  /// Up to |max| groups of eight bit characters ('0' or '1') ahead, each
-  /// as one number of its eight characters, the first in the low byte. Line
-  /// ends may stand before and between the groups and are passed over (a
-  /// carriage return is dropped anyway, a line feed is no bit). Stops where
-  /// anything else, a group cut by the block's end or a Ctrl-Z comes, for
-  /// the character reads to decide; returns how many groups it took.
-  size_t ReadBitGroups(uint64_t* groups, size_t max);
-
-  /// The next |count| tokens as views into the block, when they lie there
-  /// plainly, each with whitespace behind it, so that nothing beyond the
-  /// block decides them. Nothing is consumed; returns how many characters
-  /// Skip() must pass to consume them, or 0 when ReadToken() must be used.
-  /// The views live until the next read.
-  size_t PeekTokens(std::string_view* tokens, int count);
-
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;
-  static constexpr size_t kBlockSize = 1 << 16;
 
-  TextReader(std::FILE* file, std::string name, size_t block = kBlockSize);
-  // The next block of the file into the buffer; 0 at its end.
-  size_t ReadBlock();
+  // The next block of the file into the buffer; false at its end.
   bool Refill();
+  // PeekPlain() where the last run ends: the stops behind it are found.
+  std::string_view PeekNextPlain();
+  // PeekAhead() at the block's end or its Ctrl-Z.
+  std::string_view PeekNextAhead();
+  // The next Ctrl-Z at or behind pos_, looked for once in a block.
+  void FindCtrlZ();
   // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
-  [[noreturn]] void FailToRead() const;
+  // The buffer holds no block: pos_ and end_ at its start, before the
+  // sentinel.
+  void Empty();
 
-  std::FILE* file_;
-  std::string name_;
+  std::unique_ptr<ByteSource> source_;
   uint64_t block_start_ = 0;  // file offset of the block's first byte
   // The block, with a Ctrl-Z behind its last byte: the scanning loops stop
   // there without testing for the block's end at every byte.
   std::vector<unsigned char> buffer_;
-  size_t block_size_;
-  std::string text_;      // what a reader over a string reads
-  size_t text_read_ = 0;  // how much of it
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
   const unsigned char* plain_end_ = nullptr;  // the next CR or Ctrl-Z
   const unsigned char* ctrl_z_ = nullptr;     // the next Ctrl-Z
   bool eof_ = false;
-  bool stopped_ = false;   // a Ctrl-Z was met: nothing more until a rewind
-  bool owns_file_ = true;  // false for standard input
-  // What PlaceOf() has counted: up to |counted_| in the block, the place of
-  // the character before it.
-  void CountTo(const unsigned char* to);
+  bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
   bool count_places_ = false;
-  const unsigned char* counted_ = nullptr;
-  TextPlace counted_place_{1, 0};
-  void ResolveMark();
-  uint64_t mark_ = 0;
-  bool marked_ = false;  // a mark whose place is not worked out yet
-  TextPlace mark_place_;
+  PlaceCounter places_;
   CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };
 

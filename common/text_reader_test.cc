@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -41,6 +42,16 @@ TEST(TextReaderTest, TokenReadSetsEndOfFileLikeScanf) {
   EXPECT_EQ(Tokens("a \x1a b c"), (V{"a", "-|eof"}));
 }
 
+// ReadToken() and the readers that peek at tokens share one whitespace:
+// C's, less the carriage return, which is dropped instead.
+TEST(TextReaderTest, WhitespaceIsCsLessTheCarriageReturn) {
+  for (int c = 0; c < 256; ++c) {
+    EXPECT_EQ(TextReader::IsSpace(c), c != '\r' && std::isspace(c) != 0) << c;
+  }
+  EXPECT_FALSE(TextReader::IsSpace(TextReader::kEof));
+  EXPECT_FALSE(TextReader::IsSpace(static_cast<char>(0x89)));
+}
+
 TEST(TextReaderTest, TokenLeavesTheFollowingBlankForALineRead) {
   auto reader = TextReader::FromString("#   x\r\nnext");
   std::string token, line;
@@ -51,43 +62,6 @@ TEST(TextReaderTest, TokenLeavesTheFollowingBlankForALineRead) {
   ASSERT_TRUE(reader->ReadToken(&token));
   EXPECT_EQ(token, "next");
   EXPECT_TRUE(reader->eof());
-}
-
-TEST(TextReaderTest, PeekTokensOnlyWhenTheBlockDecides) {
-  struct Case {
-    const char* text;
-    bool plain;
-  } cases[] = {
-      {"a b c\n", true},
-      {"a\r\nb\r\n\r\nc\r\n", true},  // carriage returns between tokens
-      {" \r a b c ", true},
-      {"a b c", false},  // the last token runs to the end
-      {"a b", false},
-      {"a b\rc d\n", false},  // "bc" goes on behind a carriage return
-      {"a b c\r", false},
-      {"a b\x1a c\n", false},
-  };
-  for (const Case& c : cases) {
-    auto reader = TextReader::FromString(c.text);
-    std::string_view views[3];
-    const size_t length = reader->PeekTokens(views, 3);
-    EXPECT_EQ(length != 0, c.plain) << c.text;
-    if (length == 0) continue;
-    // The views agree with what the token reads give, and so does what
-    // follows them.
-    auto again = TextReader::FromString(c.text);
-    for (const std::string_view& view : views) {
-      std::string token;
-      ASSERT_TRUE(again->ReadToken(&token));
-      EXPECT_EQ(token, view);
-    }
-    reader->Skip(length);
-    std::string rest, rest_again;
-    reader->ReadLine(&rest);
-    again->ReadLine(&rest_again);
-    EXPECT_EQ(rest, rest_again) << c.text;
-    EXPECT_EQ(reader->eof(), again->eof()) << c.text;
-  }
 }
 
 TEST(TextReaderTest, TokensOfAnyLengthAreKeptWhole) {
@@ -133,48 +107,6 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
   EXPECT_FALSE(reader->eof());
 }
 
-// The groups that ReadBitGroups() takes, with what the character reads
-// give between them, are the text as Getc() reads it, line feeds aside.
-TEST(TextReaderTest, BitGroupsAgreeWithGetc) {
-  const std::string texts[] = {
-      "01010101\r\n11001100\r\n",
-      "0101\n\r\r\n1111000011",
-      "00000000\x1a"
-      "11111111",
-      "\r\r\r",
-      std::string(96, '1') + "\r\n" + std::string(70, '0') + "x01",
-      "0101010 1",
-      "",
-  };
-  for (const std::string& text : texts) {
-    for (size_t block : {1, 3, 7, 8, 9, 64, 0}) {
-      auto expected_reader = TextReader::FromString(text, block);
-      std::string expected;
-      for (int c; (c = expected_reader->Getc()) != TextReader::kEof;) {
-        if (c != '\n') expected += static_cast<char>(c);
-      }
-      auto reader = TextReader::FromString(text, block);
-      std::string got;
-      for (;;) {
-        uint64_t groups[3];
-        const size_t n = reader->ReadBitGroups(groups, 3);
-        for (size_t i = 0; i < n; ++i) {
-          for (int b = 0; b < 8; ++b) {
-            const char c = static_cast<char>(groups[i] >> (8 * b));
-            EXPECT_TRUE(c == '0' || c == '1');
-            got += c;
-          }
-        }
-        if (n > 0) continue;
-        const int c = reader->Getc();
-        if (c == TextReader::kEof) break;
-        if (c != '\n') got += static_cast<char>(c);
-      }
-      EXPECT_EQ(got, expected) << text << " in blocks of " << block;
-    }
-  }
-}
-
 // offset() tells where each character read stood, carriage returns and
 // block ends included.
 TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
@@ -189,24 +121,33 @@ TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
   }
 }
 
+// Texts with stops and line ends anywhere, for the peeks to agree with
+// the character reads on.
+const std::string kPeekTexts[] = {
+    "0101\r\n1100\r\n",
+    "0101\n\r\r\n11",
+    "ab\x1a"
+    "cd",
+    "\r\r\r",
+    std::string(100, '1') + "\r\n" + std::string(70, '0'),
+    "a\rb\r\rc\x1a\rd",
+    "",
+};
+const size_t kPeekBlocks[] = {1, 3, 7, 64, 0};
+
+// What Getc() reads of |text| in blocks of |block|.
+std::string ByGetc(const std::string& text, size_t block) {
+  auto reader = TextReader::FromString(text, block);
+  std::string read;
+  for (int c; (c = reader->Getc()) != TextReader::kEof;) read += c;
+  return read;
+}
+
 // What PeekPlain() and Skip() hand out, run by run, is what Getc() reads,
 // and offset() tells where each run stands in the text.
 TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
-  const std::string texts[] = {
-      "0101\r\n1100\r\n",
-      "0101\n\r\r\n11",
-      "ab\x1a"
-      "cd",
-      "\r\r\r",
-      std::string(100, '1') + "\r\n" + std::string(70, '0'),
-      "",
-  };
-  for (const std::string& text : texts) {
-    for (size_t block : {1, 3, 7, 64, 0}) {
-      auto expected = TextReader::FromString(text, block);
-      std::string by_getc;
-      for (int c; (c = expected->Getc()) != TextReader::kEof;) by_getc += c;
-
+  for (const std::string& text : kPeekTexts) {
+    for (size_t block : kPeekBlocks) {
       auto reader = TextReader::FromString(text, block);
       std::string by_peek;
       for (;;) {
@@ -223,9 +164,77 @@ TEST(TextReaderTest, PeekPlainAgreesWithGetc) {
           reader->Skip(run.size() - first);
         }
       }
-      EXPECT_EQ(by_peek, by_getc) << text << " in blocks of " << block;
+      EXPECT_EQ(by_peek, ByGetc(text, block))
+          << text << " in blocks of " << block;
       EXPECT_EQ(reader->Getc(), TextReader::kEof);
     }
+  }
+}
+
+// What PeekAhead() and Skip() hand out, taking every character up to the
+// first stop and peeking again there, is what Getc() reads.
+TEST(TextReaderTest, PeekAheadAgreesWithGetc) {
+  for (const std::string& text : kPeekTexts) {
+    for (size_t block : kPeekBlocks) {
+      auto reader = TextReader::FromString(text, block);
+      std::string by_peek;
+      for (;;) {
+        const std::string_view ahead = reader->PeekAhead();
+        // A stop stands behind every view, the empty one too.
+        ASSERT_NE(ahead.data(), nullptr);
+        EXPECT_TRUE(TextReader::IsStop(ahead.data()[ahead.size()]));
+        if (ahead.empty()) break;
+        EXPECT_EQ(ahead.find('\x1a'), std::string_view::npos);
+        EXPECT_EQ(text.substr(reader->offset(), ahead.size()), ahead);
+        EXPECT_FALSE(TextReader::IsStop(ahead[0])) << text;
+        size_t taken = 0;
+        while (taken < ahead.size() && !TextReader::IsStop(ahead[taken])) {
+          ++taken;
+        }
+        by_peek.append(ahead.substr(0, taken));
+        reader->Skip(taken);
+      }
+      EXPECT_EQ(by_peek, ByGetc(text, block))
+          << text << " in blocks of " << block;
+      EXPECT_EQ(reader->Getc(), TextReader::kEof);
+    }
+  }
+}
+
+// The stops are the carriage return and the Ctrl-Z alone.
+TEST(TextReaderTest, StopsAreTheCarriageReturnAndCtrlZ) {
+  for (int c = 0; c < 256; ++c) {
+    EXPECT_EQ(TextReader::IsStop(c), c == 0x0d || c == 0x1a) << c;
+  }
+  EXPECT_FALSE(TextReader::IsStop(TextReader::kEof));
+}
+
+// What PeekAt() tells of the character at a stop or a view's end: what
+// Getc() gives there, when the block holds it.
+TEST(TextReaderTest, PeekAtTellsWhatFollowsAStop) {
+  struct Case {
+    const char* text;
+    size_t block;
+    int at_two;  // PeekAt() two characters into the view
+  } cases[] = {
+      {"ab\r\ncd", 0, '\n'},
+      {"ab\r\r\r x", 0, ' '},
+      {"ab\rcd", 0, 'c'},  // the carriage return is dropped inside a word
+      {"ab", 0, TextReader::kEof},
+      {"ab\x1a", 0, TextReader::kEof},
+      {"ab\r\x1a\n", 0, TextReader::kEof},
+      {"ab\r", 0, TextReader::kEof},
+      {"ab\r\n", 3, TextReader::kEof},  // the block ends behind the return
+      {"abcd", 2, TextReader::kEof},    // the view ends with the block
+  };
+  for (const Case& c : cases) {
+    auto reader = TextReader::FromString(c.text, c.block);
+    const std::string_view ahead = reader->PeekAhead();
+    ASSERT_GE(ahead.size(), 2u) << c.text;
+    EXPECT_EQ(reader->PeekAt(ahead.data() + 2), c.at_two) << c.text;
+    const std::string_view plain = reader->PeekPlain();
+    EXPECT_EQ(plain, "ab") << c.text;
+    EXPECT_EQ(reader->PeekAt(plain.data() + plain.size()), c.at_two) << c.text;
   }
 }
 
@@ -383,13 +392,11 @@ TEST_F(TextReaderFileTest, LongLinesAcrossBlocks) {
   EXPECT_TRUE(reader->eof());
 }
 
-TEST_F(TextReaderFileTest, RefusesMissingFilesAndDirectoriesSayingWhy) {
+// The byte source's refusals reach the reader's callers, with the reason.
+TEST_F(TextReaderFileTest, RefusesWhatTheSourceRefuses) {
   int error = 0;
-  EXPECT_EQ(TextReader::Open(dir_.Path("no-such-file"), &error), nullptr);
-  EXPECT_EQ(error, ENOENT);
   EXPECT_EQ(TextReader::Open(dir_.Path(), &error), nullptr);
   EXPECT_EQ(error, EISDIR);
-  EXPECT_EQ(TextReader::Open(""), nullptr);
 }
 
 TEST_F(TextReaderFileTest, CopiesAFileOfManyBlocks) {

@@ -1,5 +1,8 @@
 #include "quendar/rawbits_reader.h"
 
+#include <string_view>
+
+#include "common/bit_group.h"
 #include "common/failure.h"
 #include "common/format.h"
 #include "formats/rawbits.h"
@@ -34,7 +37,24 @@ int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {
 
 size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max) {
   uint64_t groups[256];
-  size_t n = fpi.ReadBitGroups(groups, max < 256 ? max : 256);
+  if (max > 256) max = 256;
+  size_t n = 0;
+  while (n < max) {
+    // Only bit characters and line feeds are taken: the reader drops what
+    // stops them when peeked again, and anything else is getbyte()'s.
+    const std::string_view ahead = fpi.PeekAhead();
+    const char* const begin = ahead.data();
+    const char* const end = begin + ahead.size();
+    const char* p = begin;
+    while (n < max) {
+      while (*p == '\n') ++p;  // the stop behind the view ends this
+      if (end - p < 8 || !common::LoadBitGroup(p, &groups[n])) break;
+      ++n;
+      p += 8;
+    }
+    fpi.Skip(static_cast<size_t>(p - begin));
+    if (p == begin) break;  // nothing taken: getbyte() decides
+  }
   for (size_t i = 0; i < n; ++i) {
     // The low bit of each character is its bit; the multiply gathers the
     // eight into the top byte, the first character's in bit 0.

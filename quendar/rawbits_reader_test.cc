@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/failure.h"
 #include "tests/support/bitstream.h"
 
@@ -81,6 +84,65 @@ TEST(GetbyteTest, RunsOfEightAgreeWithSingleCharacters) {
       auto slow = TextReader::FromString(spaced);
       EXPECT_EQ(getbyte(*slow, &gend, dir), value);
       EXPECT_EQ(gend, 0);
+    }
+  }
+}
+
+// Every value of |text|, in 'r' order: GetPlainBytes() as far as it goes,
+// getbyte() where it stops (|fast| false: getbyte() alone), and the
+// gend of the last getbyte().
+std::vector<int> Values(const std::string& text, size_t block, bool fast,
+                        size_t batch = 3) {
+  auto fpi = TextReader::FromString(text, block);
+  std::vector<int> values;
+  for (;;) {
+    if (fast) {
+      int32_t got[8];
+      const size_t n = GetPlainBytes(*fpi, got, batch);
+      EXPECT_LE(n, batch);
+      values.insert(values.end(), got, got + n);
+      if (n > 0) continue;
+    }
+    int16_t gend;
+    const int value = getbyte(*fpi, &gend, 'r');
+    if (gend == -2) break;
+    values.push_back(value);
+    if (gend == -1) {
+      values.push_back(-1);  // a partial byte ended the data
+      break;
+    }
+  }
+  return values;
+}
+
+TEST(GetPlainBytesTest, TakesPlainGroupsAsGetbyteDoes) {
+  // Worked out by hand: the first character of a group goes to bit 0.
+  EXPECT_EQ(Values("01010101\r\n11001100\r\n", 0, true, 8),
+            (std::vector<int>{0xaa, 0x33}));
+  auto fpi = TextReader::FromString("\n01010101\r\n11001100\r\n0");
+  int32_t got[4];
+  ASSERT_EQ(GetPlainBytes(*fpi, got, 4), 2u);  // lines of plain groups
+  EXPECT_EQ(got[0], 0xaa);
+  EXPECT_EQ(got[1], 0x33);
+
+  const std::string texts[] = {
+      "01010101\r\n11001100\r\n",
+      "0101\n\r\r\n1111000011",
+      "00000000\x1a"
+      "11111111",
+      "\r\r\r",
+      std::string(96, '1') + "\r\n" + std::string(70, '0') + "x01",
+      "0101010 1",
+      "01010101\r01010101\r\n\n\n0000111100001111",
+      "0000000011111111\r",
+      "",
+  };
+  for (const std::string& text : texts) {
+    for (size_t block : {1, 3, 7, 8, 9, 64, 0}) {
+      for (size_t batch : {1, 3, 8}) {
+        EXPECT_EQ(Values(text, block, true, batch), Values(text, 0, false))
+            << text << " in blocks of " << block << ", " << batch;
+      }
     }
   }
 }

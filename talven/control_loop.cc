@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "talven/record_fields.h"
+#include "talven/token_peek.h"
 
 namespace talven {
 
@@ -45,7 +46,7 @@ void RunControlLoop(common::TextReader& fpi, formats::EbpWriter& fpo,
     // Most records lie whole in the read block, with whitespace behind:
     // then they are handled in place, and no read of theirs can meet the
     // end of the file.
-    if (const size_t length = fpi.PeekTokens(tokens, 5)) {
+    if (const size_t length = PeekTokens(fpi, tokens, 5)) {
       if (!IsMark(tokens[0])) {
         HandleRecord(tokens[0], tokens[1], tokens[2], tokens[3], tokens[4],
                      decodertable, device, fpo);
