@@ -148,7 +148,7 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
     // The header on a line of its own, then a frame a line.
     formats::WriteRawbits(
         head, stream.bytes, 8 * stream.bytes.size(), xc4000::kHeaderBits,
-        layout != nullptr ? layout->BITS_PER_FRAME : 64, &text);
+        layout != nullptr ? layout->bits_per_frame() : 64, &text);
   } else {
     const formats::BitOrder order =
         options.order ? *options.order : formats::WrittenOrder(*to);

@@ -307,7 +307,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     json.Field("bits", s.bits);
     json.Field("frames", device ? Json(device->frames) : Json(nullptr));
     json.Field("bits_per_frame",
-               device ? Json(device->BITS_PER_FRAME) : Json(nullptr));
+               device ? Json(device->bits_per_frame()) : Json(nullptr));
     json.Field("error_check", s.constant_check() && !s.error_check.empty()
                                   ? Json(s.error_check)
                                   : Json(nullptr));
@@ -352,7 +352,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
         << s.bits << " bits present\n";
     if (device != nullptr) {
       out << "  frames            " << device->frames << " of "
-          << device->BITS_PER_FRAME << " bits\n";
+          << device->bits_per_frame() << " bits\n";
       out << "  start bits        "
           << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
     }
