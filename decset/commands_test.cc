@@ -224,6 +224,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
                     "quendar_length_count": null,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,
                     "error_check": "0110", "frames_with_other_check": 0,
+                    "frames_read": 428,
                     "start_bits": true, "postamble": true, "fill_bits": 0,
                     "ok": true,
                     "fault": null})"));
@@ -574,6 +575,11 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   BitstreamShape tiny;
   tiny.cut_at = 221;
   dir_.Write("tiny.rbt", Bitstream(tiny));
+  // The same bits under a count of no layout's length.
+  std::string odd = Bitstream(tiny);
+  odd.replace(odd.find(testing_support::HeaderBits(53976)), xc4000::kHeaderBits,
+              testing_support::HeaderBits(100000));
+  dir_.Write("odd.rbt", odd);
 
   EXPECT_EQ(Run({"check", "nodummy.rbt"}), 1);
   EXPECT_EQ(out_,
@@ -584,16 +590,31 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   EXPECT_EQ(err_,
             "decset: nodummy.rbt: no dummy bits (eight 1 characters in a "
             "row)\n");
+  // What was read, and only that: one frame of the XC4003 the count
+  // announces.
   EXPECT_EQ(Run({"check", "tiny.rbt"}), 1);
   EXPECT_EQ(out_,
-            "tiny.rbt: a bitstream of no layout that decset knows\n"
+            "tiny.rbt: XC4003 (or XC4003H) bitstream, cut short\n"
             "  file format       rawbits (.rbt)\n"
             "  length count      53976 bits, 6747 bytes: differs from the "
             "221 bits present\n"
-            "  error-check field 1110 in every frame\n"
-            "  postamble         wrong or missing\n"
+            "  frames            428 of 126 bits\n"
+            "  start bits        0 in the 1 frame read\n"
+            "  error-check field 0110 in the 1 frame read\n"
+            "  postamble         not read\n"
             "  fill              0 bits\n"
-            "  fault: tiny.rbt: fits none of the layouts XC4003A (45,676 "
+            "  fault: tiny.rbt:5:55: cut short: the length count announces "
+            "53,976 bits; 221 are present\n");
+  EXPECT_EQ(Run({"check", "odd.rbt"}), 1);
+  EXPECT_EQ(out_,
+            "odd.rbt: a bitstream of no layout that decset knows\n"
+            "  file format       rawbits (.rbt)\n"
+            "  length count      100000 bits, 12500 bytes: differs from the "
+            "221 bits present\n"
+            "  error-check field 1110 in the 1 frame read\n"
+            "  postamble         not read\n"
+            "  fill              0 bits\n"
+            "  fault: odd.rbt: fits none of the layouts XC4003A (45,676 "
             "bits), XC4003 or XC4003H (53,976 bits), XC4005A (81,372 bits) "
             "and XC4005 or XC4005H (95,000 bits): 221 bits present\n");
   EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
@@ -614,7 +635,11 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
        false},
       {"bad.rbt", "bad.rbt:216:1: frame 212: start bit is 1", true},
       {"tiny.rbt",
-       "tiny.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 or "
+       "tiny.rbt:5:55: cut short: the length count announces 53,976 bits; "
+       "221 are present",
+       true},
+      {"odd.rbt",
+       "odd.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 or "
        "XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or XC4005H "
        "(95,000 bits): 221 bits present",
        false},

@@ -302,7 +302,8 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
       json.Value(nullptr);
     }
     json.Field("checked_as_named", s.named);
-    json.Field("length_count", s.length_count);
+    json.Field("length_count",
+               s.header_read() ? Json(s.length_count) : Json(nullptr));
     json.Field("quendar_length_count", OrNull(s.quendar_length_count));
     json.Field("bits", s.bits);
     json.Field("frames", device ? Json(device->frames) : Json(nullptr));
@@ -312,6 +313,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
                                   ? Json(s.error_check)
                                   : Json(nullptr));
     json.Field("frames_with_other_check", s.frames_with_other_check);
+    json.Field("frames_read", s.frames_read);
     json.Field("start_bits", s.start_bits);
     json.Field("postamble", s.postamble);
     json.Field("fill_bits", s.fill_bits);
@@ -326,9 +328,11 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
   } else if (s.fits_neither) {
     out << rbt << ": a bitstream of no layout that decset knows\n";
   } else if (s.named) {
-    out << rbt << ": checked as an " << s.layout->name << " bitstream\n";
+    out << rbt << ": checked as an " << s.layout->name << " bitstream"
+        << (s.cut_short ? ", cut short\n" : "\n");
   } else {
-    out << rbt << ": " << s.layout->Names() << " bitstream\n";
+    out << rbt << ": " << s.layout->Names() << " bitstream"
+        << (s.cut_short ? ", cut short\n" : "\n");
   }
   out << "  file format       " << formats::FormatDescription(file.format);
   if (file.order) {
@@ -345,7 +349,12 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
         << "  date              " << file.bit_header->date << "\n"
         << "  time              " << file.bit_header->time << "\n";
   }
-  if (s.layout != nullptr) {
+  // What was read of the frames, where that was not all of them.
+  const std::string frames_read =
+      s.frames_read == 1
+          ? "the 1 frame read"
+          : "each of the " + std::to_string(s.frames_read) + " frames read";
+  if (s.layout != nullptr && s.header_read()) {
     out << "  length count      " << s.length_count << " bits, "
         << (s.length_count + 7) / 8 << " bytes: "
         << (s.length_agrees ? "agrees with the " : "differs from the ")
@@ -353,20 +362,32 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     if (device != nullptr) {
       out << "  frames            " << device->frames << " of "
           << device->bits_per_frame() << " bits\n";
-      out << "  start bits        "
-          << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
+      out << "  start bits        ";
+      if (!s.start_bits_read) {
+        out << "not all read as 0\n";
+      } else if (s.all_frames) {
+        out << "0 in every frame\n";
+      } else if (s.frames_read == 0) {
+        out << "none read\n";
+      } else {
+        out << "0 in " << frames_read << "\n";
+      }
     }
     out << "  error-check field ";
     if (s.error_check.empty()) {
       out << "none read\n";
     } else if (s.constant_check()) {
-      out << s.error_check << " in every frame\n";
+      out << s.error_check
+          << (s.all_frames ? " in every frame" : " in " + frames_read) << "\n";
     } else {
       out << "varies: " << s.frames_with_other_check
           << " frames carry another than " << s.error_check << " (a CRC)\n";
     }
     out << "  postamble         "
-        << (s.postamble ? "01111111" : "wrong or missing") << "\n";
+        << (s.postamble                   ? "01111111"
+            : s.bits >= s.layout->total() ? "wrong"
+                                          : "not read")
+        << "\n";
     out << "  fill              " << s.fill_bits << " bits\n";
   }
   out << "  " << (s.ok() ? "ok" : "fault: " + Located(s.fault_place, s.fault))
