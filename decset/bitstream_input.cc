@@ -7,7 +7,8 @@
 namespace decset {
 
 BitstreamInput::BitstreamInput(const std::string& file,
-                               const InputChoice& choice, bool places)
+                               const InputChoice& choice, bool places,
+                               std::optional<formats::FileFormat>* format_found)
     : name_(file), reader_(OpenInput(file)) {
   if (choice.format) {
     format_ = *choice.format;
@@ -24,6 +25,7 @@ BitstreamInput::BitstreamInput(const std::string& file,
     }
     format_ = *found;
   }
+  if (format_found != nullptr) *format_found = format_;
   if (format_ == formats::FileFormat::kRbt) return;
   std::string bytes;
   if (file != "-") bytes.reserve(common::RegularFileSize(file));

@@ -27,8 +27,11 @@ class BitstreamInput {
   /// FormatError for one that breaks its format's rules. Without
   /// |places|, an image file keeps where its header stands only
   /// (ReadImageFile), enough for convert.
+  /// |format_found|, when given, learns the format as soon as it is known, so
+  /// that a file that breaks its format's rules can be named by it.
   BitstreamInput(const std::string& file, const InputChoice& choice,
-                 bool places = true);
+                 bool places = true,
+                 std::optional<formats::FileFormat>* format_found = nullptr);
 
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }

@@ -220,6 +220,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
                 R"({"rbt": "x.rbt", "format": "rbt", "bit_order": null,
                     "bit_header": null, "device": "XC4003",
                     "devices_of_layout": ["XC4003", "XC4003H"],
+                    "bytes_behind_stream": null,
                     "checked_as_named": true, "length_count": 53976,
                     "quendar_length_count": null,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,

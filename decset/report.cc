@@ -276,7 +276,8 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     JsonWriter json(out);
     json.Object();
     json.Field("rbt", Text(rbt));
-    json.Field("format", formats::FormatName(file.format));
+    json.Field("format", file.format ? Json(formats::FormatName(*file.format))
+                                     : Json(nullptr));
     json.Field("bit_order", file.order
                                 ? Json(formats::BitOrderName(*file.order))
                                 : Json(nullptr));
@@ -301,6 +302,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     } else {
       json.Value(nullptr);
     }
+    json.Field("bytes_behind_stream", OrNull(file.bytes_behind_stream));
     json.Field("checked_as_named", s.named);
     json.Field("length_count",
                s.header_read() ? Json(s.length_count) : Json(nullptr));
@@ -334,15 +336,17 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     out << rbt << ": " << s.layout->Names() << " bitstream"
         << (s.cut_short ? ", cut short\n" : "\n");
   }
-  out << "  file format       " << formats::FormatDescription(file.format);
-  if (file.order) {
-    out << ", "
-        << (*file.order == formats::BitOrder::kMsbFirst
-                ? "first bit in each byte's most significant bit"
-                : "bit-swapped: first bit in each byte's least "
-                  "significant bit");
+  if (file.format) {
+    out << "  file format       " << formats::FormatDescription(*file.format);
+    if (file.order) {
+      out << ", "
+          << (*file.order == formats::BitOrder::kMsbFirst
+                  ? "first bit in each byte's most significant bit"
+                  : "bit-swapped: first bit in each byte's least "
+                    "significant bit");
+    }
+    out << "\n";
   }
-  out << "\n";
   if (file.bit_header) {
     out << "  design            " << file.bit_header->design << "\n"
         << "  part              " << file.bit_header->part << "\n"

@@ -33,6 +33,7 @@ void ReadBit(ImageFile* file, const std::string& name, bool) {
   const BitFile bit = ReadBitFile(all, name);
   file->bit_header = bit.header;
   file->stream_offset = bit.stream_offset;
+  file->bytes_behind_stream = all.size() - bit.stream_offset - bit.stream_size;
   file->image.assign(all.begin() + bit.stream_offset,
                      all.begin() + bit.stream_offset + bit.stream_size);
 }
