@@ -1,5 +1,6 @@
 #include "decset/command_line.h"
 
+#include <cctype>
 #include <ctime>
 #include <map>
 #include <new>
@@ -122,6 +123,7 @@ struct Command {
   std::vector<Taken> options;
   int (*run)(const Parsed& parsed, std::ostream& out, std::ostream& err);
   const char* summary;  // for --help, one paragraph
+  const char* example;  // a command line on the example files
   unsigned taken() const {
     unsigned set = 0;
     for (const Taken& option : options) set |= option.option;
@@ -251,6 +253,9 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
   return Convert(options, out, err);
 }
 
+// decset help [COMMAND].
+int RunHelp(const Parsed& p, std::ostream& out, std::ostream& err);
+
 const size_t kAny = ~size_t{0};
 
 // What every command that reads a bitstream takes; --help tells of them.
@@ -270,7 +275,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunCheck,
        "the structure of a bitstream: header, length count, frames, start "
-       "bits, error-check fields, postamble and fill"},
+       "bits, error-check fields, postamble and fill",
+       "decset check decdemo3.rbt"},
       {"show",
        "FILE.ebp BITSTREAM",
        "",
@@ -281,7 +287,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunShow,
        "every record block of an .ebp file: the connection it programs, its "
-       "two bits in the bitstream and their setting"},
+       "two bits in the bitstream and their setting",
+       "decset show decoders.ebp decdemo3.rbt --format=csv"},
       {"lines",
        "FILE.ebp BITSTREAM",
        "",
@@ -292,7 +299,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunLines,
        "what each decoder line that the table taps decodes: its taps and its "
-       "term, the AND of them"},
+       "term, the AND of them",
+       "decset lines decoders.ebp decdemo3.rbt"},
       {"set",
        "FILE.ebp BITSTREAM",
        "SIGNAL=SETTING...",
@@ -304,7 +312,9 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunSet,
        "a copy of the bitstream, in its format, with the named connections "
-       "set"},
+       "set",
+       "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
+       "IOSEL_T1=complement"},
       {"diff",
        "[FILE.ebp] A B",
        "",
@@ -315,7 +325,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunDiff,
        "every bit where two bitstreams differ; with a table, the terms of the "
-       "decoder lines that changed"},
+       "decoder lines that changed",
+       "decset diff decoders.ebp decdemo3.rbt patched3.rbt"},
       {"map",
        "FILE.ebp BITSTREAM",
        "",
@@ -326,7 +337,8 @@ const std::vector<Command>& Commands() {
         kInputFormatTaken,
         kBitOrderTaken},
        RunMap,
-       "a picture of the connections and their settings, as SVG"},
+       "a picture of the connections and their settings, as SVG",
+       "decset map decoders.ebp patched3.rbt -o decoders.svg"},
       {"convert",
        "BITSTREAM",
        "",
@@ -338,7 +350,17 @@ const std::vector<Command>& Commands() {
         {kName, "[--name NAME]"},
         kInputFormatTaken},
        RunConvert,
-       "the bitstream in another file format"},
+       "the bitstream in another file format",
+       "decset convert decdemo3.rbt -o decdemo3.mcs"},
+      {"help",
+       "[COMMAND]",
+       "",
+       0,
+       1,
+       {},
+       RunHelp,
+       "this text, or a command's usage, options and an example",
+       "decset help set"},
   };
   return commands;
 }
@@ -479,6 +501,33 @@ std::string OptionHelp(const OptionEntry& entry) {
 
 }  // namespace
 
+std::string CommandHelpText(const std::string& name) {
+  const Command* command = FindCommand(name);
+  if (command == nullptr) Usage("unknown command '" + name + "'");
+  std::string text = "Usage: " + UsageLine(*command) + "\n";
+  // The summary as a sentence of its own.
+  std::string summary = command->summary;
+  summary[0] =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  text += Columned("", summary + ".", 0, kHelpWidth);
+  const unsigned taken = command->taken() | kHelpOption;
+  text += "\n";
+  for (const OptionEntry& entry : Options()) {
+    if ((taken & entry.option) != 0) text += OptionHelp(entry);
+  }
+  text += std::string("\nExample:\n  ") + command->example + "\n";
+  return text;
+}
+
+namespace {
+
+int RunHelp(const Parsed& p, std::ostream& out, std::ostream&) {
+  out << (Operands(p) == 0 ? HelpText() : CommandHelpText(Operand(p, 0)));
+  return 0;
+}
+
+}  // namespace
+
 std::string HelpText() {
   std::string text;
   for (const Command& command : Commands()) {
@@ -512,7 +561,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
   try {
     const Parsed parsed = Parse(args);
     if (parsed.given & kHelpOption) {
-      out << HelpText();
+      // --help after a command is that command's.
+      out << (parsed.words.empty() ? HelpText()
+                                   : CommandHelpText(parsed.words[0]));
       status = 0;
     } else if (parsed.given & kVersion) {
       out << "decset (TALVEN/QUENDAR project) " DECSET_VERSION "\n";

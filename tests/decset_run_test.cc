@@ -214,4 +214,33 @@ TEST_F(DecsetRunTest, CheckNamesTheCountQuendarReadsOfABrokenHeader) {
   EXPECT_EQ(claimed, 0x0d2e);
 }
 
+// The example of each command's help runs as it stands on the example
+// files, in the order a user would try them.
+TEST_F(DecsetRunTest, EachCommandsExampleRuns) {
+  ProgramRun run = Run("talven", {"decoders.ctl", "decdemo3.lca", "-w"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const struct {
+    const char* command;
+    int status;
+  } commands[] = {{"check", 0}, {"show", 0}, {"lines", 0},   {"set", 0},
+                  {"diff", 2},  {"map", 0},  {"convert", 0}, {"help", 0}};
+  for (const auto& c : commands) {
+    run = Run("decset", {"help", c.command});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string& help = run.console;
+    const std::string lead = "\nExample:\n  decset ";
+    const size_t at = help.find(lead);
+    ASSERT_NE(at, std::string::npos) << help;
+    const size_t from = at + lead.size();
+    std::istringstream example(help.substr(from, help.find('\n', from) - from));
+    std::vector<std::string> args;
+    for (std::string word; example >> word;) args.push_back(word);
+    run = Run("decset", args);
+    EXPECT_EQ(run.status, c.status) << c.command << ": " << run.errors;
+  }
+  EXPECT_TRUE(fs::exists(Dir() / "patched3.rbt"));
+  EXPECT_TRUE(fs::exists(Dir() / "decoders.svg"));
+  EXPECT_TRUE(fs::exists(Dir() / "decdemo3.mcs"));
+}
+
 }  // namespace
