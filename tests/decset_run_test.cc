@@ -264,18 +264,22 @@ TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
       EXPECT_EQ(check.errors, c.refusal);
       continue;
     }
-    ASSERT_EQ(quendar.status, 0) << quendar.console;
+    EXPECT_EQ(quendar.status, 0) << quendar.console;
     EXPECT_EQ(check.status, 0) << check.errors;
     EXPECT_NE(check.console.find("file format       rawbits (.rbt)\n"),
               std::string::npos)
         << check.console;
-    ASSERT_EQ(Run("decset", {"convert", c.file, "-o", stem + ".bin"}).status,
-              0);
+    const ProgramRun convert =
+        Run("decset", {"convert", c.file, "-o", stem + ".bin"});
+    if (convert.status != 0) {
+      ADD_FAILURE() << convert.errors;
+      continue;
+    }
     const std::string image = Read(stem + ".bin");
     const std::vector<int> values = ListingValues(Read(stem + ".asm"));
     // The listing's values hold the bits from the dummy bits on, the first
     // in bit 0; the image's bytes the first in bit 7.
-    ASSERT_EQ(image.size(), 6747u);
+    EXPECT_EQ(image.size(), 6747u);
     ASSERT_GE(values.size(), image.size());
     for (size_t i = 0; i < image.size(); ++i) {
       int swapped = 0;
