@@ -93,6 +93,17 @@ struct DetectCase {
   NoFormat none;  // when there is no format
 };
 
+template <size_t N>
+void ExpectDetected(const DetectCase (&cases)[N]) {
+  for (const DetectCase& c : cases) {
+    const Detected found = DetectFormat(c.bytes);
+    EXPECT_EQ(found.format, c.format) << c.what;
+    if (!c.format) {
+      EXPECT_EQ(found.none, c.none) << c.what;
+    }
+  }
+}
+
 // A first block of 64 KiB that holds no bit character.
 const std::string kLongHead(70000, 'x');
 
@@ -137,11 +148,7 @@ TEST(BitstreamFileTest, DetectionTellsUtf16FromStreams) {
        "FF04 e88c\r\n",
        FileFormat::kHex, NoFormat::kOther},
   };
-  for (const DetectCase& c : cases) {
-    const Detected found = DetectFormat(c.bytes);
-    EXPECT_EQ(found.format, c.format) << c.what;
-    if (!c.format) EXPECT_EQ(found.none, c.none) << c.what;
-  }
+  ExpectDetected(cases);
 }
 
 // Text that quendar converts is rawbits, whatever stands before its dummy
@@ -171,11 +178,7 @@ TEST(BitstreamFileTest, RawbitsWhereQuendarFindsTheDummyBits) {
        NoFormat::kOther},
       {"empty", "", std::nullopt, NoFormat::kEmpty},
   };
-  for (const DetectCase& c : cases) {
-    const Detected found = DetectFormat(c.bytes);
-    EXPECT_EQ(found.format, c.format) << c.what;
-    if (!c.format) EXPECT_EQ(found.none, c.none) << c.what;
-  }
+  ExpectDetected(cases);
 }
 
 // Detection that read on leaves the reader at the file's start; standard
