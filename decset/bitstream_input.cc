@@ -6,6 +6,23 @@
 
 namespace decset {
 
+namespace {
+
+const char* NoFormatText(formats::NoFormat none) {
+  switch (none) {
+    case formats::NoFormat::kEmpty:
+      return "empty file";
+    case formats::NoFormat::kUtf16:
+      return "UTF-16 text: save it as ASCII or UTF-8";
+    case formats::NoFormat::kOther:
+      break;
+  }
+  return "not a bitstream file: no rawbits, .bit header, binary stream "
+         "(first byte FF) or PROM records";
+}
+
+}  // namespace
+
 BitstreamInput::BitstreamInput(const std::string& file,
                                const InputChoice& choice, bool places,
                                std::optional<formats::FileFormat>* format_found)
@@ -13,17 +30,11 @@ BitstreamInput::BitstreamInput(const std::string& file,
   if (choice.format) {
     format_ = *choice.format;
   } else {
-    const std::string_view head = reader_->PeekRaw();
-    const std::optional<formats::FileFormat> found =
-        formats::DetectFormat(head);
-    if (!found) {
-      throw Problem(Place{file},
-                    head.empty() ? "empty file"
-                                 : "not a bitstream file: no rawbits, .bit "
-                                   "header, binary stream (first byte FF) or "
-                                   "PROM records");
-    }
-    format_ = *found;
+    // Standard input cannot go back: its first block must tell.
+    const formats::Detected found =
+        formats::DetectFileFormat(*reader_, file != "-");
+    if (!found.format) throw Problem(Place{file}, NoFormatText(found.none));
+    format_ = *found.format;
   }
   if (format_found != nullptr) *format_found = format_;
   if (format_ == formats::FileFormat::kRbt) return;
