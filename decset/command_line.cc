@@ -479,6 +479,11 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
       Usage(std::string(command->name) + " needs " + option.usage);
     }
   }
+  if ((p.given & kOutput) && p.value(kOutput).empty()) {
+    Usage(
+        "the output's name is empty: -o takes a file name, or - for "
+        "standard output");
+  }
   int from_input = 0;
   for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
   if (from_input > 1) Usage("at most one input can be '-'");

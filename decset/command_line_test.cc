@@ -78,6 +78,12 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "decset: at most one input can be '-'\nTry 'decset --help'.\n"},
       {{"map", "x.ebp", "x.rbt"},
        "decset: map needs -o MAP.svg\nTry 'decset --help'.\n"},
+      {{"set", "x.ebp", "x.rbt", "-o", "", "IOSEL=true"},
+       "decset: the output's name is empty: -o takes a file name, or - for "
+       "standard output\nTry 'decset --help'.\n"},
+      {{"convert", "x.rbt", "--output="},
+       "decset: the output's name is empty: -o takes a file name, or - for "
+       "standard output\nTry 'decset --help'.\n"},
       {{"diff", "x.rbt"},
        "decset: wrong number of operands for diff\n"
        "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},

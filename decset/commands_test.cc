@@ -103,6 +103,8 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   BitstreamShape crc;
   crc.crc_frames = 3;
   dir_.Write("crc.rbt", Bitstream(crc));
+  crc.crc_frames = 1;
+  dir_.Write("crc1.rbt", Bitstream(crc));
   BitstreamShape bad;
   bad.bad_start_frame = 7;
   dir_.Write("bad.rbt", Bitstream(bad));
@@ -144,6 +146,10 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "XC4003\n"},
       {{"set", "x.ebp", "bad.rbt", "-o", "y.rbt", "IOSEL=true"},
        "bad.rbt:11:1: frame 7: start bit is 1\n"},
+      {{"set", "x.ebp", "crc1.rbt", "-o", "y.rbt", "IOSEL=true"},
+       "decset: crc1.rbt: 1 frame carries another error-check field than "
+       "0110 (a CRC), which a changed bit would need recomputed; --force "
+       "writes the copy all the same\n"},
       {{"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "IOSEL=true"},
        "decset: crc.rbt: 3 frames carry another error-check field than 0110 "
        "(a CRC), "

@@ -8,6 +8,7 @@
 #include "decset/map_layout.h"
 #include "decset/settings.h"
 #include "decset/svg_writer.h"
+#include "decset/words.h"
 #include "formats/ebp_reader.h"
 
 namespace decset {
@@ -110,12 +111,13 @@ void DecoderMap(const xc4000::Device& layout,
   }
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
-  std::string subtitle = common::ToUtf8(caption.ebp) + " in " +
-                         common::ToUtf8(caption.rbt) + ", " + layout.name +
-                         ", " + caption.date;
+  std::string subtitle = common::ToUtf8(HeadingName(caption.ebp)) + " in " +
+                         common::ToUtf8(HeadingName(caption.rbt)) + ", " +
+                         layout.name + ", " + caption.date;
   if (none > 0) {
-    subtitle += "; " + std::to_string(none) +
-                " entries are no decoder bit pair and are not drawn";
+    subtitle += "; " + Counted(none, "entry is", "entries are") +
+                " no decoder bit pair and " + (none == 1 ? "is" : "are") +
+                " not drawn";
   }
   const MapLayout map =
       LayOutMap(layout, shown, common::ToUtf8(caption.title), subtitle, terms);

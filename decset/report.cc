@@ -8,6 +8,7 @@
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/settings.h"
+#include "decset/words.h"
 
 namespace decset {
 
@@ -326,14 +327,14 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     return;
   }
   if (s.layout == nullptr) {
-    out << rbt << ": no bitstream\n";
+    out << HeadingName(rbt) << ": no bitstream\n";
   } else if (s.fits_neither) {
-    out << rbt << ": a bitstream of no layout that decset knows\n";
+    out << HeadingName(rbt) << ": a bitstream of no layout that decset knows\n";
   } else if (s.named) {
-    out << rbt << ": checked as an " << s.layout->name << " bitstream"
-        << (s.cut_short ? ", cut short\n" : "\n");
+    out << HeadingName(rbt) << ": checked as an " << s.layout->name
+        << " bitstream" << (s.cut_short ? ", cut short\n" : "\n");
   } else {
-    out << rbt << ": " << s.layout->Names() << " bitstream"
+    out << HeadingName(rbt) << ": " << s.layout->Names() << " bitstream"
         << (s.cut_short ? ", cut short\n" : "\n");
   }
   if (file.format) {
@@ -384,8 +385,9 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
       out << s.error_check
           << (s.all_frames ? " in every frame" : " in " + frames_read) << "\n";
     } else {
-      out << "varies: " << s.frames_with_other_check
-          << " frames carry another than " << s.error_check << " (a CRC)\n";
+      out << "varies: "
+          << Counted(s.frames_with_other_check, "frame carries", "frames carry")
+          << " another than " << s.error_check << " (a CRC)\n";
     }
     out << "  postamble         "
         << (s.postamble                   ? "01111111"
@@ -464,7 +466,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     while (!text.empty() && text.back() == ' ') text.pop_back();
     out << text << "\n";
   };
-  out << ebp << " in " << rbt << " (" << layout.name << "):\n";
+  out << HeadingName(ebp) << " in " << HeadingName(rbt) << " (" << layout.name
+      << "):\n";
   std::array<std::string, kN> heads;
   for (int i = 0; i < kN; ++i) heads[i] = kHeads[i];
   line(heads);
@@ -570,8 +573,10 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     out << "\n";
   }
   if (report.rest) {
-    out << shorter << " ends at position " << report.rest->from << "; "
-        << longer << " has " << report.rest->positions << " more positions\n";
+    out << HeadingName(shorter) << " ends at position " << report.rest->from
+        << "; " << HeadingName(longer) << " has "
+        << Counted(report.rest->positions, "more position", "more positions")
+        << "\n";
   }
   for (const TermChange& t : report.terms) {
     out << "term of " << t.line << ": " << t.a_term << " -> " << t.b_term
@@ -635,7 +640,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       where_width = std::max(where_width, where(tap).size());
     }
   }
-  out << ebp << " in " << rbt << " (" << layout.name
+  out << HeadingName(ebp) << " in " << HeadingName(rbt) << " (" << layout.name
       << "): the terms of the taps that the table names; taps it does not "
          "name are not known here\n";
   for (const DecoderLine& line : lines) {

@@ -192,8 +192,14 @@ TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
   run = RunProgram(Dir(), "decset", {"show", "d3.ebp", "-"},
                    (Dir() / "decdemo3.rbt").string());
   EXPECT_EQ(run.status, 0) << run.errors;
+  // Headings name standard input so.
   EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
-            "d3.ebp in - (XC4003):");
+            "d3.ebp in standard input (XC4003):");
+  run = RunProgram(Dir(), "decset", {"check", "-"},
+                   (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
+            "standard input: XC4003 (or XC4003H) bitstream");
 }
 
 // decset check names the byte count that quendar reads from a header that
