@@ -107,7 +107,8 @@ void DecoderMap(const xc4000::Device& layout,
   // The texts of the map, laid out to its width.
   std::vector<std::string> terms;
   for (const DecoderLine& line : lines) {
-    terms.push_back(LineName(line.edge, line.line) + " = " + Name(line.term));
+    terms.push_back(LineName(line.edge, line.line) + " = " +
+                    Name(TermText(line)));
   }
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
@@ -183,7 +184,7 @@ void DecoderMap(const xc4000::Device& layout,
       std::string term = label + ": no tap that the table names";
       for (const DecoderLine& l : lines) {
         if (l.edge == edge_of_line && l.line == line) {
-          term = label + " = " + Name(l.term);
+          term = label + " = " + Name(TermText(l));
         }
       }
       svg.Open("line", {{"x1", Coordinate(across ? g.ax : at)},

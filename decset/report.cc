@@ -644,16 +644,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       << "): the terms of the taps that the table names; taps it does not "
          "name are not known here\n";
   for (const DecoderLine& line : lines) {
-    out << LineName(line.edge, line.line) << "  = " << line.term;
-    if (!line.undefined.empty()) {
-      out << " (";
-      for (size_t i = 0; i < line.undefined.size(); ++i) {
-        out << (i > 0 ? ", " : "") << line.undefined[i];
-      }
-      out << (line.undefined.size() > 1 ? " are" : " is")
-          << " set to a pair its driver does not define)";
-    }
-    out << "\n";
+    out << LineName(line.edge, line.line) << "  = " << TermText(line) << "\n";
     for (const LineTap& tap : line.taps) {
       std::string text = "      " + tap.entry->signal;
       text.append(signal_width + 2 - tap.entry->signal.size(), ' ');
