@@ -223,7 +223,8 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.out = p.value(kOutput);
   options.input = InputOf(p);
   if (p.given & kTitle) options.title = p.value(kTitle);
-  const std::tm now = common::SystemClock().Now();
+  // The caption's date is SOURCE_DATE_EPOCH's where that is set.
+  const std::tm now = common::ReproducibleClock().Now();
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &now);
   options.date = date;
@@ -244,7 +245,7 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
     }
   }
   options.name = p.value(kName);
-  const std::tm now = common::SystemClock().Now();
+  const std::tm now = common::ReproducibleClock().Now();
   char date[16], time[16];
   std::strftime(date, sizeof date, "%Y/%m/%d", &now);
   std::strftime(time, sizeof time, "%H:%M:%S", &now);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -560,6 +561,23 @@ TEST_F(DecsetTest, SetAndMapWriteToStandardOutput) {
   ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o-"}), 0) << err_;
   EXPECT_EQ(out_.substr(0, 5), "<?xml");
   EXPECT_EQ(out_.substr(out_.size() - 7), "</svg>\n");
+}
+
+// A map made where SOURCE_DATE_EPOCH is set carries that date: the same
+// bytes twice, as a reproducible build needs; a .bit file converted there
+// carries its date and time.
+TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
+  setenv("SOURCE_DATE_EPOCH", "1766534400", 1);
+  ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o", "a.svg"}), 0) << err_;
+  ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o", "b.svg"}), 0) << err_;
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "x.bit"}), 0) << err_;
+  unsetenv("SOURCE_DATE_EPOCH");
+  const std::string map = dir_.Read("a.svg");
+  EXPECT_EQ(map, dir_.Read("b.svg"));
+  EXPECT_NE(map.find(", XC4003, 2025-12-24"), std::string::npos);
+  const std::string bit = dir_.Read("x.bit");
+  EXPECT_NE(bit.find(std::string("2025/12/24\0", 11)), std::string::npos);
+  EXPECT_NE(bit.find(std::string("00:00:00\0", 9)), std::string::npos);
 }
 
 TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
