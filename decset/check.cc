@@ -2,6 +2,7 @@
 #include "decset/problem.h"
 #include "decset/report.h"
 #include "decset/scan.h"
+#include "decset/table_bits.h"
 #include "formats/image_file.h"
 
 namespace decset {
@@ -32,6 +33,8 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<formats::BitChar> none;
     BitstreamInput input(options.rbt, options.input, true, &format);
     s = ScanBitstream(input, options.device, {}, &none);
+    // No dummy bits: a table named in the bitstream's place is said so.
+    if (s.layout == nullptr) RefuseTableAsBitstream(options.rbt);
     facts.format = input.format();
     if (const formats::ImageFile* image = input.image()) {
       facts.order = input.order();

@@ -9,6 +9,7 @@
 #include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
+#include "decset/table_bits.h"
 #include "decset/words.h"
 #include "formats/bitstream_file.h"
 #include "formats/place.h"
@@ -172,6 +173,24 @@ InputChoice InputOf(const Parsed& parsed) {
   return choice;
 }
 
+// Runs a command whose |bitstreams| are operands: where it fails, a table
+// among them is named as being in a bitstream's place, unless the fault is
+// of the |table| that comes first.
+template <typename Command>
+int NamingTables(const std::string& table,
+                 const std::vector<std::string>& bitstreams, Command run) {
+  try {
+    return run();
+  } catch (const Problem& problem) {
+    for (const std::string& file : bitstreams) {
+      if (problem.place().file != table || file == table) {
+        RefuseTableAsBitstream(file);
+      }
+    }
+    throw;
+  }
+}
+
 const std::string& Operand(const Parsed& parsed, size_t i) {
   return parsed.words[1 + i];
 }
@@ -190,13 +209,17 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
-              out, err);
+  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
+                            InputOf(p)};
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Show(options, out, err); });
 }
 
 int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Lines({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
-               out, err);
+  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
+                            InputOf(p)};
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Lines(options, out, err); });
 }
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -206,14 +229,16 @@ int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
                      (p.given & kForce) != 0,
                      {p.words.begin() + 3, p.words.end()},
                      InputOf(p)};
-  return Set(options, out, err);
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Set(options, out, err); });
 }
 
 int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
   const bool table = Operands(p) == 3;
   DiffOptions options{table ? Operand(p, 0) : "", Operand(p, table ? 1 : 0),
                       Operand(p, table ? 2 : 1), FormatOf(p, true), InputOf(p)};
-  return Diff(options, out, err);
+  return NamingTables(options.ebp, {options.a, options.b},
+                      [&] { return Diff(options, out, err); });
 }
 
 int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -228,7 +253,8 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &now);
   options.date = date;
-  return Map(options, out, err);
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Map(options, out, err); });
 }
 
 int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -251,7 +277,8 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
   std::strftime(time, sizeof time, "%H:%M:%S", &now);
   options.date = date;
   options.time = time;
-  return Convert(options, out, err);
+  return NamingTables("", {options.in},
+                      [&] { return Convert(options, out, err); });
 }
 
 // decset help [COMMAND].

@@ -580,6 +580,33 @@ TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
   EXPECT_NE(bit.find(std::string("00:00:00\0", 9)), std::string::npos);
 }
 
+// Operands in the wrong order get a hint: a bitstream where the table
+// goes, a table where a bitstream goes; nothing is written.
+TEST_F(DecsetTest, OperandsInTheWrongOrderAreNamed) {
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "x.mcs"}), 0) << err_;
+  const std::string bitstream_first =
+      ": a bitstream where the table goes: the first operand is the .ebp "
+      "table that talven wrote\n";
+  const std::string table_after =
+      "decset: x.ebp: an .ebp table where a bitstream goes: the table comes "
+      "first, the bitstream after it\n";
+  ExpectRefused({
+      {{"show", "x.rbt", "x.ebp"}, "decset: x.rbt" + bitstream_first},
+      {{"lines", "x.mcs", "x.ebp"}, "decset: x.mcs" + bitstream_first},
+      {{"set", "x.rbt", "x.ebp", "-o", "y.rbt", "IOSEL=true"},
+       "decset: x.rbt" + bitstream_first},
+      {{"map", "x.rbt", "x.rbt", "-o", "m.svg"},
+       "decset: x.rbt" + bitstream_first},
+      {{"diff", "x.rbt", "x.ebp", "x.rbt"}, "decset: x.rbt" + bitstream_first},
+      {{"show", "x.ebp", "x.ebp"}, table_after},
+      {{"set", "x.ebp", "x.ebp", "-o", "y.rbt", "IOSEL=true"}, table_after},
+      {{"diff", "x.ebp", "x.rbt"}, table_after},
+      {{"diff", "x.rbt", "x.ebp"}, table_after},
+      {{"check", "x.ebp"}, table_after},
+      {{"convert", "x.ebp", "-o", "y.mcs"}, table_after},
+  });
+}
+
 TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
   ExpectRefused({{{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
                    "RAMSEL=00", "IOSEL=complement"},
