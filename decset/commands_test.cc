@@ -59,8 +59,7 @@ TEST_F(DecsetTest, SetThenShowThenDiff) {
   EXPECT_EQ(io["bit0"]["bit"], 7);
   EXPECT_EQ(io["bit0"]["frame"], 375);
   EXPECT_EQ(io["bit0"]["offset"], 117);
-  EXPECT_EQ(io["bit0"]["rbt_line"], 4 + 375);
-  EXPECT_EQ(io["bit0"]["rbt_column"], 118);
+  EXPECT_EQ(io["bit0"]["place"], "379:118");  // line 4 + 375, column 118
   EXPECT_EQ(io["bit0"]["value"], 1);
   EXPECT_EQ(io["bit1"]["position"], 47408);
   EXPECT_EQ(io["bit1"]["value"], 1);
@@ -224,7 +223,7 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
   EXPECT_EQ(Run({"check", "x.rbt", "--format=json", "--device", "xc4003"}), 0);
   EXPECT_EQ(nlohmann::json::parse(out_),
             nlohmann::json::parse(
-                R"({"rbt": "x.rbt", "format": "rbt", "bit_order": null,
+                R"({"bitstream": "x.rbt", "format": "rbt", "bit_order": null,
                     "bit_header": null, "device": "XC4003",
                     "devices_of_layout": ["XC4003", "XC4003H"],
                     "bytes_behind_stream": null,
@@ -284,33 +283,33 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        0,
        "signal,label,driver,edge,decoder_line,column,row,"
        "bit0_position,bit0_byte,bit0_bit,bit0_frame,bit0_offset,"
-       "bit0_rbt_line,bit0_rbt_column,bit0_value,"
+       "bit0_place,bit0_value,"
        "bit1_position,bit1_byte,bit1_bit,bit1_frame,bit1_offset,"
-       "bit1_rbt_line,bit1_rbt_column,bit1_value,setting\n"
-       "IOSEL,TOPTAB,IO1,T,3,1,,47407,5925,7,375,117,379,118,0,"
-       "47408,5926,0,375,118,379,119,1,Don't care\n"
-       "RAMSEL,TOPTAB,LOG,T,1,1,,47030,5878,6,372,118,376,119,1,"
-       "47029,5878,5,372,117,376,118,0,01\n"},
+       "bit1_place,bit1_value,setting\n"
+       "IOSEL,TOPTAB,IO1,T,3,1,,47407,5925,7,375,117,379:118,0,"
+       "47408,5926,0,375,118,379:119,1,Don't care\n"
+       "RAMSEL,TOPTAB,LOG,T,1,1,,47030,5878,6,372,118,376:119,1,"
+       "47029,5878,5,372,117,376:118,0,01\n"},
       {{"show", "x.ebp", "x.rbt", "--format=json"},
        0,
        "{\n"
        "  \"ebp\": \"x.ebp\",\n"
-       "  \"rbt\": \"x.rbt\",\n"
+       "  \"bitstream\": \"x.rbt\",\n"
        "  \"device\": \"XC4003\",\n"
        "  \"connections\": [\n"
        "    {\"signal\":\"IOSEL\",\"label\":\"TOPTAB\",\"driver\":\"IO1\","
        "\"edge\":\"T\",\"decoder_line\":3,\"column\":1,\"row\":null,"
        "\"bit0\":{\"position\":47407,\"byte\":5925,\"bit\":7,\"frame\":375,"
-       "\"offset\":117,\"rbt_line\":379,\"rbt_column\":118,\"value\":0},"
+       "\"offset\":117,\"place\":\"379:118\",\"value\":0},"
        "\"bit1\":{\"position\":47408,\"byte\":5926,\"bit\":0,\"frame\":375,"
-       "\"offset\":118,\"rbt_line\":379,\"rbt_column\":119,\"value\":1},"
+       "\"offset\":118,\"place\":\"379:119\",\"value\":1},"
        "\"setting\":\"Don't care\"},\n"
        "    {\"signal\":\"RAMSEL\",\"label\":\"TOPTAB\",\"driver\":\"LOG\","
        "\"edge\":\"T\",\"decoder_line\":1,\"column\":1,\"row\":null,"
        "\"bit0\":{\"position\":47030,\"byte\":5878,\"bit\":6,\"frame\":372,"
-       "\"offset\":118,\"rbt_line\":376,\"rbt_column\":119,\"value\":1},"
+       "\"offset\":118,\"place\":\"376:119\",\"value\":1},"
        "\"bit1\":{\"position\":47029,\"byte\":5878,\"bit\":5,\"frame\":372,"
-       "\"offset\":117,\"rbt_line\":376,\"rbt_column\":118,\"value\":0},"
+       "\"offset\":117,\"place\":\"376:118\",\"value\":0},"
        "\"setting\":\"01\"}\n"
        "  ]\n"
        "}\n"},
@@ -326,32 +325,32 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
        "term of T3: 1 -> !IOSEL\n"},
       {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=csv"},
        2,
-       "position,region,frame,offset,a,a_line,a_column,b,b_line,b_column,"
+       "position,region,frame,offset,a,a_place,b,b_place,"
        "signal,bit,a_setting,b_setting,positions\n"
-       "47029,frame,372,117,0,376,118,1,376,118,RAMSEL,bit1,01,10,\n"
-       "47030,frame,372,118,1,376,119,0,376,119,RAMSEL,bit0,01,10,\n"
-       "47407,frame,375,117,0,379,118,1,379,118,IOSEL,bit0,Don't care,"
+       "47029,frame,372,117,0,376:118,1,376:118,RAMSEL,bit1,01,10,\n"
+       "47030,frame,372,118,1,376:119,0,376:119,RAMSEL,bit0,01,10,\n"
+       "47407,frame,375,117,0,379:118,1,379:118,IOSEL,bit0,Don't care,"
        "Complement,\n"
-       ",term,,,,,,,,,T1,,RAMSEL[01],RAMSEL[10],\n"
-       ",term,,,,,,,,,T3,,1,!IOSEL,\n"},
+       ",term,,,,,,,T1,,RAMSEL[01],RAMSEL[10],\n"
+       ",term,,,,,,,T3,,1,!IOSEL,\n"},
       {{"diff", "x.ebp", "x.rbt", "y.rbt", "--format=json"},
        2,
        "{\n"
-       "  \"a\": \"x.rbt\",\n"
-       "  \"b\": \"y.rbt\",\n"
+       "  \"a_bitstream\": \"x.rbt\",\n"
+       "  \"b_bitstream\": \"y.rbt\",\n"
        "  \"device\": \"XC4003\",\n"
        "  \"differences\": [\n"
        "    {\"position\":47029,\"region\":\"frame\",\"frame\":372,"
-       "\"offset\":117,\"a\":0,\"a_line\":376,\"a_column\":118,\"b\":1,"
-       "\"b_line\":376,\"b_column\":118,\"signal\":\"RAMSEL\",\"bit\":\"bit1\","
+       "\"offset\":117,\"a\":0,\"a_place\":\"376:118\",\"b\":1,"
+       "\"b_place\":\"376:118\",\"signal\":\"RAMSEL\",\"bit\":\"bit1\","
        "\"a_setting\":\"01\",\"b_setting\":\"10\"},\n"
        "    {\"position\":47030,\"region\":\"frame\",\"frame\":372,"
-       "\"offset\":118,\"a\":1,\"a_line\":376,\"a_column\":119,\"b\":0,"
-       "\"b_line\":376,\"b_column\":119,\"signal\":\"RAMSEL\",\"bit\":\"bit0\","
+       "\"offset\":118,\"a\":1,\"a_place\":\"376:119\",\"b\":0,"
+       "\"b_place\":\"376:119\",\"signal\":\"RAMSEL\",\"bit\":\"bit0\","
        "\"a_setting\":\"01\",\"b_setting\":\"10\"},\n"
        "    {\"position\":47407,\"region\":\"frame\",\"frame\":375,"
-       "\"offset\":117,\"a\":0,\"a_line\":379,\"a_column\":118,\"b\":1,"
-       "\"b_line\":379,\"b_column\":118,\"signal\":\"IOSEL\",\"bit\":\"bit0\","
+       "\"offset\":117,\"a\":0,\"a_place\":\"379:118\",\"b\":1,"
+       "\"b_place\":\"379:118\",\"signal\":\"IOSEL\",\"bit\":\"bit0\","
        "\"a_setting\":\"Don't care\",\"b_setting\":\"Complement\"}\n"
        "  ],\n"
        "  \"rest\": null,\n"
@@ -363,8 +362,8 @@ TEST_F(DecsetTest, ReportsOfShowAndDiffWhole) {
       {{"diff", "x.rbt", "x.rbt", "--format=json"},
        0,
        "{\n"
-       "  \"a\": \"x.rbt\",\n"
-       "  \"b\": \"x.rbt\",\n"
+       "  \"a_bitstream\": \"x.rbt\",\n"
+       "  \"b_bitstream\": \"x.rbt\",\n"
        "  \"device\": \"XC4003\",\n"
        "  \"differences\": [],\n"
        "  \"rest\": null,\n"
@@ -411,9 +410,9 @@ TEST_F(DecsetTest, DiffNamesRegionsAndTheRestOfALongerFile) {
             "cut.rbt ends at position 50000; x.rbt has 3976 more positions\n");
   EXPECT_EQ(Run({"diff", "cut.rbt", "x.rbt", "--format=csv"}), 2);
   EXPECT_EQ(out_,
-            "position,region,frame,offset,a,a_line,a_column,b,b_line,"
-            "b_column,signal,bit,a_setting,b_setting,positions\n"
-            "50000,only in b,,,,,,,,,,,,,3976\n");
+            "position,region,frame,offset,a,a_place,b,b_place,signal,bit,"
+            "a_setting,b_setting,positions\n"
+            "50000,only in b,,,,,,,,,,,3976\n");
   EXPECT_EQ(Run({"diff", "x.ebp", "fill.rbt", "x.rbt", "--format=json"}), 2);
   EXPECT_EQ(nlohmann::json::parse(out_)["rest"],
             nlohmann::json::parse(R"({"only_in": "a", "file": "fill.rbt",
@@ -574,7 +573,7 @@ TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
   unsetenv("SOURCE_DATE_EPOCH");
   const std::string map = dir_.Read("a.svg");
   EXPECT_EQ(map, dir_.Read("b.svg"));
-  EXPECT_NE(map.find(", XC4003, 2025-12-24"), std::string::npos);
+  EXPECT_NE(map.find("2025-12-24"), std::string::npos);
   const std::string bit = dir_.Read("x.bit");
   EXPECT_NE(bit.find(std::string("2025/12/24\0", 11)), std::string::npos);
   EXPECT_NE(bit.find(std::string("00:00:00\0", 9)), std::string::npos);
@@ -699,7 +698,7 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run({"check", c.file, "--format=json"}), 1);
     const auto json = nlohmann::json::parse(out_);
-    EXPECT_EQ(json["rbt"], c.file);
+    EXPECT_EQ(json["bitstream"], c.file);
     EXPECT_EQ(json["ok"], false);
     EXPECT_EQ(json["fault"], c.fault);
     EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;

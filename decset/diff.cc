@@ -30,7 +30,6 @@ class DiffSide {
   }
 
   bool more() const { return more_; }
-  bool binary() const { return formats::IsBinaryFormat(input_.format()); }
   const formats::BitChar& bit() const { return bit_; }
   void Advance() {
     more_ = raw_ ? raw_->Next(&bit_) : image_->Next(&bit_);
@@ -71,8 +70,6 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   report.b = options.b;
   DiffSide a(options.a, options.input);
   DiffSide b(options.b, options.input);
-  report.a_binary = a.binary();
-  report.b_binary = b.binary();
   for (; a.more() && b.more(); a.Advance(), b.Advance()) {
     const formats::BitChar& x = a.bit();
     const formats::BitChar& y = b.bit();

@@ -187,9 +187,29 @@ TEST_F(FileFormatsTest, PlacesAreBytesInBinaryFilesAndDigitsInPromFiles) {
   const auto json = nlohmann::json::parse(out_);
   const auto& bit0 = json["connections"][0]["bit0"];
   // Position 47407: byte 5925, the last bit of it.
-  EXPECT_EQ(bit0["file_byte"], 5925);
-  EXPECT_EQ(bit0["file_bit"], 0);
-  EXPECT_FALSE(bit0.contains("rbt_line"));
+  EXPECT_EQ(bit0["place"], "byte 5925 bit 0");
+  // A PROM file's bit stands at its hex digit's line and column.
+  ASSERT_EQ(Run({"show", "x.ebp", "x.mcs", "--format=json"}), 0) << err_;
+  const std::string prom_place =
+      nlohmann::json::parse(out_)["connections"][0]["bit0"]["place"];
+  EXPECT_NE(prom_place.find(':'), std::string::npos) << prom_place;
+  // One schema whatever the formats: the same columns for each.
+  std::string header;
+  for (const char* file : {"x.rbt", "x.bin", "x.mcs"}) {
+    ASSERT_EQ(Run({"show", "x.ebp", file, "--format=csv"}), 0) << err_;
+    const std::string first = out_.substr(0, out_.find('\n'));
+    if (header.empty()) header = first;
+    EXPECT_EQ(first, header) << file;
+  }
+  std::string diff_header;
+  for (const auto& [a, b] :
+       {std::pair{"x.rbt", "x.rbt"}, std::pair{"x.bin", "x.rbt"},
+        std::pair{"x.mcs", "x.bin"}}) {
+    EXPECT_EQ(Run({"diff", a, b, "--format=csv"}), 0) << err_;
+    const std::string first = out_.substr(0, out_.find('\n'));
+    if (diff_header.empty()) diff_header = first;
+    EXPECT_EQ(first, diff_header) << a << " " << b;
+  }
   ASSERT_EQ(Run({"show", "x.ebp", "x.bin"}), 0) << err_;
   EXPECT_NE(out_.find("5925.7 (byte 5925, bit 0) = "), std::string::npos)
       << out_;

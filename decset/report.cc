@@ -25,6 +25,16 @@ Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+// Where a bit stands in its file, one field whatever the format: "384:118"
+// (line and column of its character or hex digit) in a text file,
+// "byte 5925 bit 7" in a binary one.
+std::string PlaceField(bool binary, uint64_t line, uint64_t column) {
+  if (binary) {
+    return "byte " + std::to_string(line) + " bit " + std::to_string(column);
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
 Json BitJson(const ShownBit& bit) {
   Json json;
   json["position"] = bit.position;
@@ -32,8 +42,7 @@ Json BitJson(const ShownBit& bit) {
   json["bit"] = bit.position % 8;
   json["frame"] = bit.frame ? Json(bit.frame->frame) : Json(nullptr);
   json["offset"] = bit.frame ? Json(bit.frame->offset) : Json(nullptr);
-  json[bit.binary ? "file_byte" : "rbt_line"] = bit.rbt_line;
-  json[bit.binary ? "file_bit" : "rbt_column"] = bit.rbt_column;
+  json["place"] = PlaceField(bit.binary, bit.rbt_line, bit.rbt_column);
   json["value"] = bit.value;
   return json;
 }
@@ -97,10 +106,8 @@ void JsonHead(JsonWriter& json,
   json.Array();
 }
 
-// show's CSV: a record block a row, its two bits' columns alike. A binary
-// file's bits stand at a byte and a bit in it, a rawbits file's at a line
-// and a column.
-CsvTable<ShownConnection> ShowColumns(bool binary) {
+// show's CSV: a record block a row, its two bits' columns alike.
+CsvTable<ShownConnection> ShowColumns() {
   using Row = ShownConnection;
   CsvTable<Row> table;
   table.Add("signal", [](const Row& c) { return c.entry->signal; });
@@ -145,12 +152,9 @@ CsvTable<ShownConnection> ShowColumns(bool binary) {
               bit([](const ShownBit& b) { return FrameField(b.frame); }));
     table.Add(prefix + "offset",
               bit([](const ShownBit& b) { return OffsetField(b.frame); }));
-    table.Add(
-        prefix + (binary ? "file_byte" : "rbt_line"),
-        bit([](const ShownBit& b) { return std::to_string(b.rbt_line); }));
-    table.Add(
-        prefix + (binary ? "file_bit" : "rbt_column"),
-        bit([](const ShownBit& b) { return std::to_string(b.rbt_column); }));
+    table.Add(prefix + "place", bit([](const ShownBit& b) {
+                return PlaceField(b.binary, b.rbt_line, b.rbt_column);
+              }));
     table.Add(prefix + "value",
               bit([](const ShownBit& b) { return std::to_string(b.value); }));
   }
@@ -207,15 +211,13 @@ CsvTable<DiffRow> DiffColumns(const DiffReport& report) {
               return OffsetField(xc4000::FrameOf(layout, d.position));
             }));
   table.Add("a", Of([](const Difference& d) { return std::to_string(d.a); }));
-  table.Add(report.a_binary ? "a_byte" : "a_line",
-            Of([](const Difference& d) { return std::to_string(d.a_line); }));
-  table.Add(report.a_binary ? "a_bit" : "a_column",
-            Of([](const Difference& d) { return std::to_string(d.a_column); }));
+  table.Add("a_place", Of([](const Difference& d) {
+              return PlaceField(d.a_binary, d.a_line, d.a_column);
+            }));
   table.Add("b", Of([](const Difference& d) { return std::to_string(d.b); }));
-  table.Add(report.b_binary ? "b_byte" : "b_line",
-            Of([](const Difference& d) { return std::to_string(d.b_line); }));
-  table.Add(report.b_binary ? "b_bit" : "b_column",
-            Of([](const Difference& d) { return std::to_string(d.b_column); }));
+  table.Add("b_place", Of([](const Difference& d) {
+              return PlaceField(d.b_binary, d.b_line, d.b_column);
+            }));
   table.Add(
       "signal",
       Of([](const Difference& d) { return d.entry ? d.entry->signal : ""; },
@@ -276,7 +278,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
   if (format == Format::kJson) {
     JsonWriter json(out);
     json.Object();
-    json.Field("rbt", Text(rbt));
+    json.Field("bitstream", Text(rbt));
     json.Field("format", file.format ? Json(formats::FormatName(*file.format))
                                      : Json(nullptr));
     json.Field("bit_order", file.order
@@ -406,7 +408,7 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
                std::ostream& out) {
   if (format == Format::kJson) {
     JsonWriter json(out);
-    JsonHead(json, {{"ebp", ebp}, {"rbt", rbt}}, layout, "connections");
+    JsonHead(json, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "connections");
     for (const ShownConnection& c : shown) {
       Json item;
       item["signal"] = Name(c.entry->signal);
@@ -436,8 +438,7 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     return;
   }
   if (format == Format::kCsv) {
-    const bool binary = !shown.empty() && shown[0].bit0.binary;
-    ShowColumns(binary).Write(shown, out);
+    ShowColumns().Write(shown, out);
     return;
   }
   // A table: every column as wide as its widest field.
@@ -482,7 +483,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       report.rest && report.rest->in_a ? report.b : report.a;
   if (format == Format::kJson) {
     JsonWriter json(out);
-    JsonHead(json, {{"a", report.a}, {"b", report.b}}, layout, "differences");
+    JsonHead(json, {{"a_bitstream", report.a}, {"b_bitstream", report.b}},
+             layout, "differences");
     for (const Difference& d : report.differences) {
       const auto frame = xc4000::FrameOf(layout, d.position);
       Json item;
@@ -491,11 +493,9 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
       item["frame"] = frame ? Json(frame->frame) : Json(nullptr);
       item["offset"] = frame ? Json(frame->offset) : Json(nullptr);
       item["a"] = d.a;
-      item[d.a_binary ? "a_byte" : "a_line"] = d.a_line;
-      item[d.a_binary ? "a_bit" : "a_column"] = d.a_column;
+      item["a_place"] = PlaceField(d.a_binary, d.a_line, d.a_column);
       item["b"] = d.b;
-      item[d.b_binary ? "b_byte" : "b_line"] = d.b_line;
-      item[d.b_binary ? "b_bit" : "b_column"] = d.b_column;
+      item["b_place"] = PlaceField(d.b_binary, d.b_line, d.b_column);
       if (d.entry != nullptr) {
         item["signal"] = Name(d.entry->signal);
         item["bit"] = d.which == 0 ? "bit0" : "bit1";

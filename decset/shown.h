@@ -74,8 +74,6 @@ struct TermChange {
 struct DiffReport {
   std::string a;
   std::string b;
-  bool a_binary = false;  ///< A's places are bytes and bits
-  bool b_binary = false;
   const xc4000::Device* layout = nullptr;  ///< numbers the frames
   std::vector<Difference> differences;
   std::optional<DiffRest> rest;
