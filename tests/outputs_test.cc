@@ -83,6 +83,17 @@ class OutputsTest : public ::testing::Test {
                  const std::vector<std::string>& args) {
     return RunProgram(Dir(), program, args);
   }
+  // A run into the file |output|, for the bytes that the others must
+  // match: they go to |bytes|, and the file is removed.
+  ProgramRun Reference(const std::string& program,
+                       const std::vector<std::string>& args,
+                       const std::string& output, std::string* bytes) {
+    ProgramRun run = Run(program, args);
+    EXPECT_EQ(run.status, 0) << run.console << run.errors;
+    *bytes = Read(output);
+    fs::remove(Dir() / output);
+    return run;
+  }
   // The examples' tables, for decset: decoders.ebp of the XC4003 board,
   // decdemo5.ebp of the XC4005 one.
   void MakeTable() {
@@ -269,11 +280,11 @@ constexpr size_t kShortestLong = 240;
 constexpr size_t kLongest = 255;
 
 TEST_F(OutputsTest, TalvenWritesOutputsOfNamesUpToTheLimit) {
+  std::string table;
   ProgramRun reference =
-      Run("talven", {"decoders.ctl", "decdemo3.lca", "-oshort.ebp", "-w"});
-  ASSERT_EQ(reference.status, 0) << reference.console;
-  const std::string table = MaskTimestamp(Read("short.ebp"));
-  fs::remove(Dir() / "short.ebp");
+      Reference("talven", {"decoders.ctl", "decdemo3.lca", "-oshort.ebp", "-w"},
+                "short.ebp", &table);
+  table = MaskTimestamp(table);
   const std::vector<std::string> inputs = List();
   for (size_t length = kShortestLong; length <= kLongest; ++length) {
     SCOPED_TRACE(length);
@@ -297,10 +308,10 @@ TEST_F(OutputsTest, TalvenWritesOutputsOfNamesUpToTheLimit) {
 // quendar names its listing after its input, cut to eight letters; a link
 // of that name leads to the long one, and its temporary file stands there.
 TEST_F(OutputsTest, QuendarWritesThroughALinkToANameUpToTheLimit) {
-  ProgramRun reference = Run("quendar", {"decdemo3.rbt", "-w"});
-  ASSERT_EQ(reference.status, 0) << reference.console;
-  const std::string listing = MaskTimestamp(Read("decdemo3.asm"));
-  fs::remove(Dir() / "decdemo3.asm");
+  std::string listing;
+  ProgramRun reference =
+      Reference("quendar", {"decdemo3.rbt", "-w"}, "decdemo3.asm", &listing);
+  listing = MaskTimestamp(listing);
   for (size_t length = kShortestLong; length <= kLongest; ++length) {
     SCOPED_TRACE(length);
     const std::string name = NameOf(length, ".asm");
@@ -320,11 +331,10 @@ TEST_F(OutputsTest, QuendarWritesThroughALinkToANameUpToTheLimit) {
 
 TEST_F(OutputsTest, DecsetWritesOutputsOfNamesUpToTheLimit) {
   MakeTable();
-  ProgramRun reference = Run("decset", {"set", "decoders.ebp", "decdemo3.rbt",
-                                        "-o", "short.rbt", kChange});
-  ASSERT_EQ(reference.status, 0) << reference.errors;
-  const std::string copy = Read("short.rbt");
-  fs::remove(Dir() / "short.rbt");
+  std::string copy;
+  Reference("decset",
+            {"set", "decoders.ebp", "decdemo3.rbt", "-o", "short.rbt", kChange},
+            "short.rbt", &copy);
   const std::vector<std::string> inputs = List();
   for (size_t length = kShortestLong; length <= kLongest; ++length) {
     SCOPED_TRACE(length);
@@ -398,11 +408,10 @@ class StandardOutputTest : public OutputsTest {
 };
 
 TEST_F(StandardOutputTest, TalvenWritesItsTableOnStandardOutputByName) {
+  std::string table;
   ProgramRun reference =
-      Run("talven", {"decoders.ctl", "decdemo3.lca", "-oshort.ebp", "-w"});
-  ASSERT_EQ(reference.status, 0) << reference.console;
-  const std::string table = Read("short.ebp");
-  fs::remove(Dir() / "short.ebp");
+      Reference("talven", {"decoders.ctl", "decdemo3.lca", "-oshort.ebp", "-w"},
+                "short.ebp", &table);
   const std::vector<std::string> inputs = List();
   for (const StreamCase& c : kStreams) {
     SCOPED_TRACE(std::string(c.name) + " into " + KindName(c.kind));
@@ -422,10 +431,9 @@ TEST_F(StandardOutputTest, TalvenWritesItsTableOnStandardOutputByName) {
 }
 
 TEST_F(StandardOutputTest, QuendarWritesItsListingThroughALinkToIt) {
-  ProgramRun reference = Run("quendar", {"decdemo3.rbt", "-w"});
-  ASSERT_EQ(reference.status, 0) << reference.console;
-  const std::string listing = Read("decdemo3.asm");
-  fs::remove(Dir() / "decdemo3.asm");
+  std::string listing;
+  ProgramRun reference =
+      Reference("quendar", {"decdemo3.rbt", "-w"}, "decdemo3.asm", &listing);
   for (const StreamCase& c : kStreams) {
     SCOPED_TRACE(std::string(c.name) + " into " + KindName(c.kind));
     fs::create_symlink(c.name, Dir() / "decdemo3.asm");
@@ -445,11 +453,10 @@ TEST_F(StandardOutputTest, QuendarWritesItsListingThroughALinkToIt) {
 // as with "-o -".
 TEST_F(StandardOutputTest, DecsetWritesItsCopyOnStandardOutputByName) {
   MakeTable();
-  ProgramRun reference = Run("decset", {"set", "decoders.ebp", "decdemo3.rbt",
-                                        "-o", "f.rbt", kChange});
-  ASSERT_EQ(reference.status, 0) << reference.errors;
-  const std::string copy = Read("f.rbt");
-  fs::remove(Dir() / "f.rbt");
+  std::string copy;
+  Reference("decset",
+            {"set", "decoders.ebp", "decdemo3.rbt", "-o", "f.rbt", kChange},
+            "f.rbt", &copy);
   const std::vector<std::string> inputs = List();
   for (const StreamCase& c : kStreams) {
     SCOPED_TRACE(std::string(c.name) + " into " + KindName(c.kind));
