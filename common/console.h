@@ -51,6 +51,17 @@ bool AnswerHelpOrVersion(const std::vector<std::string>& args, Console& console,
 /// their numbers: a closed input then reads as an end of input. Call first.
 void OpenClosedStandardStreams();
 
+/// Whether OpenClosedStandardStreams() found standard output closed: what
+/// is written there now goes to the null device, so a result the user
+/// asked for on standard output must be refused instead.
+bool StandardOutputWasClosed();
+
+/// Whether |path| leads to the program's standard output by its descriptor
+/// (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or a link to one of them) and
+/// that is no regular file: a pipe, socket, terminal or device, which takes
+/// what is written in place.
+bool NamesStandardOutput(const std::string& path);
+
 /// Standard output takes bytes as they are, with no line ends changed (on
 /// Windows, where it is in text mode otherwise): for a file's copy.
 void BinaryStandardOutput();

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "common/console.h"
 #include "common/console_system.h"
@@ -39,12 +40,26 @@ int StdConsole::ReadKey() {
   return _read(_fileno(stdin), &byte, 1) == 1 ? byte : kNoKey;
 }
 
+namespace {
+
+bool standard_output_closed = false;
+
+}  // namespace
+
 void OpenClosedStandardStreams() {
   // The C runtime marks a standard stream without a handle with -2.
   if (_fileno(stdin) < 0) std::freopen("NUL", "r", stdin);
-  if (_fileno(stdout) < 0) std::freopen("NUL", "w", stdout);
+  if (_fileno(stdout) < 0) {
+    standard_output_closed = true;
+    std::freopen("NUL", "w", stdout);
+  }
   if (_fileno(stderr) < 0) std::freopen("NUL", "w", stderr);
 }
+
+bool StandardOutputWasClosed() { return standard_output_closed; }
+
+// Windows names its standard output by no path.
+bool NamesStandardOutput(const std::string&) { return false; }
 
 void BinaryStandardOutput() {
   std::fflush(stdout);

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
+#include "common/console.h"
+#include "common/interrupt_cleanup.h"
 #include "common/output_file_system.h"
 
 namespace common {
@@ -37,14 +40,30 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// The temporary's name: hidden, beside |target|, with a random part that
+// makes it unique. Its target's name is cut where the whole would pass the
+// longest name that the directory takes; the random part still tells it
+// from the others.
+std::string TemporaryName(const fs::path& target) {
+  static constexpr size_t kAdded =
+      sizeof(".") - 1 + sizeof(".") - 1 + 8 + sizeof(".tmp") - 1;
+  const std::string name = target.filename().string();
+  const size_t limit =
+      output_file_system::NameLimit(target.parent_path().string());
+  size_t kept = std::min(name.size(), limit > kAdded ? limit - kAdded : 0);
+  // Not inside a character of UTF-8.
+  if (kept < name.size()) {
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xc0) == 0x80)
+      --kept;
+  }
+  return "." + name.substr(0, kept) + "." + RandomSuffix() + ".tmp";
+}
+
 // A new file that no one else has opened, for writing; nullptr and an empty
 // |name| when the directory takes none.
 std::FILE* CreateTemporary(const fs::path& target, std::string* name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate =
-        target.parent_path() /
-        ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
-    *name = candidate.string();
+    *name = (target.parent_path() / TemporaryName(target)).string();
     if (std::FILE* file = output_file_system::CreateNew(*name)) return file;
     if (errno != EEXIST) break;
   }
@@ -63,21 +82,32 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
     reason = ENOENT;
     return nullptr;
   }
+  // A device, FIFO, pipe or socket is written as it is: replacing it would
+  // destroy it. The system's own links (/dev/stdout to pipe:[N]) lead there
+  // by no file's name, so the name itself is asked.
+  struct stat named;
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) &&
+      !S_ISDIR(named.st_mode)) {
+    const bool console = NamesStandardOutput(path);
+    if (console && StandardOutputWasClosed()) {
+      reason = EBADF;
+      return nullptr;
+    }
+    std::FILE* file = output_file_system::OpenInPlace(path, named);
+    if (file == nullptr) {
+      reason = errno;
+      return nullptr;
+    }
+    std::unique_ptr<OutputFile> output(new OutputFile(file, path, path, ""));
+    output->console_first_ = console;
+    return output;
+  }
   const fs::path target = FollowLinks(fs::path(path));
   struct stat status;
   const bool exists = stat(target.string().c_str(), &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) {
     reason = EISDIR;
     return nullptr;
-  }
-  if (exists && !S_ISREG(status.st_mode)) {
-    // A device or FIFO is written as it is: replacing it would destroy it.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-      reason = errno;
-      return nullptr;
-    }
-    return std::unique_ptr<OutputFile>(new OutputFile(file, path, path, ""));
   }
   if (exists && !output_file_system::Writable(target.string(), status)) {
     reason = EACCES;
@@ -102,6 +132,7 @@ OutputFile::OutputFile(std::FILE* file, std::string name, std::string target,
       temp_(std::move(temp)) {
   // The callers write in large blocks of their own.
   std::setvbuf(file_, nullptr, _IONBF, 0);
+  if (!temp_.empty()) RemoveOnInterrupt(temp_.c_str());
 }
 
 OutputFile::~OutputFile() { Discard(); }
@@ -109,11 +140,16 @@ OutputFile::~OutputFile() { Discard(); }
 void OutputFile::Discard() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (!temp_.empty()) std::remove(temp_.c_str());
+  if (!temp_.empty()) {
+    std::remove(temp_.c_str());
+    ForgetOnInterrupt(temp_.c_str());
+  }
   temp_.clear();
 }
 
 bool OutputFile::Write(const char* data, size_t size) {
+  // The console's lines so far go before the output that follows them.
+  if (console_first_) std::fflush(stdout);
   if (file_ == nullptr || std::fwrite(data, 1, size, file_) != size) {
     if (!failed_) error_ = errno;
     failed_ = true;
@@ -154,6 +190,7 @@ bool OutputFile::Commit() {
     Discard();
     return false;
   }
+  ForgetOnInterrupt(temp_.c_str());
   temp_.clear();
   output_file_system::SyncDirectory(fs::path(target_).parent_path().string());
   return true;

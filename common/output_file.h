@@ -12,13 +12,16 @@ namespace common {
 /// An output that is either complete or absent. A regular file (or a name
 /// that does not exist yet) is written to a temporary file beside it, or
 /// beside a symbolic link's target, and renamed over it only by Commit();
-/// until then an old file of that name stays as it was. A device or FIFO is
-/// written in place and never removed or replaced.
+/// until then an old file of that name stays as it was, and an interrupt
+/// removes the temporary file. A device, FIFO, pipe or socket (standard
+/// output by name, /dev/stdout) is written in place and never removed or
+/// replaced.
 class OutputFile {
  public:
   /// Prepares |path| for writing; nullptr when it cannot be created: an
   /// empty name, a directory, a read-only file, or a directory that refuses
-  /// new files. |error|, when given, gets the system's reason.
+  /// new files, or standard output by name where it was closed (EBADF).
+  /// |error|, when given, gets the system's reason.
   static std::unique_ptr<OutputFile> Create(const std::string& path,
                                             int* error = nullptr);
 
@@ -48,10 +51,11 @@ class OutputFile {
   void Discard();
 
   std::FILE* file_;
-  std::string name_;     // as given
-  std::string target_;   // the file that the output replaces
-  std::string temp_;     // empty when written in place
-  bool failed_ = false;  // a write fell short: the output is not whole
+  std::string name_;            // as given
+  std::string target_;          // the file that the output replaces
+  std::string temp_;            // empty when written in place
+  bool failed_ = false;         // a write fell short: the output is not whole
+  bool console_first_ = false;  // the output is the console's stream too
   static constexpr uint64_t kWritebackStep = 4 << 20;
   uint64_t written_ = 0;  // bytes written
   uint64_t started_ = 0;  // bytes the disk has been given to write

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "common/output_file_system.h"
 
 namespace common {
@@ -14,6 +16,33 @@ std::FILE* CreateNew(const std::string& name) {
   close(fd);
   std::remove(name.c_str());
   return nullptr;
+}
+
+std::FILE* OpenInPlace(const std::string& path, const struct stat& status) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENXIO && S_ISSOCK(status.st_mode)) {
+    // The descriptor of ours that the name stands for.
+    const long open_max = sysconf(_SC_OPEN_MAX);
+    const int last = open_max > 0 && open_max < 4096 ? int(open_max) : 4096;
+    struct stat held;
+    for (int own = 0; own < last && fd < 0; ++own) {
+      if (fstat(own, &held) == 0 && held.st_dev == status.st_dev &&
+          held.st_ino == status.st_ino) {
+        fd = fcntl(own, F_DUPFD_CLOEXEC, 0);
+      }
+    }
+    if (fd < 0) errno = ENXIO;
+  }
+  if (fd < 0) return nullptr;
+  if (std::FILE* file = fdopen(fd, "wb")) return file;
+  close(fd);
+  return nullptr;
+}
+
+size_t NameLimit(const std::string& directory) {
+  const long limit =
+      pathconf(directory.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<size_t>(limit) : 255;
 }
 
 bool Writable(const std::string& path, const struct stat& status) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,15 @@ namespace output_file_system {
 /// A new file |name| that no one else has opened, for writing; nullptr
 /// with errno set when it cannot be made (EEXIST: the name is taken).
 std::FILE* CreateNew(const std::string& name);
+
+/// The existing device, FIFO or socket |path| (of |status|), opened to be
+/// written in place; nullptr with errno set when it cannot be. A socket
+/// that the program holds open (/proc/self/fd/N) is written through its
+/// descriptor, since the system opens no socket by name.
+std::FILE* OpenInPlace(const std::string& path, const struct stat& status);
+
+/// The longest file name (of one path component) that |directory| takes.
+size_t NameLimit(const std::string& directory);
 
 /// Whether the existing file |path| may be written: a file without its
 /// owner's write bit is read-only, as the read-only attribute is on DOS.

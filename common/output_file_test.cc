@@ -91,6 +91,27 @@ TEST(OutputFileTest, NamesThatCannotBeCreated) {
   EXPECT_EQ(dir.Read("readonly.ebp"), "kept");
 }
 
+// The temporary file's name stays within the longest name there is, hidden
+// beside the output, while the output's own name may be that long.
+TEST(OutputFileTest, NamesUpToTheLimitAreOutputs) {
+  ScratchDir dir;
+  for (size_t length = 240; length <= 255; ++length) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'n') + ".ebp";
+    auto file = OutputFile::Create(dir.Path(name));
+    ASSERT_NE(file, nullptr);
+    const std::vector<std::string> names = dir.List();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0][0], '.');
+    EXPECT_LE(names[0].size(), 255u);
+    EXPECT_TRUE(Write(*file, "table"));
+    EXPECT_TRUE(file->Commit());
+    EXPECT_EQ(dir.List(), std::vector<std::string>{name});
+    EXPECT_EQ(dir.Read(name), "table");
+    fs::remove(dir.Path(name));
+  }
+}
+
 #if !defined(_WIN32)
 TEST(OutputFileTest, DeviceIsWrittenInPlaceAndNeverRemoved) {
   ScratchDir dir;

@@ -1,23 +1,71 @@
 #include <fcntl.h>
 #include <io.h>
-#include <share.h>
 #include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include "common/output_file_system.h"
 
 namespace common {
 namespace output_file_system {
 
+namespace {
+
+// The errno of the few reasons a new file can be refused for.
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return ENOENT;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    default:
+      return EIO;
+  }
+}
+
+}  // namespace
+
 std::FILE* CreateNew(const std::string& name) {
-  int fd = -1;
-  _sopen_s(&fd, name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-           _SH_DENYNO, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return nullptr;
+  // FILE_SHARE_DELETE: a Ctrl-C can delete the file while it is open.
+  HANDLE handle =
+      CreateFileA(name.c_str(), GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ErrnoOf(GetLastError());
+    return nullptr;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle),
+                                 _O_WRONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    DeleteFileA(name.c_str());
+    return nullptr;
+  }
   if (std::FILE* file = _fdopen(fd, "wb")) return file;
   _close(fd);
   std::remove(name.c_str());
   return nullptr;
 }
+
+std::FILE* OpenInPlace(const std::string& path, const struct stat&) {
+  return std::fopen(path.c_str(), "wb");
+}
+
+// NTFS and FAT's long names take 255 characters.
+size_t NameLimit(const std::string&) { return 255; }
 
 bool Writable(const std::string& path, const struct stat&) {
   return _access(path.c_str(), 2) == 0;

@@ -515,6 +515,8 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   int from_input = 0;
   for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
   if (from_input > 1) Usage("at most one input can be '-'");
+  // A command with an output sees to it there (decset/output.cc).
+  if (!(command->taken() & kOutput)) RequireStandardOutput();
   return command->run(p, out, err);
 }
 
@@ -593,6 +595,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
   int status = 1;
   try {
     const Parsed parsed = Parse(args);
+    if (parsed.given & (kHelpOption | kVersion)) RequireStandardOutput();
     if (parsed.given & kHelpOption) {
       // --help after a command is that command's.
       out << (parsed.words.empty() ? HelpText()

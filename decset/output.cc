@@ -22,9 +22,12 @@ std::vector<std::string> Files(const std::vector<std::string>& inputs) {
 Output::Output(const std::string& path, const std::vector<std::string>& inputs,
                std::ostream& out)
     : path_(path), out_(out) {
-  if (path != "-") {
+  // Standard output by name is standard output: set's changes then go to
+  // the messages, not into the copy.
+  if (path != "-" && !common::NamesStandardOutput(path)) {
     file_ = common::CreateOutput(path, Files(inputs), nullptr);
   } else {
+    RequireStandardOutput();
     out.flush();
     common::BinaryStandardOutput();
   }

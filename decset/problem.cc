@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/console.h"
+
 namespace decset {
 
 namespace {
@@ -19,6 +21,12 @@ std::string Message(const Place& place, const std::string& text) {
 
 void Warn(std::ostream& err, const Place& place, const std::string& text) {
   err << Message(place, "warning: " + text) << "\n";
+}
+
+void RequireStandardOutput() {
+  if (common::StandardOutputWasClosed()) {
+    throw Problem("standard output is closed");
+  }
 }
 
 std::string CannotOpen(int error) { return WithReason("cannot open", error); }

@@ -36,6 +36,10 @@ inline std::string Message(const Problem& problem) {
 /// read: the system's reason".
 Problem Worded(const common::FileFault& fault);
 
+/// Throws the Problem "standard output is closed" when it was at start, for
+/// a command whose results go there: they would be lost without a word.
+void RequireStandardOutput();
+
 /// "cannot open" with the system's reason for |error|.
 std::string CannotOpen(int error);
 

@@ -21,25 +21,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/timestamp_mask.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::MaskTimestamp;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
-
-std::string MaskTimestamp(const std::string& text) {
-  static const std::regex stamp(
-      "(date/time[ :]*)[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} "
-      "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
-  return std::regex_replace(text, stamp, "$1<timestamp>");
-}
 
 std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
   std::map<std::string, std::string> files;
