@@ -20,7 +20,8 @@ struct FileHead {
 
   std::string_view bytes;  ///< the first bytes, not empty
   /// The text from its first character that is no blank up to a Ctrl-Z;
-  /// empty when there is none.
+  /// empty when there is none. A UTF-8 byte-order mark before the text is
+  /// none of it, nor of what the flags below look at.
   std::string_view marked;
   bool hex_only = true;      ///< nothing but hex digits and blanks
   bool other_digit = false;  ///< a hex digit that is no bit
