@@ -79,15 +79,51 @@ std::string LowerCase(const std::string& text) {
   return lower;
 }
 
+// A PROM file with a UTF-8 byte-order mark before it, as editors on
+// Windows write one.
+std::string WithByteOrderMark(const std::string& text) {
+  return "\xef\xbb\xbf" + text;
+}
+
+// A PROM file whose lines end in CR alone, as on old Macs.
+std::string CrOnly(const std::string& text) {
+  std::string cr;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    cr.push_back(text[i] == '\n' ? '\r' : text[i]);
+  }
+  return cr;
+}
+
 struct SetCase {
   const char* format;
   bool lower;  // the file made lower case
+  // The file made by one of the above, which set's output keeps byte for
+  // byte; nullptr for none.
+  std::string (*made)(const std::string&) = nullptr;
 };
 
 const SetCase kSetCases[] = {
-    {"rbt", false}, {"bit", false}, {"bin", false}, {"mcs", false},
-    {"exo", false}, {"tek", false}, {"hex", false}, {"mcs", true},
-    {"exo", true},  {"tek", true},  {"hex", true},
+    {"rbt", false},
+    {"bit", false},
+    {"bin", false},
+    {"mcs", false},
+    {"exo", false},
+    {"tek", false},
+    {"hex", false},
+    {"mcs", true},
+    {"exo", true},
+    {"tek", true},
+    {"hex", true},
+    {"mcs", false, WithByteOrderMark},
+    {"exo", false, WithByteOrderMark},
+    {"tek", false, WithByteOrderMark},
+    {"hex", false, WithByteOrderMark},
+    {"mcs", false, CrOnly},
+    {"exo", false, CrOnly},
+    {"tek", false, CrOnly},
+    {"hex", false, CrOnly},
+    {"exo", true, CrOnly},
 };
 
 TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
@@ -98,13 +134,21 @@ TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
   const std::string expected = StreamBytes(dir_.Read("set.rbt"));
   for (const SetCase& c : kSetCases) {
     const std::string format = c.format;
-    SCOPED_TRACE(format + (c.lower ? " in lower case" : ""));
+    const std::string kind = c.made == WithByteOrderMark ? "bom"
+                             : c.made == CrOnly          ? "cr"
+                                                         : "";
+    SCOPED_TRACE(format + (c.lower ? " in lower case" : "") + " " + kind);
     std::string input = Made(format);
+    std::string plain = input;
     if (c.lower) {
-      input = "lower." + format;
+      plain = input = "lower." + format;
       dir_.Write(input, LowerCase(dir_.Read(Made(format))));
     }
-    const std::string output = "set." + format;
+    if (c.made != nullptr) {
+      input = kind + "." + format;
+      dir_.Write(input, c.made(dir_.Read(plain)));
+    }
+    const std::string output = "set" + kind + "." + format;
     ASSERT_EQ(Run({"set", "x.ebp", input, "-o", output, "IOSEL=complement",
                    "RAMSEL=10"}),
               0)
@@ -127,6 +171,15 @@ TEST_F(FileFormatsTest, SetWritesEachFormatToTheBitsOfTheRawbits) {
     // changed records their marks, or the stream above would not read).
     if (c.lower) {
       EXPECT_EQ(after.find_first_of("ABCDEF"), std::string::npos);
+    }
+    // The mark and the line ends are kept: the output is the one of the
+    // file without them, made as the input was.
+    if (c.made != nullptr) {
+      ASSERT_EQ(Run({"set", "x.ebp", plain, "-o", "plain." + format,
+                     "IOSEL=complement", "RAMSEL=10"}),
+                0)
+          << err_;
+      EXPECT_EQ(after, c.made(dir_.Read("plain." + format)));
     }
   }
 }
@@ -180,6 +233,21 @@ TEST_F(FileFormatsTest, PlacesAreBytesInBinaryFilesAndDigitsInPromFiles) {
   // data standing from column 10 of the first record on.
   EXPECT_EQ(Run({"check", "bad.mcs"}), 1);
   EXPECT_EQ(err_, "bad.mcs:1:21: frame 0: start bit is 1\n");
+  // The same place behind a byte-order mark, and with CR alone as line
+  // ends (for a bit past the first line).
+  dir_.Write("bom.mcs", WithByteOrderMark(dir_.Read("bad.mcs")));
+  EXPECT_EQ(Run({"check", "bom.mcs"}), 1);
+  EXPECT_EQ(err_, "bom.mcs:1:21: frame 0: start bit is 1\n");
+  BitstreamShape bad_second;
+  bad_second.bad_start_frame = 1;
+  dir_.Write("second.rbt", Bitstream(bad_second));
+  ASSERT_EQ(Run({"convert", "second.rbt", "-o", "second.mcs"}), 0) << err_;
+  EXPECT_EQ(Run({"check", "second.mcs"}), 1);
+  const std::string second = err_.substr(err_.find(':'));
+  EXPECT_EQ(second.substr(0, 3), ":3:") << err_;
+  dir_.Write("cr.mcs", CrOnly(dir_.Read("second.mcs")));
+  EXPECT_EQ(Run({"check", "cr.mcs"}), 1);
+  EXPECT_EQ(err_, "cr.mcs" + second);
 
   Made("bin");
   Made("mcs");

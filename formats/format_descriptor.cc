@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "formats/bit_file.h"
+#include "formats/byte_order_mark.h"
 #include "formats/c_array.h"
 #include "formats/hex_digits.h"
 #include "formats/image_file.h"
@@ -213,10 +214,9 @@ bool LooksUtf16(std::string_view head) {
 
 FileHead::FileHead(std::string_view head)
     : bytes(head), utf16(LooksUtf16(head)) {
-  // The text up to a Ctrl-Z, which ends it, from behind a UTF-8
-  // byte-order mark.
-  std::string_view text = head.substr(0, head.find('\x1a'));
-  if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
+  // The text up to a Ctrl-Z, which ends it, behind a UTF-8 byte-order mark.
+  const std::string_view past_mark = PastUtf8Bom(head);
+  const std::string_view text = past_mark.substr(0, past_mark.find('\x1a'));
   size_t first = 0;
   while (first < text.size() && IsBlank(text[first])) ++first;
   marked = text.substr(first);

@@ -19,8 +19,9 @@ struct FileHead {
   explicit FileHead(std::string_view head);
 
   std::string_view bytes;  ///< the first bytes, not empty
-  /// The text from its first character that is no blank up to a Ctrl-Z, a
-  /// UTF-8 byte-order mark before it passed over; empty when there is none.
+  /// The text from its first character that is no blank up to a Ctrl-Z;
+  /// empty when there is none. A UTF-8 byte-order mark before the text is
+  /// none of it, nor of what the flags below look at.
   std::string_view marked;
   /// UTF-16 text: a byte-order mark FF FE or FE FF, or of the first bytes
   /// (up to 128) every second one 0 and not every other one.

@@ -93,11 +93,13 @@ BitOrder FindBitOrder(const std::vector<uint8_t>& image, FileFormat format) {
 namespace {
 
 // Whether the line that holds |offset| writes its hex letters in lower
-// case, so that changed digits are written as the others.
+// case, so that changed digits are written as the others. Its line ends at
+// a line feed or a carriage return: a line that CR alone ends is a line.
 bool LowerCaseLine(const std::string& bytes, uint64_t offset) {
-  size_t start = bytes.rfind('\n', offset);
+  size_t start = bytes.find_last_of("\r\n", offset);
   start = start == std::string::npos ? 0 : start + 1;
-  for (size_t i = start; i < bytes.size() && bytes[i] != '\n'; ++i) {
+  for (size_t i = start;
+       i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {
     if (bytes[i] >= 'a' && bytes[i] <= 'f') return true;
     if (bytes[i] >= 'A' && bytes[i] <= 'F') return false;
   }

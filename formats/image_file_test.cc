@@ -83,6 +83,12 @@ TEST(ImageFileTest, ChangedBytesGetTheirRecordsChecksumsAnew) {
   const ImageFile file = ReadImageFile(lower, FileFormat::kMcs, "x");
   EXPECT_EQ(PatchedImageFile(file, {{0, 'J'}}),
             ":0e0000004a656c6c6f2c20576f726c64210a7d\n");
+  // Each line keeps its own case, where CR alone ends it too.
+  const std::string mixed =
+      ":020000040000FA\r:0e00000048656c6c6f2c20576f726c64210a7f\r";
+  EXPECT_EQ(PatchedImageFile(ReadImageFile(mixed, FileFormat::kMcs, "x"),
+                             {{0, 0xfa}}),
+            ":020000040000FA\r:0e000000fa656c6c6f2c20576f726c64210acd\r");
   // Bare hex has no checksum; a byte split by a blank keeps the blank.
   const ImageFile hex = ReadImageFile("4 8 65\n", FileFormat::kHex, "x");
   EXPECT_EQ(PatchedImageFile(hex, {{0, 0x4a}, {1, 0x00}}), "4 A 00\n");
@@ -202,6 +208,47 @@ TEST(ImageFileTest, BadRecordsAreNamedWhereTheyBreak) {
        "x: an odd number of hex digits: the last "
        "byte is cut"},
       {FileFormat::kHex, "FF 2X\n", "x:1:5: 'X' is no hex digit"},
+      // The byte counts and address fields that the record types fix.
+      {FileFormat::kMcs, ":0100000041BE\n:03123401010203B0\n",
+       "x:2:2: an end record holds no data: its byte count is 0, not 3"},
+      {FileFormat::kMcs, ":0100000201FC\n",
+       "x:1:2: an address record holds two bytes: its byte count is 2, not 1"},
+      {FileFormat::kMcs, ":020010040000EA\n",
+       "x:1:4: an address record's address field is 0000, not 0010"},
+      {FileFormat::kMcs, ":03000003010203F4\n",
+       "x:1:2: a start address record holds four bytes: its byte count is 4, "
+       "not 3"},
+      {FileFormat::kMcs, ":0400100501020304DD\n",
+       "x:1:4: a start address record's address field is 0000, not 0010"},
+      {FileFormat::kExo, "S104000041BA\nS504000100FA\n",
+       "x:2:3: an S5 record holds no data: its byte count is 3, not 4"},
+      {FileFormat::kExo, "S104000041BA\nS904000000FB\n",
+       "x:2:3: an S9 record holds no data: its byte count is 3, not 4"},
+      {FileFormat::kTek, "%1061480000000041\n%1081680000000041\n",
+       "x:2:16: the end record holds more"},
+      // Under an 02 record the offset wraps within the segment, so the
+      // record's third byte stands at 0x10000, below the one before.
+      {FileFormat::kMcs, ":020000021000EC\n:04FFFE0001020304F5\n",
+       "x:2:14: the addresses wrap within the record: this byte stands at "
+       "65536, the one before it at 131071"},
+      // So they do behind an 03 record, of the segmented format.
+      {FileFormat::kMcs, ":0400000300000000F9\n:04FFFE0001020304F5\n",
+       "x:2:14: the addresses wrap within the record: this byte stands at 0, "
+       "the one before it at 65535"},
+      // Past 0xFFFFFFFF, the addresses go on at 0.
+      {FileFormat::kMcs, ":02000004FFFFFC\n:04FFFE0001020304F5\n",
+       "x:2:14: the addresses wrap within the record: this byte stands at 0, "
+       "the one before it at 4294967295"},
+      {FileFormat::kExo, "S309FFFFFFFE01020304F1\n",
+       "x:1:17: the addresses wrap within the record: this byte stands at 0, "
+       "the one before it at 4294967295"},
+      // A carriage return alone ends a line, and a byte-order mark takes
+      // no column.
+      {FileFormat::kMcs, "\xef\xbb\xbf:0100000041BE\r\r:0100020042BB\r",
+       "x:3:1: a gap in the addresses: this record starts at 2, the data "
+       "before it ended at 1"},
+      {FileFormat::kMcs, "\xef\xbb\xbf :0100000041BF\r\n",
+       "x:1:13: checksum 0xBF, the record needs 0xBE"},
       {FileFormat::kHex,
        "\x1a"
        "FF",
@@ -214,6 +261,123 @@ TEST(ImageFileTest, BadRecordsAreNamedWhereTheyBreak) {
     } catch (const FormatError& error) {
       EXPECT_EQ(Located(error.place(), error.what()), c.message) << c.text;
     }
+  }
+}
+
+// The addresses of each format as srec_cat reads them: past the width of
+// their field they run on (an S1 record's 16 bits, a standard Tektronix
+// record's, an extended one's digits), and so they do under an Intel 04
+// record, or none; under an 02 record they wrap (above).
+TEST(ImageFileTest, AddressesRunOnPastTheirField) {
+  const std::pair<FileFormat, std::string> cases[] = {
+      {FileFormat::kMcs, ":04FFFE0001020304F5\n"},
+      {FileFormat::kMcs, ":020000040001F9\n:04FFFE0001020304F5\n"},
+      // An 04 record behind an 02 ends the segment's wrap, and so does an
+      // 05, of the linear format.
+      {FileFormat::kMcs,
+       ":020000021000EC\n:020000040001F9\n"
+       ":04FFFE0001020304F5\n"},
+      {FileFormat::kMcs,
+       ":020000021000EC\n:0400000500000000F7\n"
+       ":04FFFE0001020304F5\n"},
+      {FileFormat::kExo, "S107FFFE01020304F1\n"},
+      {FileFormat::kExo, "S208FFFFFE01020304F1\n"},
+      {FileFormat::kTek, "/FFFE043F010203040A\n"},
+      {FileFormat::kTek, "%126524FFFE01020304\n"},
+      {FileFormat::kTek, "%106302FE01020304\n"},
+  };
+  for (const auto& [format, text] : cases) {
+    SCOPED_TRACE(text);
+    const ImageFile file = ReadImageFile(text, format, "x");
+    EXPECT_EQ(file.image[0], 1);
+    EXPECT_EQ(file.image[3], 4);
+  }
+}
+
+// The same records with LF, CR LF or CR alone as line ends, or behind a
+// UTF-8 byte-order mark: the same bytes at the same lines and columns,
+// and a changed byte leaves the rest of the file as it was.
+TEST(ImageFileTest, LineEndsAndAByteOrderMark) {
+  for (const PromCase& c : kPromCases) {
+    SCOPED_TRACE(c.text);
+    const ImageFile plain = ReadImageFile(c.text, c.format, "x");
+    std::string lf;
+    for (char ch : c.text) {
+      if (ch != '\r') lf.push_back(ch);
+    }
+    std::string cr = lf;
+    for (char& ch : cr) {
+      if (ch == '\n') ch = '\r';
+    }
+    // Both line ends, and CR CR LF.
+    std::string crcrlf;
+    for (char ch : lf) {
+      crcrlf += ch == '\n' ? std::string("\r\r\n") : std::string(1, ch);
+    }
+    const std::string bom = "\xef\xbb\xbf";
+    struct Variant {
+      std::string text;
+      size_t shift;  // of every offset
+    };
+    const Variant variants[] = {
+        {bom + c.text, 3}, {cr, 0}, {bom + cr, 3}, {lf, 0}, {crcrlf, 0}};
+    for (const Variant& v : variants) {
+      const ImageFile file = ReadImageFile(v.text, c.format, "x");
+      EXPECT_EQ(file.image, plain.image);
+      EXPECT_EQ(DetectFormat(v.text).format, c.format);
+      for (uint64_t bit = 0; bit < 8 * file.image.size(); bit += 5) {
+        uint64_t plain_offset = 0;
+        uint64_t offset = 0;
+        const BitOrder order = BitOrder::kLsbFirst;
+        const Place want =
+            PlaceOfImageBit(plain, "x", bit, order, &plain_offset);
+        const Place place = PlaceOfImageBit(file, "x", bit, order, &offset);
+        EXPECT_EQ(Located(place, ""), Located(want, ""));
+        EXPECT_EQ(v.text[offset], c.text[plain_offset]);
+      }
+      if (c.jello.empty()) continue;
+      // The changed file as the plain one changed, its line ends and mark
+      // kept.
+      std::string jello = PatchedImageFile(plain, {{0, 'J'}});
+      const std::string patched = PatchedImageFile(file, {{0, 'J'}});
+      EXPECT_EQ(patched.size(), v.text.size());
+      EXPECT_EQ(patched.substr(0, v.shift), v.text.substr(0, v.shift));
+      for (size_t i = v.shift; i < patched.size(); ++i) {
+        if (patched[i] != v.text[i]) {
+          EXPECT_NE(std::string("\r\n"), std::string(1, patched[i]));
+        }
+      }
+      EXPECT_EQ(ReadImageFile(patched, c.format, "x").image[0], 'J');
+    }
+  }
+}
+
+TEST(ImageFileTest, WhereLinesEnd) {
+  struct LineCase {
+    std::string text;
+    std::vector<std::string> lines;  // "LINE:COLUMN:OFFSET text"
+  };
+  const LineCase cases[] = {
+      {"a\nb\r\nc\rd", {"1:1:0 a", "2:1:2 b", "3:1:5 c", "4:1:7 d"}},
+      // Returns and blanks before a line feed are dropped.
+      {"a \r \r\n\tb\r\r", {"1:1:0 a", "2:2:7 b"}},
+      // A return that a character follows ends a line, blank ones too.
+      {"a\r\r \r  b\n", {"1:1:0 a", "4:3:7 b"}},
+      {"a\r \tb", {"1:1:0 a", "2:3:4 b"}},
+      // A byte-order mark takes no column, and only at the start.
+      {"\xef\xbb\xbf a\r\n\xef\xbb\xbf", {"1:2:4 a", "2:1:7 \xef\xbb\xbf"}},
+      {"\xef\xbb\xbf", {}},
+      // A Ctrl-Z ends the text.
+      {"a\rb\x1a\rc", {"1:1:0 a", "2:1:2 b"}},
+  };
+  for (const LineCase& c : cases) {
+    std::vector<std::string> lines;
+    ForEachPromLine(c.text, [&](const PromLine& line) {
+      lines.push_back(
+          std::to_string(line.number) + ":" + std::to_string(line.column) +
+          ":" + std::to_string(line.offset) + " " + std::string(line.text));
+    });
+    EXPECT_EQ(lines, c.lines) << c.text;
   }
 }
 
@@ -254,6 +418,18 @@ TEST(ImageFileTest, FormatsFoundFromTheContent) {
       {"/00000E0E", FileFormat::kTek},
       {"%2A6CD8", FileFormat::kTek},
       {"FF04 e88c\r\n", FileFormat::kHex},
+      // Behind a UTF-8 byte-order mark, as editors on Windows write one.
+      {"\xef\xbb\xbf\r\n:0E0000", FileFormat::kMcs},
+      {"\xef\xbb\xbfS00600004844521B", FileFormat::kExo},
+      {"\xef\xbb\xbf/00000E0E", FileFormat::kTek},
+      {"\xef\xbb\xbf%2A6CD8", FileFormat::kTek},
+      {"\xef\xbb\xbf"
+       "FF04 e88c\r",
+       FileFormat::kHex},
+      {"\xef\xbb\xbf"
+       "0110\r",
+       FileFormat::kRbt},
+      {"\xef\xbb\xbf", std::nullopt},
       {"Xilinx ASCII Bitstream\r\nBits: 9\r\n111111110010", FileFormat::kRbt},
       {"Some text without a bit\n", std::nullopt},
       {std::string("110\x00", 4), std::nullopt},

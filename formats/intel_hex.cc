@@ -35,6 +35,11 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
                        bool places) {
   PromImageBuilder image(file, places);
   uint64_t base = 0;
+  // Under an 02 record a data record's offsets wrap within the segment's
+  // 64 KiB; under an 04 record, or none, the address runs on. The start
+  // address records tell the same, as srec_cat reads them: 03 is one of
+  // the segmented (16-bit) format, 05 one of the linear (32-bit) format.
+  bool segmented = false;
   ForEachRecord(bytes, file, [&](const RecordFields& fields) {
     if (fields.line().text[0] != ':') {
       fields.Fail(0, "no Intel HEX record (':')");
@@ -52,19 +57,32 @@ PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
     image.Record(fields.line());
     switch (type) {
       case 0x00:
-        image.Data(fields, base + address, 9, record + 4, count);
+        if (segmented) {
+          image.WrappedData(fields, base, address, 0x10000, 9, record + 4,
+                            count);
+        } else {
+          image.Data(fields, base + address, 9, record + 4, count);
+        }
         break;
       case 0x01:
+        // Its address may be a start address.
+        fields.FixedCount(1, count, 0, "an end record holds no data");
         return true;
       case 0x02:
       case 0x04:
-        if (count != 2) fields.Fail(1, "an address record holds two bytes");
+        fields.FixedCount(1, count, 2, "an address record holds two bytes");
+        fields.ZeroField(3, 4, "an address record's address field");
         // A segment counts 16 bytes, an upper linear address 64 KiB.
+        segmented = type == 0x02;
         base = static_cast<uint64_t>(record[4] << 8 | record[5])
-               << (type == 0x02 ? 4 : 16);
+               << (segmented ? 4 : 16);
         break;
       case 0x03:
       case 0x05:
+        fields.FixedCount(1, count, 4,
+                          "a start address record holds four bytes");
+        fields.ZeroField(3, 4, "a start address record's address field");
+        segmented = type == 0x03;
         break;
       default:
         fields.Fail(7, "no Intel HEX record type: " + HexByte(type));

@@ -15,7 +15,16 @@ namespace formats {
 /// 02 and 04 (the segment or upper linear address of the data behind), and
 /// 03 and 05 (a start address, which a bitstream has no use for). Every
 /// checksum is checked; nothing but blank lines may follow the end record.
-/// Without |places| only the data is kept (PromImageBuilder).
+/// The types but 00 have the byte counts the format fixes (01 0, 02 and
+/// 04 2, 03 and 05 4), and but 01 an address field of 0000. Under an 02
+/// record the offset of a data record's byte wraps within its 64 KiB
+/// segment, as Intel's rule has it: the byte stands at the segment's base
+/// + (offset + i) mod 64 Ki; under an 04 record (or none) the address runs
+/// on, to wrap past 0xFFFFFFFF. An 03 record, of the segmented format,
+/// makes the offsets behind it wrap as an 02 does, an 05 record, of the
+/// linear format, makes them run on as an 04 does (the base stays as the
+/// last 02 or 04 set it): so srec_cat reads them. Without |places| only
+/// the data is kept (PromImageBuilder).
 PromImage ReadIntelHex(std::string_view bytes, const std::string& file,
                        bool places = true);
 

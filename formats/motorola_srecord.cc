@@ -77,6 +77,12 @@ PromImage ReadSrecords(std::string_view bytes, const std::string& file,
     uint8_t record[1 + 255];
     fields.Bytes(2, 1 + count, record);
     fields.CheckSum(length - 2, record[count], SrecordChecksum(record, count));
+    // The count and end records have an address field and no data.
+    if (type >= 5) {
+      fields.FixedCount(
+          2, count, address_digits / 2 + 1,
+          std::string("an S") + text[1] + " record holds no data");
+    }
     image.Record(fields.line());
     uint64_t address = 0;
     for (int i = 0; i < address_digits / 2; ++i) {

@@ -12,8 +12,11 @@ namespace formats {
 
 /// Reads a Motorola EXORmacs file of S-records: S0 (a header), S1, S2 and
 /// S3 (data at 16-, 24- and 32-bit addresses), S5 and S6 (the count of
-/// data records, which must agree), S7, S8 and S9 (the end). Every
-/// checksum is checked. Without |places| only the data is kept.
+/// data records, which must agree), S7, S8 and S9 (the end), these five
+/// with an address field and no data. Every checksum is checked. The
+/// addresses run on past the field's width (an S1 record at FFFE with four
+/// bytes ends at 10001), as srec_cat reads them, and wrap past 0xFFFFFFFF.
+/// Without |places| only the data is kept.
 PromImage ReadSrecords(std::string_view bytes, const std::string& file,
                        bool places = true);
 

@@ -1,6 +1,9 @@
 #include "formats/prom_image.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "formats/byte_order_mark.h"
 
 namespace formats {
 
@@ -25,6 +28,60 @@ struct DigitTable {
 const DigitTable kDigitTable;
 
 }  // namespace
+
+PromLines::PromLines(std::string_view bytes)
+    : text_(bytes.substr(0, bytes.find('\x1a'))),
+      at_(bytes.size() - PastUtf8Bom(bytes).size()) {
+  feed_ = std::min(text_.find('\n', at_), text_.size());
+}
+
+bool PromLines::Next(PromLine* line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (at_ < text_.size()) {
+    if (feed_ < at_) feed_ = std::min(text_.find('\n', at_), text_.size());
+    size_t end = feed_;
+    size_t next = feed_ + 1;
+    // The blank lines that carriage returns end behind this one.
+    uint64_t blank_lines = 0;
+    const void* cr = std::memchr(text_.data() + at_, '\r', feed_ - at_);
+    if (cr != nullptr) {
+      const size_t r =
+          static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
+      // Returns and blanks up to the line feed are dropped; one that some
+      // other character follows ends the line, and so does each return
+      // behind it before that character.
+      size_t last = r;
+      uint64_t returns = 0;
+      size_t q = r;
+      for (; q < feed_ && (text_[q] == '\r' || blank(text_[q])); ++q) {
+        if (text_[q] == '\r') {
+          last = q;
+          ++returns;
+        }
+      }
+      if (q < feed_) {
+        end = r;
+        next = last + 1;
+        blank_lines = returns - 1;
+      }
+    }
+    std::string_view text = text_.substr(at_, end - at_);
+    const size_t start = at_;
+    at_ = next;
+    const uint64_t number = ++number_;
+    number_ += blank_lines;
+    while (!text.empty() && (text.back() == '\r' || blank(text.back()))) {
+      text.remove_suffix(1);
+    }
+    size_t lead = 0;
+    while (lead < text.size() && blank(text[lead])) ++lead;
+    if (lead < text.size()) {
+      *line = PromLine{text.substr(lead), start + lead, number, lead + 1};
+      return true;
+    }
+  }
+  return false;
+}
 
 void AppendHex(std::string* out, uint64_t value, int digits) {
   for (int i = digits - 1; i >= 0; --i) {
@@ -123,6 +180,22 @@ void RecordFields::CheckLength(size_t length, size_t count) const {
   }
 }
 
+void RecordFields::FixedCount(size_t index, size_t count, size_t needed,
+                              const std::string& rule) const {
+  if (count != needed) {
+    Fail(index, rule + ": its byte count is " + std::to_string(needed) +
+                    ", not " + std::to_string(count));
+  }
+}
+
+void RecordFields::ZeroField(size_t index, size_t digits,
+                             const std::string& field) const {
+  if (Hex(index, digits) != 0) {
+    Fail(index, field + " is " + std::string(digits, '0') + ", not " +
+                    std::string(line_.text.substr(index, digits)));
+  }
+}
+
 void RecordFields::CheckSum(size_t index, unsigned found,
                             unsigned needed) const {
   if (found != needed) {
@@ -136,6 +209,7 @@ void RecordFields::Fail(size_t index, const std::string& text) const {
 }
 
 void PromImageBuilder::Record(const PromLine& line) {
+  ++records_;
   if (places_ || image_.records.size() < kFirstPlaces) {
     image_.records.push_back(
         {line.offset, static_cast<uint32_t>(line.text.size())});
@@ -144,6 +218,22 @@ void PromImageBuilder::Record(const PromLine& line) {
 
 void PromImageBuilder::Data(const RecordFields& fields, uint64_t address,
                             size_t index, const uint8_t* bytes, size_t count) {
+  WrappedData(fields, 0, address, uint64_t{1} << 32, index, bytes, count);
+}
+
+void PromImageBuilder::WrappedData(const RecordFields& fields, uint64_t base,
+                                   uint64_t offset, uint64_t span, size_t index,
+                                   const uint8_t* bytes, size_t count) {
+  offset %= span;
+  // A record holds fewer bytes than a span: it wraps once at most.
+  const size_t before =
+      static_cast<size_t>(std::min<uint64_t>(count, span - offset));
+  Run(fields, base + offset, index, bytes, before);
+  Run(fields, base, index + 2 * before, bytes + before, count - before);
+}
+
+void PromImageBuilder::Run(const RecordFields& fields, uint64_t address,
+                           size_t index, const uint8_t* bytes, size_t count) {
   if (count == 0) return;
   if (!any_) {
     image_.address = address;
@@ -151,18 +241,23 @@ void PromImageBuilder::Data(const RecordFields& fields, uint64_t address,
     any_ = true;
   }
   if (address != next_address_) {
+    const std::string where = std::to_string(address);
+    const std::string ended = std::to_string(next_address_);
+    if (data_record_ == records_) {
+      // The record's own data before: its addresses wrapped.
+      fields.Fail(index,
+                  "the addresses wrap within the record: this byte "
+                  "stands at " +
+                      where + ", the one before it at " +
+                      std::to_string(next_address_ - 1));
+    }
     fields.Fail(0, address > next_address_
                        ? "a gap in the addresses: this record starts at " +
-                             std::to_string(address) +
-                             ", the data before "
-                             "it ended at " +
-                             std::to_string(next_address_)
+                             where + ", the data before it ended at " + ended
                        : "the addresses overlap: this record starts at " +
-                             std::to_string(address) +
-                             ", the data before "
-                             "it ended at " +
-                             std::to_string(next_address_));
+                             where + ", the data before it ended at " + ended);
   }
+  data_record_ = records_;
   const PromLine& line = fields.line();
   if (places_ || image_.runs.size() < kFirstPlaces) {
     image_.runs.push_back({line.offset + index, 2 * image_.data.size(),

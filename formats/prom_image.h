@@ -48,8 +48,14 @@ struct PromImage {
   DigitPlace PlaceOfDigit(uint64_t digit) const;
 };
 
-/// One line of a PROM file's text, as the DOS text rules give it: a
-/// Ctrl-Z ends the text, carriage returns at the line's end are dropped.
+/// One line of a PROM file's text, as the DOS text rules give it: a Ctrl-Z
+/// ends the text, carriage returns at the line's end are dropped. A UTF-8
+/// byte-order mark before the text is passed over (its first line's
+/// columns count from the character behind it), and a carriage return
+/// alone ends a line, as old Mac line ends have it: a line ends at a line
+/// feed, or at a carriage return behind which, before the next line feed
+/// or the text's end, stands a character that is no carriage return or
+/// blank (so CR LF, and CR CR LF, stay one line end).
 struct PromLine {
   std::string_view text;  ///< blanks before and behind not included
   uint64_t offset = 0;    ///< of its first character in the file
@@ -57,29 +63,27 @@ struct PromLine {
   uint64_t column = 1;    ///< of its first character
 };
 
+/// The lines of a PROM file's text one after another, blank ones passed
+/// over (but counted).
+class PromLines {
+ public:
+  explicit PromLines(std::string_view bytes);
+  /// The next line that is not blank into |line|; false past the last.
+  bool Next(PromLine* line);
+
+ private:
+  std::string_view text_;  // up to a Ctrl-Z
+  size_t at_ = 0;          // where the next line starts
+  size_t feed_ = 0;        // the first line feed at or behind at_, or the end
+  uint64_t number_ = 0;    // of the last line
+};
+
 /// Calls |each| for every line of |bytes| that is not blank.
 template <typename Each>
 void ForEachPromLine(std::string_view bytes, Each each) {
-  const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
-  uint64_t number = 0;
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    ++number;
-    while (!line.empty() &&
-           (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-      line.remove_suffix(1);
-    }
-    size_t lead = 0;
-    while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t')) {
-      ++lead;
-    }
-    if (lead < line.size()) {
-      each(PromLine{line.substr(lead), at + lead, number, lead + 1});
-    }
-    at = end + 1;
-  }
+  PromLines lines(bytes);
+  PromLine line;
+  while (lines.Next(&line)) each(static_cast<const PromLine&>(line));
 }
 
 /// The hex fields of one record, read with their places for messages.
@@ -107,6 +111,14 @@ class RecordFields {
   /// makes it: where it is shorter, the missing digit is named; where it is
   /// longer, the first character past the count.
   void CheckLength(size_t length, size_t count) const;
+  /// The byte count |count|, whose digits stand at |index|, must be
+  /// |needed|, as the record's type fixes it; |rule| says so ("an end
+  /// record holds no data") in the message.
+  void FixedCount(size_t index, size_t count, size_t needed,
+                  const std::string& rule) const;
+  /// The |digits| digits from |index| on must be zeros; |field| names them
+  /// in the message.
+  void ZeroField(size_t index, size_t digits, const std::string& field) const;
   [[noreturn]] void Fail(size_t index, const std::string& text) const;
 
   const PromLine& line() const { return line_; }
@@ -144,9 +156,17 @@ class PromImageBuilder {
   /// A record, kept so that its checksum can be made anew.
   void Record(const PromLine& line);
   /// The |count| data bytes of the last record, at |address|, their digits
-  /// from index |index| of the record on; |bytes| their values.
+  /// from index |index| of the record on; |bytes| their values. Addresses
+  /// have 32 bits, as in srec_cat: a record that runs past 0xFFFFFFFF goes
+  /// on at 0, where the data before it does not end.
   void Data(const RecordFields& fields, uint64_t address, size_t index,
             const uint8_t* bytes, size_t count);
+  /// As Data(), for a record whose offsets wrap at |span|: byte i stands at
+  /// |base| + (|offset| + i) mod |span| (an Intel HEX record under an
+  /// extended segment address goes on at the start of its 64 KiB segment).
+  void WrappedData(const RecordFields& fields, uint64_t base, uint64_t offset,
+                   uint64_t span, size_t index, const uint8_t* bytes,
+                   size_t count);
   /// |count| digits of bare hex side by side from |index| of a line.
   void BareDigits(const RecordFields& fields, size_t index, size_t count);
   /// The image; a FormatError |no_data| at the file when it holds no byte,
@@ -154,12 +174,19 @@ class PromImageBuilder {
   PromImage Finish(const std::string& no_data);
 
  private:
+  // |count| bytes at |address|, which must go on where the data before
+  // them ended.
+  void Run(const RecordFields& fields, uint64_t address, size_t index,
+           const uint8_t* bytes, size_t count);
+
   const std::string& file_;
   bool places_;
   PromImage image_;
   bool any_ = false;
   uint64_t next_address_ = 0;
   uint64_t bare_digits_ = 0;
+  uint64_t records_ = 0;      // Record() calls
+  uint64_t data_record_ = 0;  // the one the last run of data belongs to
 };
 
 /// The hex value of a digit, -1 for a character that is none.

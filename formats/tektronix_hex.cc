@@ -75,7 +75,12 @@ bool ReadExtended(const RecordFields& fields, PromImageBuilder& image) {
   if ((fields.size() - data_at) % 2 != 0) {
     fields.Fail(fields.size() - 1, "an odd number of data digits");
   }
-  if (type == '8') return true;
+  if (type == '8') {
+    if (fields.size() > data_at) {
+      fields.Fail(data_at, "the end record holds more");
+    }
+    return true;
+  }
   const size_t count = (fields.size() - data_at) / 2;
   uint8_t data[128];
   fields.Bytes(data_at, count, data);
