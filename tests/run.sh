@@ -78,8 +78,10 @@ strict=()
 
 ran=()
 skipped=()
+run_start=$SECONDS
 for stage in "${stages[@]}"; do
   echo "== stage: $stage"
+  stage_start=$SECONDS
   if [ -z "${packages[$stage]+set}" ]; then
     echo "unknown stage: $stage" >&2
     exit 2
@@ -172,9 +174,15 @@ for stage in "${stages[@]}"; do
         cmake --build "$dir" -j "$jobs" >/dev/null
         (cd "$dir" && cpack -G DEB >/dev/null)
       }
+      # The first .zip is made in the wine stage's build, the second in a
+      # fresh one.
       make_zip() {
         local dir=$1
-        rm -rf "$dir"
+        if [ "${2:-}" = fresh ]; then
+          rm -rf "$dir"
+        else
+          rm -f "$dir"/*.zip
+        fi
         cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
         cmake --build "$dir" -j "$jobs" >/dev/null
@@ -232,7 +240,7 @@ for stage in "${stages[@]}"; do
       (cd "$zip_dir" && cmake -E tar tf "$zip")
       sleep 2
       make_deb "$root/build-package-again"
-      make_zip "$root/build-windows-again"
+      make_zip "$root/build-windows-again" fresh
       sha256sum "$deb" "$zip"
       cmp "$deb" "$root"/build-package-again/*.deb ||
         { echo "== two builds of the .deb differ" >&2; exit 1; }
@@ -255,14 +263,38 @@ for stage in "${stages[@]}"; do
         echo "== $target: replaying its corpus"
         (cd "$fuzz_work" && "$fuzzer" -runs=0 "$root/fuzz/corpus/$target" >log 2>&1) ||
           { cat "$fuzz_work/log" >&2; exit 1; }
-        echo "== fuzzing $target for ${FUZZ_SECONDS:-60} s"
-        mkdir -p "$fuzz_work/$target"
-        (cd "$fuzz_work" && "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" \
-          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-          "$fuzz_work/$target" "$root/fuzz/corpus/$target" >log 2>&1) ||
-          { tail -50 "$fuzz_work/log" >&2; echo "== $target found a fault" >&2; exit 1; }
-        grep -E "^stat::number_of_executed_units" "$fuzz_work/log" || true
       done
+      # The targets fuzz side by side, as many at once as there are cores
+      # (each fuzzer runs on one), each in a folder of its own for what it
+      # writes; their results are shown in the targets' order.
+      fuzz_seconds=${FUZZ_SECONDS:-60}
+      echo "== fuzzing each target for $fuzz_seconds s, $jobs at once"
+      for target in "${fuzz_targets[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        mkdir -p "$fuzz_work/$target/corpus" "$fuzz_work/$target/run"
+        (
+          status=0
+          cd "$fuzz_work/$target/run" &&
+            "$root/build-fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" \
+              -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+              "$fuzz_work/$target/corpus" "$root/fuzz/corpus/$target" \
+              >"$fuzz_work/$target/log" 2>&1 || status=$?
+          echo "$status" >"$fuzz_work/$target/status"
+        ) &
+      done
+      wait
+      fuzz_faults=0
+      for target in "${fuzz_targets[@]}"; do
+        if [ "$(cat "$fuzz_work/$target/status" 2>/dev/null)" != 0 ]; then
+          tail -50 "$fuzz_work/$target/log" >&2
+          echo "== $target found a fault" >&2
+          fuzz_faults=1
+          continue
+        fi
+        echo "== $target: $(grep -E "^stat::number_of_executed_units" \
+          "$fuzz_work/$target/log" || echo "no statistics")"
+      done
+      [ "$fuzz_faults" = 0 ] || exit 1
       rm -rf "$fuzz_work"
       ;;
     bench)
@@ -270,7 +302,9 @@ for stage in "${stages[@]}"; do
       ;;
   esac
   ran+=("$stage")
+  echo "== stage $stage: $((SECONDS - stage_start)) s"
 done
+echo "== all stages: $((SECONDS - run_start)) s"
 if [ ${#skipped[@]} -eq 0 ]; then
   echo "== stages passed: ${ran[*]}"
 else
