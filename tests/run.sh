@@ -225,13 +225,10 @@ for stage in "${stages[@]}"; do
         "$deb_root/usr/bin/decset" show decoders.ebp decdemo3.rbt >/dev/null &&
         ls decoders.ebp decdemo3.asm >/dev/null)
       echo "== the installed programs ran on the installed examples"
-      # The completion offers decset's commands.
-      offered=$(bash -c 'source "$1"; COMP_WORDS=(decset s); COMP_CWORD=1;
-        _decset; echo "${COMPREPLY[*]}"' _ \
-        "$deb_root/usr/share/bash-completion/completions/decset")
-      [ "$offered" = "show set" ] ||
-        { echo "== the completion offers '$offered'" >&2; exit 1; }
-      echo "== the completion offers decset's commands"
+      # The installed completion offers decset's commands, options, names
+      # and files in a plain bash.
+      bash "$root/tests/completion_test.sh" \
+        "$deb_root/usr/share/bash-completion/completions/decset"
       rm -rf "$deb_root"
       zip_dir=$root/build-windows
       make_zip "$zip_dir"
