@@ -10,13 +10,16 @@
 #             end-to-end tests run against them under Wine
 #   package   the Debian package and the Windows .zip made with CPack, the
 #             manual pages checked with mandoc, the .deb unpacked into a
-#             scratch root and its programs run on the examples from there
+#             scratch root, its programs run on the examples from there and
+#             its bash completion tried on a table of command lines
 #   fuzz      each libFuzzer target replays its corpus, then fuzzes for
-#             FUZZ_SECONDS (60) seconds
+#             FUZZ_SECONDS (60) seconds, as many targets at once as there
+#             are cores
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
 # Each stage installs the Debian packages it needs when run as root. When
 # they cannot be installed the stage is skipped, or fails under CI (CI=true).
+# Each stage ends with a line of its seconds, the run with its total.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
