@@ -147,7 +147,18 @@ q=$(median <q.t); x=$(median <x.t); c=$(median <c.t); b=$(median <b.t)
 t=$(median <t.t); w=$(median <w.t); k=$(median <k.t); s=$(median <s.t)
 m=$(median <m.t); sm=$(median <sm.t); n=$(median <n.t); sn=$(median <sn.t)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
-verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'; }
+# The goals are set for the full sizes (the defaults); below them, as the
+# tests run the benchmark, the verdicts are for information only.
+full_size=1
+if [ "$runs" -lt 7 ] || [ "$records" -lt 1000000 ] || [ "$length" -lt 16777215 ]; then
+  full_size=
+fi
+verdict() {
+  local note=
+  [ -n "$full_size" ] || note=", for information only at these sizes"
+  awk -v r="$1" -v g="$2" -v note="$note" \
+    'BEGIN { print ((r <= g) ? "met" : "NOT met") note }'
+}
 
 echo "inputs: $(wc -c <big.rbt) bytes of rawbits, $(wc -c <big.ctl) bytes of control file ($records records); $runs runs each"
 printf '%-34s %10s\n' "median (microseconds)" ""
@@ -157,6 +168,9 @@ printf '%-34s %10s\n' "quendar big.rbt" "$q" "xxd -i (2 MiB)" "$x" "cat big.rbt"
   "decset check board.rbt" "$k" "decset show small.ebp board.rbt" "$s" \
   "decset convert bin -> mcs" "$m" "srec_cat bin -> mcs" "$sm" \
   "decset convert mcs -> bin" "$n" "srec_cat mcs -> bin" "$sn"
+if [ -z "$full_size" ]; then
+  echo "goals: below the full sizes (7 runs, 1000000 records, length count 16777215) they are for information only; bash bench/run.sh gives the real figures"
+fi
 r1=$(ratio "$q" "$x"); r2=$(ratio "$q" "$c"); r3=$(ratio "$t" "$w")
 echo "quendar / xxd -i : $r1 (goal <= 0.2: $(verdict "$r1" 0.2))"
 echo "quendar / cat    : $r2 (goal <= 3.0: $(verdict "$r2" 3.0))"

@@ -10,13 +10,16 @@
 #             end-to-end tests run against them under Wine
 #   package   the Debian package and the Windows .zip made with CPack, the
 #             manual pages checked with mandoc, the .deb unpacked into a
-#             scratch root and its programs run on the examples from there
+#             scratch root, its programs run on the examples from there and
+#             its bash completion tried on a table of command lines
 #   fuzz      each libFuzzer target replays its corpus, then fuzzes for
-#             FUZZ_SECONDS (60) seconds
+#             FUZZ_SECONDS (60) seconds, as many targets at once as there
+#             are cores
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
 # Each stage installs the Debian packages it needs when run as root. When
 # they cannot be installed the stage is skipped, or fails under CI (CI=true).
+# Each stage ends with a line of its seconds, the run with its total.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -78,8 +81,10 @@ strict=()
 
 ran=()
 skipped=()
+run_start=$SECONDS
 for stage in "${stages[@]}"; do
   echo "== stage: $stage"
+  stage_start=$SECONDS
   if [ -z "${packages[$stage]+set}" ]; then
     echo "unknown stage: $stage" >&2
     exit 2
@@ -172,9 +177,15 @@ for stage in "${stages[@]}"; do
         cmake --build "$dir" -j "$jobs" >/dev/null
         (cd "$dir" && cpack -G DEB >/dev/null)
       }
+      # The first .zip is made in the wine stage's build, the second in a
+      # fresh one.
       make_zip() {
         local dir=$1
-        rm -rf "$dir"
+        if [ "${2:-}" = fresh ]; then
+          rm -rf "$dir"
+        else
+          rm -f "$dir"/*.zip
+        fi
         cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
         cmake --build "$dir" -j "$jobs" >/dev/null
@@ -217,13 +228,10 @@ for stage in "${stages[@]}"; do
         "$deb_root/usr/bin/decset" show decoders.ebp decdemo3.rbt >/dev/null &&
         ls decoders.ebp decdemo3.asm >/dev/null)
       echo "== the installed programs ran on the installed examples"
-      # The completion offers decset's commands.
-      offered=$(bash -c 'source "$1"; COMP_WORDS=(decset s); COMP_CWORD=1;
-        _decset; echo "${COMPREPLY[*]}"' _ \
-        "$deb_root/usr/share/bash-completion/completions/decset")
-      [ "$offered" = "show set" ] ||
-        { echo "== the completion offers '$offered'" >&2; exit 1; }
-      echo "== the completion offers decset's commands"
+      # The installed completion offers decset's commands, options, names
+      # and files in a plain bash.
+      bash "$root/tests/completion_test.sh" \
+        "$deb_root/usr/share/bash-completion/completions/decset"
       rm -rf "$deb_root"
       zip_dir=$root/build-windows
       make_zip "$zip_dir"
@@ -232,7 +240,7 @@ for stage in "${stages[@]}"; do
       (cd "$zip_dir" && cmake -E tar tf "$zip")
       sleep 2
       make_deb "$root/build-package-again"
-      make_zip "$root/build-windows-again"
+      make_zip "$root/build-windows-again" fresh
       sha256sum "$deb" "$zip"
       cmp "$deb" "$root"/build-package-again/*.deb ||
         { echo "== two builds of the .deb differ" >&2; exit 1; }
@@ -255,14 +263,38 @@ for stage in "${stages[@]}"; do
         echo "== $target: replaying its corpus"
         (cd "$fuzz_work" && "$fuzzer" -runs=0 "$root/fuzz/corpus/$target" >log 2>&1) ||
           { cat "$fuzz_work/log" >&2; exit 1; }
-        echo "== fuzzing $target for ${FUZZ_SECONDS:-60} s"
-        mkdir -p "$fuzz_work/$target"
-        (cd "$fuzz_work" && "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" \
-          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-          "$fuzz_work/$target" "$root/fuzz/corpus/$target" >log 2>&1) ||
-          { tail -50 "$fuzz_work/log" >&2; echo "== $target found a fault" >&2; exit 1; }
-        grep -E "^stat::number_of_executed_units" "$fuzz_work/log" || true
       done
+      # The targets fuzz side by side, as many at once as there are cores
+      # (each fuzzer runs on one), each in a folder of its own for what it
+      # writes; their results are shown in the targets' order.
+      fuzz_seconds=${FUZZ_SECONDS:-60}
+      echo "== fuzzing each target for $fuzz_seconds s, $jobs at once"
+      for target in "${fuzz_targets[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        mkdir -p "$fuzz_work/$target/corpus" "$fuzz_work/$target/run"
+        (
+          status=0
+          cd "$fuzz_work/$target/run" &&
+            "$root/build-fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" \
+              -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+              "$fuzz_work/$target/corpus" "$root/fuzz/corpus/$target" \
+              >"$fuzz_work/$target/log" 2>&1 || status=$?
+          echo "$status" >"$fuzz_work/$target/status"
+        ) &
+      done
+      wait
+      fuzz_faults=0
+      for target in "${fuzz_targets[@]}"; do
+        if [ "$(cat "$fuzz_work/$target/status" 2>/dev/null)" != 0 ]; then
+          tail -50 "$fuzz_work/$target/log" >&2
+          echo "== $target found a fault" >&2
+          fuzz_faults=1
+          continue
+        fi
+        echo "== $target: $(grep -E "^stat::number_of_executed_units" \
+          "$fuzz_work/$target/log" || echo "no statistics")"
+      done
+      [ "$fuzz_faults" = 0 ] || exit 1
       rm -rf "$fuzz_work"
       ;;
     bench)
@@ -270,7 +302,9 @@ for stage in "${stages[@]}"; do
       ;;
   esac
   ran+=("$stage")
+  echo "== stage $stage: $((SECONDS - stage_start)) s"
 done
+echo "== all stages: $((SECONDS - run_start)) s"
 if [ ${#skipped[@]} -eq 0 ]; then
   echo "== stages passed: ${ran[*]}"
 else
