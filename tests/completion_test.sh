@@ -59,8 +59,10 @@ expect() {
 all_files='W.HEX|m.svg|my board.rbt|notes.txt|sub|x.ebp|y.rbt|z.mcs'
 
 # The commands, and what the first word takes.
-expect 'check|convert|diff|lines|map|set|show|--help|--version' decset ''
+expect 'check|convert|diff|help|lines|map|set|show|--help|--version' decset ''
 expect 'set|show' decset s
+expect 'help' decset h
+expect 'set|show' decset help s
 expect '--help|--version' decset --
 # Operands: every file, with its extension, and the directories.
 expect "$all_files" decset show ''
