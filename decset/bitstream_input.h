@@ -6,10 +6,19 @@
 #include <string>
 
 #include "common/text_reader.h"
+#include "decset/input_limits.h"
 #include "formats/bitstream_file.h"
 #include "formats/image_file.h"
 
 namespace decset {
+
+/// What a command needs of an image file besides its stream's bytes.
+enum class ImageNeeds {
+  kPlaces,   ///< where each bit stands: check, show, diff, ...
+  kPatch,    ///< and the file as it stands, to write it patched: set
+  kConvert,  ///< only where the header stands (ReadImageFile without
+             ///< places): convert
+};
 
 /// What the command line says of an input bitstream's file: its format
 /// and bit order, each found from the content when not named.
@@ -23,12 +32,11 @@ struct InputChoice {
 class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a
-  /// Problem for a file that cannot be read or is no bitstream file, a
-  /// FormatError for one that breaks its format's rules. Without
-  /// |places|, an image file keeps where its header stands only
-  /// (ReadImageFile), enough for convert.
+  /// Problem for a file that cannot be read, is no bitstream file or
+  /// passes a limit above, a FormatError for one that breaks its format's
+  /// rules. An image file keeps what |needs| says of it.
   BitstreamInput(const std::string& file, const InputChoice& choice,
-                 bool places = true);
+                 ImageNeeds needs = ImageNeeds::kPlaces);
 
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }
@@ -36,7 +44,8 @@ class BitstreamInput {
   common::TextReader* reader() const {
     return format_ == formats::FileFormat::kRbt ? reader_.get() : nullptr;
   }
-  /// The image of any other file; nullptr for rawbits.
+  /// The image of any other file; nullptr for rawbits. Its |bytes| (the
+  /// file as read) are kept for ImageNeeds::kPatch only.
   const formats::ImageFile* image() const {
     return image_ ? &*image_ : nullptr;
   }
