@@ -20,6 +20,18 @@ class SystemClock : public Clock {
   std::tm Now() override;
 };
 
+/// The time that SOURCE_DATE_EPOCH names, in UTC, where it is set to a
+/// count of seconds since 1970 (the reproducible-builds convention: what a
+/// build makes is then the same bytes twice); the machine's local time
+/// otherwise.
+class ReproducibleClock : public Clock {
+ public:
+  std::tm Now() override;
+};
+
+/// |seconds| since 1970, in UTC.
+std::tm UtcTime(std::time_t seconds);
+
 /// "Sat Jun 01 09:05:00 1996\n": English names, two-digit fields, the year.
 std::string TimestampLine(const std::tm& time);
 

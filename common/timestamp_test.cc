@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/support/fake_console.h"
 
 namespace common {
@@ -23,6 +25,33 @@ TEST(TimestampTest, SystemClockGivesALineOf24Characters) {
   std::string line = TimestampLine(clock.Now());
   EXPECT_EQ(line.size(), 25u);
   EXPECT_EQ(line.back(), '\n');
+}
+
+// SOURCE_DATE_EPOCH, where it holds a count of seconds, rules, in UTC;
+// anything else leaves the machine's clock.
+TEST(TimestampTest, ReproducibleClockTakesSourceDateEpoch) {
+  struct Case {
+    const char* epoch;
+    const char* line;  // nullptr: the machine's clock
+  } cases[] = {
+      {"0", "Thu Jan 01 00:00:00 1970\n"},
+      {"951782400", "Tue Feb 29 00:00:00 2000\n"},
+      {"1766534400", "Wed Dec 24 00:00:00 2025\n"},
+      {"", nullptr},
+      {"12x", nullptr},
+      {"-5", nullptr},
+  };
+  for (const Case& c : cases) {
+    setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+    const std::tm now = ReproducibleClock().Now();
+    if (c.line != nullptr) {
+      EXPECT_EQ(TimestampLine(now), c.line) << c.epoch;
+    } else {
+      EXPECT_GE(now.tm_year + 1900, 2026) << c.epoch;
+    }
+  }
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_GE(ReproducibleClock().Now().tm_year + 1900, 2026);
 }
 
 }  // namespace

@@ -9,4 +9,10 @@ std::tm SystemClock::Now() {
   return local;
 }
 
+std::tm UtcTime(std::time_t seconds) {
+  std::tm utc{};
+  gmtime_s(&utc, &seconds);
+  return utc;
+}
+
 }  // namespace common

@@ -21,26 +21,35 @@ size_t LinesOf(std::string_view bytes) {
   return lines;
 }
 
+const char* NoFormatText(formats::NoFormat none) {
+  switch (none) {
+    case formats::NoFormat::kEmpty:
+      return "empty file";
+    case formats::NoFormat::kUtf16:
+      return "UTF-16 text: save it as ASCII or UTF-8";
+    case formats::NoFormat::kOther:
+      break;
+  }
+  return "not a bitstream file: no rawbits, .bit header, binary stream "
+         "(first byte FF) or PROM records";
+}
+
 }  // namespace
 
 BitstreamInput::BitstreamInput(const std::string& file,
-                               const InputChoice& choice, ImageNeeds needs)
+                               const InputChoice& choice, ImageNeeds needs,
+                               std::optional<formats::FileFormat>* format_found)
     : name_(file), reader_(OpenInput(file)) {
   if (choice.format) {
     format_ = *choice.format;
   } else {
-    const std::string_view head = reader_->PeekRaw();
-    const std::optional<formats::FileFormat> found =
-        formats::DetectFormat(head);
-    if (!found) {
-      throw Problem(Place{file},
-                    head.empty() ? "empty file"
-                                 : "not a bitstream file: no rawbits, .bit "
-                                   "header, binary stream (first byte FF) or "
-                                   "PROM records");
-    }
-    format_ = *found;
+    // Standard input cannot go back: its first block must tell.
+    const formats::Detected found =
+        formats::DetectFileFormat(*reader_, file != "-");
+    if (!found.format) throw Problem(Place{file}, NoFormatText(found.none));
+    format_ = *found.format;
   }
+  if (format_found != nullptr) *format_found = format_;
   if (format_ == formats::FileFormat::kRbt) return;
   // Read whole, and so only up to the limit: the read stops there, for an
   // input without end too.

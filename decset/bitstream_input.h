@@ -33,10 +33,20 @@ class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a
   /// Problem for a file that cannot be read, is no bitstream file or
-  /// passes a limit above, a FormatError for one that breaks its format's
-  /// rules. An image file keeps what |needs| says of it.
+  /// passes a limit (input_limits.h), a FormatError for one that breaks
+  /// its format's rules. An image file keeps what |needs| says of it.
+  /// |format_found|, when given, learns the format as soon as it is known,
+  /// so that a file that breaks its format's rules can be named by it.
   BitstreamInput(const std::string& file, const InputChoice& choice,
-                 ImageNeeds needs = ImageNeeds::kPlaces);
+                 ImageNeeds needs,
+                 std::optional<formats::FileFormat>* format_found = nullptr);
+  /// The same, with |places| for ImageNeeds::kPlaces, else kConvert.
+  BitstreamInput(const std::string& file, const InputChoice& choice,
+                 bool places = true,
+                 std::optional<formats::FileFormat>* format_found = nullptr)
+      : BitstreamInput(file, choice,
+                       places ? ImageNeeds::kPlaces : ImageNeeds::kConvert,
+                       format_found) {}
 
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }

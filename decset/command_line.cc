@@ -1,5 +1,6 @@
 #include "decset/command_line.h"
 
+#include <cctype>
 #include <ctime>
 #include <map>
 #include <new>
@@ -8,6 +9,7 @@
 #include "common/timestamp.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
+#include "decset/table_bits.h"
 #include "decset/words.h"
 #include "formats/bitstream_file.h"
 #include "formats/place.h"
@@ -122,6 +124,7 @@ struct Command {
   std::vector<Taken> options;
   int (*run)(const Parsed& parsed, std::ostream& out, std::ostream& err);
   const char* summary;  // for --help, one paragraph
+  const char* example;  // a command line on the example files
   unsigned taken() const {
     unsigned set = 0;
     for (const Taken& option : options) set |= option.option;
@@ -170,6 +173,24 @@ InputChoice InputOf(const Parsed& parsed) {
   return choice;
 }
 
+// Runs a command whose |bitstreams| are operands: where it fails, a table
+// among them is named as being in a bitstream's place, unless the fault is
+// of the |table| that comes first.
+template <typename Command>
+int NamingTables(const std::string& table,
+                 const std::vector<std::string>& bitstreams, Command run) {
+  try {
+    return run();
+  } catch (const Problem& problem) {
+    for (const std::string& file : bitstreams) {
+      if (problem.place().file != table || file == table) {
+        RefuseTableAsBitstream(file);
+      }
+    }
+    throw;
+  }
+}
+
 const std::string& Operand(const Parsed& parsed, size_t i) {
   return parsed.words[1 + i];
 }
@@ -188,13 +209,17 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Show({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
-              out, err);
+  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
+                            InputOf(p)};
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Show(options, out, err); });
 }
 
 int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
-  return Lines({Operand(p, 0), Operand(p, 1), FormatOf(p, true), InputOf(p)},
-               out, err);
+  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
+                            InputOf(p)};
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Lines(options, out, err); });
 }
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -204,14 +229,16 @@ int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
                      (p.given & kForce) != 0,
                      {p.words.begin() + 3, p.words.end()},
                      InputOf(p)};
-  return Set(options, out, err);
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Set(options, out, err); });
 }
 
 int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
   const bool table = Operands(p) == 3;
   DiffOptions options{table ? Operand(p, 0) : "", Operand(p, table ? 1 : 0),
                       Operand(p, table ? 2 : 1), FormatOf(p, true), InputOf(p)};
-  return Diff(options, out, err);
+  return NamingTables(options.ebp, {options.a, options.b},
+                      [&] { return Diff(options, out, err); });
 }
 
 int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -221,11 +248,13 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.out = p.value(kOutput);
   options.input = InputOf(p);
   if (p.given & kTitle) options.title = p.value(kTitle);
-  const std::tm now = common::SystemClock().Now();
+  // The caption's date is SOURCE_DATE_EPOCH's where that is set.
+  const std::tm now = common::ReproducibleClock().Now();
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &now);
   options.date = date;
-  return Map(options, out, err);
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Map(options, out, err); });
 }
 
 int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -242,14 +271,18 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
     }
   }
   options.name = p.value(kName);
-  const std::tm now = common::SystemClock().Now();
+  const std::tm now = common::ReproducibleClock().Now();
   char date[16], time[16];
   std::strftime(date, sizeof date, "%Y/%m/%d", &now);
   std::strftime(time, sizeof time, "%H:%M:%S", &now);
   options.date = date;
   options.time = time;
-  return Convert(options, out, err);
+  return NamingTables("", {options.in},
+                      [&] { return Convert(options, out, err); });
 }
+
+// decset help [COMMAND].
+int RunHelp(const Parsed& p, std::ostream& out, std::ostream& err);
 
 const size_t kAny = ~size_t{0};
 
@@ -270,7 +303,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunCheck,
        "the structure of a bitstream: header, length count, frames, start "
-       "bits, error-check fields, postamble and fill"},
+       "bits, error-check fields, postamble and fill",
+       "decset check decdemo3.rbt"},
       {"show",
        "FILE.ebp BITSTREAM",
        "",
@@ -281,7 +315,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunShow,
        "every record block of an .ebp file: the connection it programs, its "
-       "two bits in the bitstream and their setting"},
+       "two bits in the bitstream and their setting",
+       "decset show decoders.ebp decdemo3.rbt --format=csv"},
       {"lines",
        "FILE.ebp BITSTREAM",
        "",
@@ -292,7 +327,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunLines,
        "what each decoder line that the table taps decodes: its taps and its "
-       "term, the AND of them"},
+       "term, the AND of them",
+       "decset lines decoders.ebp decdemo3.rbt"},
       {"set",
        "FILE.ebp BITSTREAM",
        "SIGNAL=SETTING...",
@@ -304,7 +340,9 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunSet,
        "a copy of the bitstream, in its format, with the named connections "
-       "set"},
+       "set",
+       "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
+       "IOSEL_T1=complement"},
       {"diff",
        "[FILE.ebp] A B",
        "",
@@ -315,7 +353,8 @@ const std::vector<Command>& Commands() {
         kBitOrderTaken},
        RunDiff,
        "every bit where two bitstreams differ; with a table, the terms of the "
-       "decoder lines that changed"},
+       "decoder lines that changed",
+       "decset diff decoders.ebp decdemo3.rbt patched3.rbt"},
       {"map",
        "FILE.ebp BITSTREAM",
        "",
@@ -326,7 +365,8 @@ const std::vector<Command>& Commands() {
         kInputFormatTaken,
         kBitOrderTaken},
        RunMap,
-       "a picture of the connections and their settings, as SVG"},
+       "a picture of the connections and their settings, as SVG",
+       "decset map decoders.ebp patched3.rbt -o decoders.svg"},
       {"convert",
        "BITSTREAM",
        "",
@@ -338,7 +378,17 @@ const std::vector<Command>& Commands() {
         {kName, "[--name NAME]"},
         kInputFormatTaken},
        RunConvert,
-       "the bitstream in another file format"},
+       "the bitstream in another file format",
+       "decset convert decdemo3.rbt -o decdemo3.mcs"},
+      {"help",
+       "[COMMAND]",
+       "",
+       0,
+       1,
+       {},
+       RunHelp,
+       "this text, or a command's usage, options and an example",
+       "decset help set"},
   };
   return commands;
 }
@@ -457,6 +507,11 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
       Usage(std::string(command->name) + " needs " + option.usage);
     }
   }
+  if ((p.given & kOutput) && p.value(kOutput).empty()) {
+    Usage(
+        "the output's name is empty: -o takes a file name, or - for "
+        "standard output");
+  }
   int from_input = 0;
   for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
   if (from_input > 1) Usage("at most one input can be '-'");
@@ -475,6 +530,33 @@ std::string OptionHelp(const OptionEntry& entry) {
   head += std::string("--") + entry.name;
   if (entry.value != nullptr) head += std::string("=") + entry.value;
   return Columned(head, entry.help, kOptionColumn, kHelpWidth);
+}
+
+}  // namespace
+
+std::string CommandHelpText(const std::string& name) {
+  const Command* command = FindCommand(name);
+  if (command == nullptr) Usage("unknown command '" + name + "'");
+  std::string text = "Usage: " + UsageLine(*command) + "\n";
+  // The summary as a sentence of its own.
+  std::string summary = command->summary;
+  summary[0] =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  text += Columned("", summary + ".", 0, kHelpWidth);
+  const unsigned taken = command->taken() | kHelpOption;
+  text += "\n";
+  for (const OptionEntry& entry : Options()) {
+    if ((taken & entry.option) != 0) text += OptionHelp(entry);
+  }
+  text += std::string("\nExample:\n  ") + command->example + "\n";
+  return text;
+}
+
+namespace {
+
+int RunHelp(const Parsed& p, std::ostream& out, std::ostream&) {
+  out << (Operands(p) == 0 ? HelpText() : CommandHelpText(Operand(p, 0)));
+  return 0;
 }
 
 }  // namespace
@@ -512,7 +594,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out,
   try {
     const Parsed parsed = Parse(args);
     if (parsed.given & kHelpOption) {
-      out << HelpText();
+      // --help after a command is that command's.
+      out << (parsed.words.empty() ? HelpText()
+                                   : CommandHelpText(parsed.words[0]));
       status = 0;
     } else if (parsed.given & kVersion) {
       out << "decset (TALVEN/QUENDAR project) " DECSET_VERSION "\n";

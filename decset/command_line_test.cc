@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "decset/decset_test_fixture.h"
 
 namespace decset {
@@ -76,6 +78,12 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "decset: at most one input can be '-'\nTry 'decset --help'.\n"},
       {{"map", "x.ebp", "x.rbt"},
        "decset: map needs -o MAP.svg\nTry 'decset --help'.\n"},
+      {{"set", "x.ebp", "x.rbt", "-o", "", "IOSEL=true"},
+       "decset: the output's name is empty: -o takes a file name, or - for "
+       "standard output\nTry 'decset --help'.\n"},
+      {{"convert", "x.rbt", "--output="},
+       "decset: the output's name is empty: -o takes a file name, or - for "
+       "standard output\nTry 'decset --help'.\n"},
       {{"diff", "x.rbt"},
        "decset: wrong number of operands for diff\n"
        "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},
@@ -95,10 +103,55 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
             "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
             "       decset convert BITSTREAM -o OUT [--to FORMAT] "
             "[--bit-order msb|lsb] [--name NAME]\n"
+            "       decset help [COMMAND]\n"
             "The decoder settings of an XC4003 / XC4005 bitstream, on the "
             "host.");
-  EXPECT_EQ(Run({"show", "--help"}), 0);
-  EXPECT_EQ(out_.substr(0, 7), "Usage: ");
+  // Each command's help: its usage, the options it takes and no other,
+  // and an example; "decset help COMMAND" the same.
+  struct Case {
+    const char* command;
+    std::vector<std::string> options;
+  } cases[] = {
+      {"check", {"device", "format", "input-format", "bit-order", "help"}},
+      {"show", {"format", "input-format", "bit-order", "help"}},
+      {"lines", {"format", "input-format", "bit-order", "help"}},
+      {"set", {"output", "force", "input-format", "bit-order", "help"}},
+      {"diff", {"format", "input-format", "bit-order", "help"}},
+      {"map", {"output", "title", "input-format", "bit-order", "help"}},
+      {"convert",
+       {"output", "input-format", "bit-order", "to", "name", "help"}},
+      {"help", {"help"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({c.command, "--help"}), 0) << c.command;
+    const std::string help = out_;
+    EXPECT_EQ(help.substr(0, help.find(' ', 14)),
+              std::string("Usage: decset ") + c.command)
+        << help;
+    for (const char* option :
+         {"output", "title", "force", "device", "format", "input-format",
+          "bit-order", "to", "name", "help", "version"}) {
+      // "--NAME" then '=' or a blank: "--format" is no part of
+      // "--input-format".
+      const std::string flag = std::string("--") + option;
+      size_t at = help.find(flag);
+      while (at != std::string::npos && help[at + flag.size()] != '=' &&
+             help[at + flag.size()] != ' ') {
+        at = help.find(flag, at + 1);
+      }
+      const bool listed = at != std::string::npos;
+      const bool taken = std::find(c.options.begin(), c.options.end(),
+                                   option) != c.options.end();
+      EXPECT_EQ(listed, taken) << c.command << " --" << option;
+    }
+    EXPECT_NE(help.find(std::string("\nExample:\n  decset ") + c.command),
+              std::string::npos)
+        << help;
+    EXPECT_EQ(Run({"help", c.command}), 0);
+    EXPECT_EQ(out_, help);
+  }
+  EXPECT_EQ(Run({"help", "frob"}), 1);
+  EXPECT_EQ(err_, "decset: unknown command 'frob'\nTry 'decset --help'.\n");
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out_.substr(0, 7), "decset ");
   EXPECT_EQ(Run({}), 1);

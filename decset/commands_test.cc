@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -103,6 +104,8 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   BitstreamShape crc;
   crc.crc_frames = 3;
   dir_.Write("crc.rbt", Bitstream(crc));
+  crc.crc_frames = 1;
+  dir_.Write("crc1.rbt", Bitstream(crc));
   BitstreamShape bad;
   bad.bad_start_frame = 7;
   dir_.Write("bad.rbt", Bitstream(bad));
@@ -144,6 +147,10 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "XC4003\n"},
       {{"set", "x.ebp", "bad.rbt", "-o", "y.rbt", "IOSEL=true"},
        "bad.rbt:11:1: frame 7: start bit is 1\n"},
+      {{"set", "x.ebp", "crc1.rbt", "-o", "y.rbt", "IOSEL=true"},
+       "decset: crc1.rbt: 1 frame carries another error-check field than "
+       "0110 (a CRC), which a changed bit would need recomputed; --force "
+       "writes the copy all the same\n"},
       {{"set", "x.ebp", "crc.rbt", "-o", "y.rbt", "IOSEL=true"},
        "decset: crc.rbt: 3 frames carry another error-check field than 0110 "
        "(a CRC), "
@@ -220,10 +227,12 @@ TEST_F(DecsetTest, CheckReportsAsTextAndJson) {
                 R"({"rbt": "x.rbt", "format": "rbt", "bit_order": null,
                     "bit_header": null, "device": "XC4003",
                     "devices_of_layout": ["XC4003", "XC4003H"],
+                    "bytes_behind_stream": null,
                     "checked_as_named": true, "length_count": 53976,
                     "quendar_length_count": null,
                     "bits": 53976, "frames": 428, "bits_per_frame": 126,
                     "error_check": "0110", "frames_with_other_check": 0,
+                    "frames_read": 428,
                     "start_bits": true, "postamble": true, "fill_bits": 0,
                     "ok": true,
                     "fault": null})"));
@@ -554,6 +563,50 @@ TEST_F(DecsetTest, SetAndMapWriteToStandardOutput) {
   EXPECT_EQ(out_.substr(out_.size() - 7), "</svg>\n");
 }
 
+// A map made where SOURCE_DATE_EPOCH is set carries that date: the same
+// bytes twice, as a reproducible build needs; a .bit file converted there
+// carries its date and time.
+TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
+  setenv("SOURCE_DATE_EPOCH", "1766534400", 1);
+  ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o", "a.svg"}), 0) << err_;
+  ASSERT_EQ(Run({"map", "x.ebp", "x.rbt", "-o", "b.svg"}), 0) << err_;
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "x.bit"}), 0) << err_;
+  unsetenv("SOURCE_DATE_EPOCH");
+  const std::string map = dir_.Read("a.svg");
+  EXPECT_EQ(map, dir_.Read("b.svg"));
+  EXPECT_NE(map.find(", XC4003, 2025-12-24"), std::string::npos);
+  const std::string bit = dir_.Read("x.bit");
+  EXPECT_NE(bit.find(std::string("2025/12/24\0", 11)), std::string::npos);
+  EXPECT_NE(bit.find(std::string("00:00:00\0", 9)), std::string::npos);
+}
+
+// Operands in the wrong order get a hint: a bitstream where the table
+// goes, a table where a bitstream goes; nothing is written.
+TEST_F(DecsetTest, OperandsInTheWrongOrderAreNamed) {
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "x.mcs"}), 0) << err_;
+  const std::string bitstream_first =
+      ": a bitstream where the table goes: the first operand is the .ebp "
+      "table that talven wrote\n";
+  const std::string table_after =
+      "decset: x.ebp: an .ebp table where a bitstream goes: the table comes "
+      "first, the bitstream after it\n";
+  ExpectRefused({
+      {{"show", "x.rbt", "x.ebp"}, "decset: x.rbt" + bitstream_first},
+      {{"lines", "x.mcs", "x.ebp"}, "decset: x.mcs" + bitstream_first},
+      {{"set", "x.rbt", "x.ebp", "-o", "y.rbt", "IOSEL=true"},
+       "decset: x.rbt" + bitstream_first},
+      {{"map", "x.rbt", "x.rbt", "-o", "m.svg"},
+       "decset: x.rbt" + bitstream_first},
+      {{"diff", "x.rbt", "x.ebp", "x.rbt"}, "decset: x.rbt" + bitstream_first},
+      {{"show", "x.ebp", "x.ebp"}, table_after},
+      {{"set", "x.ebp", "x.ebp", "-o", "y.rbt", "IOSEL=true"}, table_after},
+      {{"diff", "x.ebp", "x.rbt"}, table_after},
+      {{"diff", "x.rbt", "x.ebp"}, table_after},
+      {{"check", "x.ebp"}, table_after},
+      {{"convert", "x.ebp", "-o", "y.mcs"}, table_after},
+  });
+}
+
 TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
   ExpectRefused({{{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
                    "RAMSEL=00", "IOSEL=complement"},
@@ -574,6 +627,11 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   BitstreamShape tiny;
   tiny.cut_at = 221;
   dir_.Write("tiny.rbt", Bitstream(tiny));
+  // The same bits under a count of no layout's length.
+  std::string odd = Bitstream(tiny);
+  odd.replace(odd.find(testing_support::HeaderBits(53976)), xc4000::kHeaderBits,
+              testing_support::HeaderBits(100000));
+  dir_.Write("odd.rbt", odd);
 
   EXPECT_EQ(Run({"check", "nodummy.rbt"}), 1);
   EXPECT_EQ(out_,
@@ -584,16 +642,31 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   EXPECT_EQ(err_,
             "decset: nodummy.rbt: no dummy bits (eight 1 characters in a "
             "row)\n");
+  // What was read, and only that: one frame of the XC4003 the count
+  // announces.
   EXPECT_EQ(Run({"check", "tiny.rbt"}), 1);
   EXPECT_EQ(out_,
-            "tiny.rbt: a bitstream of no layout that decset knows\n"
+            "tiny.rbt: XC4003 (or XC4003H) bitstream, cut short\n"
             "  file format       rawbits (.rbt)\n"
             "  length count      53976 bits, 6747 bytes: differs from the "
             "221 bits present\n"
-            "  error-check field 1110 in every frame\n"
-            "  postamble         wrong or missing\n"
+            "  frames            428 of 126 bits\n"
+            "  start bits        0 in the 1 frame read\n"
+            "  error-check field 0110 in the 1 frame read\n"
+            "  postamble         not read\n"
             "  fill              0 bits\n"
-            "  fault: tiny.rbt: fits none of the layouts XC4003A (45,676 "
+            "  fault: tiny.rbt:5:55: cut short: the length count announces "
+            "53,976 bits; 221 are present\n");
+  EXPECT_EQ(Run({"check", "odd.rbt"}), 1);
+  EXPECT_EQ(out_,
+            "odd.rbt: a bitstream of no layout that decset knows\n"
+            "  file format       rawbits (.rbt)\n"
+            "  length count      100000 bits, 12500 bytes: differs from the "
+            "221 bits present\n"
+            "  error-check field 1110 in the 1 frame read\n"
+            "  postamble         not read\n"
+            "  fill              0 bits\n"
+            "  fault: odd.rbt: fits none of the layouts XC4003A (45,676 "
             "bits), XC4003 or XC4003H (53,976 bits), XC4005A (81,372 bits) "
             "and XC4005 or XC4005H (95,000 bits): 221 bits present\n");
   EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
@@ -614,7 +687,11 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
        false},
       {"bad.rbt", "bad.rbt:216:1: frame 212: start bit is 1", true},
       {"tiny.rbt",
-       "tiny.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 or "
+       "tiny.rbt:5:55: cut short: the length count announces 53,976 bits; "
+       "221 are present",
+       true},
+      {"odd.rbt",
+       "odd.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 or "
        "XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or XC4005H "
        "(95,000 bits): 221 bits present",
        false},

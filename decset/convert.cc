@@ -182,7 +182,8 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
       names.bit_header = {base, part, options.date, options.time};
     }
     names.s0_header = base;
-    names.c_name = options.name.empty() ? formats::CName(base) : options.name;
+    // A name of the command line is made a C name as one of a file is.
+    names.c_name = formats::CName(options.name.empty() ? base : options.name);
     text = formats::ImageFileBytes(*to, stream.bytes, names);
   }
   Output output(options.out, {options.in}, out);

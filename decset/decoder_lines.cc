@@ -10,6 +10,16 @@ std::string LineName(xc4000::Edge edge, int line) {
   return std::string(1, xc4000::EdgeLetter(edge)) + std::to_string(line);
 }
 
+std::string TermText(const DecoderLine& line) {
+  if (line.undefined.empty()) return line.term;
+  std::string text = line.term + " (";
+  for (size_t i = 0; i < line.undefined.size(); ++i) {
+    text += (i > 0 ? ", " : "") + line.undefined[i];
+  }
+  return text + (line.undefined.size() > 1 ? " are" : " is") +
+         " set to a pair its driver does not define)";
+}
+
 namespace {
 
 void MakeTerm(DecoderLine* line) {

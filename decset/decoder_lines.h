@@ -39,6 +39,11 @@ struct DecoderLine {
 /// "T3": the edge's letter and the line.
 std::string LineName(xc4000::Edge edge, int line);
 
+/// The term as a report shows it: for an undefined line with the signals
+/// that make it so, "undefined (IOSEL is set to a pair its driver does not
+/// define)".
+std::string TermText(const DecoderLine& line);
+
 /// The lines that the taps touch, in the order T1..T4, R1..R4, B1..B4,
 /// L1..L4.
 std::vector<DecoderLine> DecoderLines(const std::vector<LineTap>& taps);

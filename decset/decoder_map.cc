@@ -8,6 +8,7 @@
 #include "decset/map_layout.h"
 #include "decset/settings.h"
 #include "decset/svg_writer.h"
+#include "decset/words.h"
 #include "formats/ebp_reader.h"
 
 namespace decset {
@@ -106,16 +107,18 @@ void DecoderMap(const xc4000::Device& layout,
   // The texts of the map, laid out to its width.
   std::vector<std::string> terms;
   for (const DecoderLine& line : lines) {
-    terms.push_back(LineName(line.edge, line.line) + " = " + Name(line.term));
+    terms.push_back(LineName(line.edge, line.line) + " = " +
+                    Name(TermText(line)));
   }
   int none = 0;
   for (const ShownConnection& c : shown) none += !c.connection;
-  std::string subtitle = common::ToUtf8(caption.ebp) + " in " +
-                         common::ToUtf8(caption.rbt) + ", " + layout.name +
-                         ", " + caption.date;
+  std::string subtitle = common::ToUtf8(HeadingName(caption.ebp)) + " in " +
+                         common::ToUtf8(HeadingName(caption.rbt)) + ", " +
+                         layout.name + ", " + caption.date;
   if (none > 0) {
-    subtitle += "; " + std::to_string(none) +
-                " entries are no decoder bit pair and are not drawn";
+    subtitle += "; " + Counted(none, "entry is", "entries are") +
+                " no decoder bit pair and " + (none == 1 ? "is" : "are") +
+                " not drawn";
   }
   const MapLayout map =
       LayOutMap(layout, shown, common::ToUtf8(caption.title), subtitle, terms);
@@ -181,7 +184,7 @@ void DecoderMap(const xc4000::Device& layout,
       std::string term = label + ": no tap that the table names";
       for (const DecoderLine& l : lines) {
         if (l.edge == edge_of_line && l.line == line) {
-          term = label + " = " + Name(l.term);
+          term = label + " = " + Name(TermText(l));
         }
       }
       svg.Open("line", {{"x1", Coordinate(across ? g.ax : at)},

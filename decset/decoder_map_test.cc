@@ -214,10 +214,12 @@ TEST(MapTest, OneMarkPerConnectionWithItsShapeAndColour) {
   EXPECT_EQ(line_titles.size(), 16u);
   EXPECT_EQ(line_titles["T3"], "T3 = IOA & !IOB & LOGC[10]");
   EXPECT_EQ(line_titles["T1"], "T1: no tap that the table names");
-  EXPECT_EQ(line_titles["L4"], "L4 = undefined");
-  EXPECT_EQ(terms,
-            (std::vector<std::string>{"T3 = IOA & !IOB & LOGC[10]", "R2 = 1",
-                                      "B1 = BOT[00]", "L4 = undefined"}));
+  // An undefined line names the signals that make it so, as lines does.
+  const std::string left =
+      "L4 = undefined (LEFT is set to a pair its driver does not define)";
+  EXPECT_EQ(line_titles["L4"], left);
+  EXPECT_EQ(terms, (std::vector<std::string>{"T3 = IOA & !IOB & LOGC[10]",
+                                             "R2 = 1", "B1 = BOT[00]", left}));
   // Three connections at one place stand side by side, apart.
   const double a = marks.find("IOA")->second.x;
   const double b = marks.find("IOB")->second.x;

@@ -265,6 +265,53 @@ TEST_F(FileFormatsTest, FilesThatBreakTheirFormatAreRefused) {
        "decset: unknown bit order 'both' (msb or lsb)\n"
        "Try 'decset --help'.\n"},
   });
+  // check's JSON report stands for every one of them, the faults of the
+  // file itself included: its fault as the message says it, its format
+  // where it was found, and no length count where no header was read.
+  Made("hex");
+  const std::string hex = dir_.Read("x.hex");
+  dir_.Write("cut.hex", hex.substr(0, hex.find('\r') - 1) + "\r\n");
+  struct Case {
+    const char* file;
+    const char* format;  // nullptr: not found
+  } cases[] = {
+      {"empty.bin", nullptr}, {"text.bin", nullptr}, {"sum.mcs", "mcs"},
+      {"digit.mcs", "mcs"},   {"cut.hex", "hex"},    {"cuter.bit", "bit"},
+      {"cut.bit", "bit"},     {"none.rbt", nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run({"check", c.file, "--format=json"}), 1) << c.file;
+    ASSERT_TRUE(nlohmann::json::accept(out_)) << c.file << ": " << out_;
+    const auto json = nlohmann::json::parse(out_);
+    std::string message = err_.substr(0, err_.size() - 1);
+    if (message.compare(0, 8, "decset: ") == 0) message.erase(0, 8);
+    EXPECT_EQ(json["fault"], message) << c.file;
+    EXPECT_EQ(json["ok"], false) << c.file;
+    EXPECT_TRUE(json["length_count"].is_null()) << c.file;
+    if (c.format == nullptr) {
+      EXPECT_TRUE(json["format"].is_null()) << c.file;
+    } else {
+      EXPECT_EQ(json["format"], c.format) << c.file;
+    }
+  }
+}
+
+// Bytes behind the stream that a .bit file's e field counts are no part of
+// the bitstream: check names how many.
+TEST_F(FileFormatsTest, BytesBehindABitFilesStreamAreNamed) {
+  Made("bit");
+  dir_.Write("behind.bit", dir_.Read("x.bit") + std::string("\0\1\2", 3));
+  EXPECT_EQ(Run({"check", "behind.bit"}), 0);
+  EXPECT_EQ(err_,
+            "decset: behind.bit: warning: 3 bytes stand behind the stream that "
+            "the e field counts; they are no part of the bitstream\n");
+  EXPECT_EQ(Run({"check", "behind.bit", "--format=json"}), 0);
+  EXPECT_EQ(nlohmann::json::parse(out_)["bytes_behind_stream"], 3);
+  EXPECT_EQ(Run({"check", "x.bit", "--format=json"}), 0);
+  EXPECT_EQ(err_, "");
+  EXPECT_EQ(nlohmann::json::parse(out_)["bytes_behind_stream"], 0);
+  EXPECT_EQ(Run({"check", "x.rbt", "--format=json"}), 0);
+  EXPECT_TRUE(nlohmann::json::parse(out_)["bytes_behind_stream"].is_null());
 }
 
 TEST_F(FileFormatsTest, ConvertWritesACArrayAndTheLengthCountsBits) {

@@ -8,6 +8,7 @@
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/settings.h"
+#include "decset/words.h"
 
 namespace decset {
 
@@ -276,7 +277,8 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     JsonWriter json(out);
     json.Object();
     json.Field("rbt", Text(rbt));
-    json.Field("format", formats::FormatName(file.format));
+    json.Field("format", file.format ? Json(formats::FormatName(*file.format))
+                                     : Json(nullptr));
     json.Field("bit_order", file.order
                                 ? Json(formats::BitOrderName(*file.order))
                                 : Json(nullptr));
@@ -301,8 +303,10 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     } else {
       json.Value(nullptr);
     }
+    json.Field("bytes_behind_stream", OrNull(file.bytes_behind_stream));
     json.Field("checked_as_named", s.named);
-    json.Field("length_count", s.length_count);
+    json.Field("length_count",
+               s.header_read() ? Json(s.length_count) : Json(nullptr));
     json.Field("quendar_length_count", OrNull(s.quendar_length_count));
     json.Field("bits", s.bits);
     json.Field("frames", device ? Json(device->frames) : Json(nullptr));
@@ -312,6 +316,7 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
                                   ? Json(s.error_check)
                                   : Json(nullptr));
     json.Field("frames_with_other_check", s.frames_with_other_check);
+    json.Field("frames_read", s.frames_read);
     json.Field("start_bits", s.start_bits);
     json.Field("postamble", s.postamble);
     json.Field("fill_bits", s.fill_bits);
@@ -322,30 +327,39 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     return;
   }
   if (s.layout == nullptr) {
-    out << rbt << ": no bitstream\n";
+    out << HeadingName(rbt) << ": no bitstream\n";
   } else if (s.fits_neither) {
-    out << rbt << ": a bitstream of no layout that decset knows\n";
+    out << HeadingName(rbt) << ": a bitstream of no layout that decset knows\n";
   } else if (s.named) {
-    out << rbt << ": checked as an " << s.layout->name << " bitstream\n";
+    out << HeadingName(rbt) << ": checked as an " << s.layout->name
+        << " bitstream" << (s.cut_short ? ", cut short\n" : "\n");
   } else {
-    out << rbt << ": " << s.layout->Names() << " bitstream\n";
+    out << HeadingName(rbt) << ": " << s.layout->Names() << " bitstream"
+        << (s.cut_short ? ", cut short\n" : "\n");
   }
-  out << "  file format       " << formats::FormatDescription(file.format);
-  if (file.order) {
-    out << ", "
-        << (*file.order == formats::BitOrder::kMsbFirst
-                ? "first bit in each byte's most significant bit"
-                : "bit-swapped: first bit in each byte's least "
-                  "significant bit");
+  if (file.format) {
+    out << "  file format       " << formats::FormatDescription(*file.format);
+    if (file.order) {
+      out << ", "
+          << (*file.order == formats::BitOrder::kMsbFirst
+                  ? "first bit in each byte's most significant bit"
+                  : "bit-swapped: first bit in each byte's least "
+                    "significant bit");
+    }
+    out << "\n";
   }
-  out << "\n";
   if (file.bit_header) {
     out << "  design            " << file.bit_header->design << "\n"
         << "  part              " << file.bit_header->part << "\n"
         << "  date              " << file.bit_header->date << "\n"
         << "  time              " << file.bit_header->time << "\n";
   }
-  if (s.layout != nullptr) {
+  // What was read of the frames, where that was not all of them.
+  const std::string frames_read =
+      s.frames_read == 1
+          ? "the 1 frame read"
+          : "each of the " + std::to_string(s.frames_read) + " frames read";
+  if (s.layout != nullptr && s.header_read()) {
     out << "  length count      " << s.length_count << " bits, "
         << (s.length_count + 7) / 8 << " bytes: "
         << (s.length_agrees ? "agrees with the " : "differs from the ")
@@ -353,20 +367,33 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     if (device != nullptr) {
       out << "  frames            " << device->frames << " of "
           << device->bits_per_frame() << " bits\n";
-      out << "  start bits        "
-          << (s.start_bits ? "0 in every frame" : "not all read as 0") << "\n";
+      out << "  start bits        ";
+      if (!s.start_bits_read) {
+        out << "not all read as 0\n";
+      } else if (s.all_frames) {
+        out << "0 in every frame\n";
+      } else if (s.frames_read == 0) {
+        out << "none read\n";
+      } else {
+        out << "0 in " << frames_read << "\n";
+      }
     }
     out << "  error-check field ";
     if (s.error_check.empty()) {
       out << "none read\n";
     } else if (s.constant_check()) {
-      out << s.error_check << " in every frame\n";
+      out << s.error_check
+          << (s.all_frames ? " in every frame" : " in " + frames_read) << "\n";
     } else {
-      out << "varies: " << s.frames_with_other_check
-          << " frames carry another than " << s.error_check << " (a CRC)\n";
+      out << "varies: "
+          << Counted(s.frames_with_other_check, "frame carries", "frames carry")
+          << " another than " << s.error_check << " (a CRC)\n";
     }
     out << "  postamble         "
-        << (s.postamble ? "01111111" : "wrong or missing") << "\n";
+        << (s.postamble                   ? "01111111"
+            : s.bits >= s.layout->total() ? "wrong"
+                                          : "not read")
+        << "\n";
     out << "  fill              " << s.fill_bits << " bits\n";
   }
   out << "  " << (s.ok() ? "ok" : "fault: " + Located(s.fault_place, s.fault))
@@ -439,7 +466,8 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
     while (!text.empty() && text.back() == ' ') text.pop_back();
     out << text << "\n";
   };
-  out << ebp << " in " << rbt << " (" << layout.name << "):\n";
+  out << HeadingName(ebp) << " in " << HeadingName(rbt) << " (" << layout.name
+      << "):\n";
   std::array<std::string, kN> heads;
   for (int i = 0; i < kN; ++i) heads[i] = kHeads[i];
   line(heads);
@@ -545,8 +573,10 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     out << "\n";
   }
   if (report.rest) {
-    out << shorter << " ends at position " << report.rest->from << "; "
-        << longer << " has " << report.rest->positions << " more positions\n";
+    out << HeadingName(shorter) << " ends at position " << report.rest->from
+        << "; " << HeadingName(longer) << " has "
+        << Counted(report.rest->positions, "more position", "more positions")
+        << "\n";
   }
   for (const TermChange& t : report.terms) {
     out << "term of " << t.line << ": " << t.a_term << " -> " << t.b_term
@@ -610,20 +640,11 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       where_width = std::max(where_width, where(tap).size());
     }
   }
-  out << ebp << " in " << rbt << " (" << layout.name
+  out << HeadingName(ebp) << " in " << HeadingName(rbt) << " (" << layout.name
       << "): the terms of the taps that the table names; taps it does not "
          "name are not known here\n";
   for (const DecoderLine& line : lines) {
-    out << LineName(line.edge, line.line) << "  = " << line.term;
-    if (!line.undefined.empty()) {
-      out << " (";
-      for (size_t i = 0; i < line.undefined.size(); ++i) {
-        out << (i > 0 ? ", " : "") << line.undefined[i];
-      }
-      out << (line.undefined.size() > 1 ? " are" : " is")
-          << " set to a pair its driver does not define)";
-    }
-    out << "\n";
+    out << LineName(line.edge, line.line) << "  = " << TermText(line) << "\n";
     for (const LineTap& tap : line.taps) {
       std::string text = "      " + tap.entry->signal;
       text.append(signal_width + 2 - tap.entry->signal.size(), ' ');

@@ -20,9 +20,12 @@ enum class Format { kText, kCsv, kJson };
 /// What check says of the file itself: its format, the bit order of an
 /// image, the fields of a .bit header.
 struct FileFacts {
-  formats::FileFormat format = formats::FileFormat::kRbt;
+  /// nullopt for a file whose format was not found.
+  std::optional<formats::FileFormat> format;
   std::optional<formats::BitOrder> order;
   std::optional<formats::BitFileHeader> bit_header;
+  /// A .bit file's bytes behind the stream its e field counts.
+  std::optional<uint64_t> bytes_behind_stream;
 };
 
 /// Names from the .ebp (signals, labels) are written as the file holds

@@ -12,6 +12,7 @@
 #include "decset/scan.h"
 #include "decset/settings.h"
 #include "decset/table_bits.h"
+#include "decset/words.h"
 #include "formats/image_bits.h"
 #include "formats/image_file.h"
 #include "xc4000/setting.h"
@@ -159,8 +160,8 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   if (input.image() != nullptr) held = PatchedImage(input, wanted_chars);
   if (!s.constant_check()) {
     const std::string varying =
-        std::to_string(s.frames_with_other_check) +
-        " frames carry another error-check field than " + s.error_check +
+        Counted(s.frames_with_other_check, "frame carries", "frames carry") +
+        " another error-check field than " + s.error_check +
         " (a CRC), which a changed bit would need recomputed";
     if (!options.force) {
       throw Problem(Place{options.rbt},

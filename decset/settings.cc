@@ -44,13 +44,19 @@ std::string PairText(const Pair& pair) {
 }
 
 Pair ParseSetting(const std::string& setting, xc4000::Driver driver) {
-  if (setting.size() == 2 && (setting[0] == '0' || setting[0] == '1') &&
-      (setting[1] == '0' || setting[1] == '1')) {
-    return {setting[0] - '0', setting[1] - '0'};
-  }
+  // Every spelling the reports print is taken: any case, with or without
+  // the blank, the apostrophe or a hyphen ("Don't care", "dont-care"), and
+  // a pair as the map names it ("bits 01").
   std::string word;
-  for (char c : setting)
+  for (char c : setting) {
+    if (c == ' ' || c == '\'' || c == '-') continue;
     word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (word.compare(0, 4, "bits") == 0 && word.size() == 6) word.erase(0, 4);
+  if (word.size() == 2 && (word[0] == '0' || word[0] == '1') &&
+      (word[1] == '0' || word[1] == '1')) {
+    return {word[0] - '0', word[1] - '0'};
+  }
   for (const Setting named : xc4000::kNamedSettings) {
     if (word != WordsOf(named).word) continue;
     if (const auto pair = xc4000::PairOf(driver, named)) return *pair;

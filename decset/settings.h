@@ -24,8 +24,10 @@ std::string SettingText(xc4000::Driver driver, const Pair& pair);
 std::string PairText(const Pair& pair);
 
 /// The pair a SETTING of the command line means for |driver|: "true",
-/// "complement", "dontcare" (any case; I/O drivers only) or two bits such
-/// as "10". Throws a Problem naming the setting otherwise.
+/// "complement", "dontcare" (I/O drivers only) or two bits such as "10",
+/// in every spelling the reports print ("Don't care", "bits 10"): any
+/// case, blanks, apostrophes and hyphens left out. Throws a Problem naming
+/// the setting otherwise.
 Pair ParseSetting(const std::string& setting, xc4000::Driver driver);
 
 }  // namespace decset

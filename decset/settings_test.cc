@@ -68,7 +68,28 @@ TEST(SettingsTest, SettingsOfTheCommandLine) {
   EXPECT_EQ(ParseSetting("dontcare", xc4000::Driver::kIo2), (Pair{0, 1}));
   EXPECT_EQ(ParseSetting("10", xc4000::Driver::kLog), (Pair{1, 0}));
   EXPECT_EQ(ParseSetting("01", xc4000::Driver::kIo1), (Pair{0, 1}));
-  for (const char* bad : {"maybe", "2", "101", ""}) {
+  // Every spelling the reports print, any case, with or without the blank,
+  // the apostrophe or a hyphen; a pair as show and the map give it.
+  struct Spelling {
+    const char* text;
+    xc4000::Driver driver;
+    Pair pair;
+  } spellings[] = {
+      {"Don't care", xc4000::Driver::kIo1, {1, 0}},
+      {"don't care", xc4000::Driver::kIo2, {0, 1}},
+      {"dont-care", xc4000::Driver::kIo1, {1, 0}},
+      {"DONT CARE", xc4000::Driver::kIo1, {1, 0}},
+      {"True", xc4000::Driver::kIo2, {1, 1}},
+      {"COMPLEMENT", xc4000::Driver::kIo1, {1, 1}},
+      {"bits 01", xc4000::Driver::kLog, {0, 1}},
+      {"Bits 10", xc4000::Driver::kLog, {1, 0}},
+      {"1 1", xc4000::Driver::kLog, {1, 1}},
+  };
+  for (const Spelling& s : spellings) {
+    EXPECT_EQ(ParseSetting(s.text, s.driver), s.pair) << s.text;
+  }
+  for (const char* bad :
+       {"maybe", "2", "101", "", "bits", "bits 2", "dont_care"}) {
     EXPECT_THROW(ParseSetting(bad, xc4000::Driver::kIo1), Problem) << bad;
   }
   try {

@@ -1,6 +1,9 @@
 #include "decset/structure.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "decset/words.h"
 
 namespace decset {
 
@@ -72,6 +75,10 @@ void StructureCheck::Add(const formats::BitChar& bit) {
 }
 
 Structure StructureCheck::Finish(const Place& end) {
+  const xc4000::HeaderFields header = xc4000::ReadHeader(header_);
+  // The length count of a header that holds: the bits it announces.
+  const bool counted = bits_ >= xc4000::kHeaderBits && header.ok();
+  const bool short_of_count = counted && bits_ < header.length_count;
   // A candidate whose layout the bits do not reach the end of.
   for (int i = 0; i < count_; ++i) {
     Candidate& c = candidates_[i];
@@ -89,11 +96,16 @@ Structure StructureCheck::Finish(const Place& end) {
     return c.layout()->total() > bits_ ? c.layout()->total() - bits_
                                        : bits_ - c.layout()->total();
   };
+  // Of two that held as long, the one whose length the count announces.
+  auto announced = [&](const Candidate& c) {
+    return counted && c.layout()->total() == header.length_count;
+  };
   auto better = [&](const Candidate& a, const Candidate& b) {
     if (a.fault.empty() != b.fault.empty()) return a.fault.empty();
     if (a.fault_position != b.fault_position) {
       return a.fault_position > b.fault_position;
     }
+    if (announced(a) != announced(b)) return announced(a);
     return distance(a) < distance(b);
   };
   const Candidate* chosen = &candidates_[0];
@@ -103,12 +115,18 @@ Structure StructureCheck::Finish(const Place& end) {
     fits_neither = fits_neither && bits_ < candidates_[i].layout()->total();
   }
   if (count_ == 1) fits_neither = false;
+  // Bits that hold up to where they end, short of the count: a file cut
+  // short, of the layout the count announces or of the one checked.
+  const bool cut_short = short_of_count && chosen->fault_position == bits_ &&
+                         bits_ < chosen->layout()->total() &&
+                         (announced(*chosen) || count_ == 1);
+  if (cut_short) fits_neither = false;
 
   Structure s;
   s.layout = chosen->layout();
   s.named = count_ == 1;
   s.fits_neither = fits_neither;
-  const xc4000::HeaderFields header = xc4000::ReadHeader(header_);
+  s.cut_short = cut_short;
   s.length_count = header.length_count;
   s.header = header_;
   s.header_size =
@@ -119,6 +137,9 @@ Structure StructureCheck::Finish(const Place& end) {
                                      chosen->rules.checks().end());
   uint64_t frames_read = 0;
   for (uint64_t n : chosen->rules.checks()) frames_read += n;
+  s.frames_read = frames_read;
+  s.all_frames = frames_read == static_cast<uint64_t>(chosen->layout()->frames);
+  s.start_bits_read = chosen->rules.start_bits();
   if (frames_read > 0) {
     s.error_check = xc4000::BitsText(
         static_cast<uint32_t>(most - chosen->rules.checks().begin()),
@@ -138,17 +159,21 @@ Structure StructureCheck::Finish(const Place& end) {
   } else if (!header.ok()) {
     s.fault = header.fault;
     s.fault_place = PlaceOf(file_, header_chars_[header.broken_at]);
+  } else if (cut_short) {
+    s.fault = "cut short: the length count announces " +
+              Thousands(header.length_count) + " bits; " + Thousands(bits_) +
+              " are present";
+    s.fault_place = end;
   } else if (fits_neither) {
-    s.fault = "fits none of the layouts";
+    std::vector<std::string> layouts;
     for (int i = 0; i < count_; ++i) {
       const xc4000::Device& d = *candidates_[i].layout();
-      s.fault += std::string(i == 0            ? " "
-                             : i + 1 == count_ ? " and "
-                                               : ", ") +
-                 d.name + (d.twin ? std::string(" or ") + d.twin : "") + " (" +
-                 Thousands(d.total()) + " bits)";
+      layouts.push_back(std::string(d.name) +
+                        (d.twin ? std::string(" or ") + d.twin : "") + " (" +
+                        Thousands(d.total()) + " bits)");
     }
-    s.fault += ": " + std::to_string(bits_) + " bits present";
+    s.fault = "fits none of the layouts " + Listed(layouts, "and") + ": " +
+              std::to_string(bits_) + " bits present";
     s.fault_place = {file_, 0, 0};
   } else if (!chosen->fault.empty()) {
     s.fault = chosen->fault;

@@ -34,12 +34,19 @@ struct Structure {
   std::string error_check;
   uint64_t frames_with_other_check = 0;
   bool start_bits = false;  ///< every frame was read, each start bit 0
+  /// The frames read to their error-check field, and whether that was
+  /// every frame of the layout.
+  uint64_t frames_read = 0;
+  bool all_frames = false;
+  /// Every start bit read was 0 (whether or not every frame was read).
+  bool start_bits_read = false;
   bool postamble = false;
   uint64_t fill_bits = 0;
   /// The header's bits as read (HeaderBitsOf), and how many of its 40
   /// were there; the missing ones read as 0.
   uint64_t header = 0;
   int header_size = 0;
+  bool header_read() const { return header_size == xc4000::kHeaderBits; }
   /// The length count that quendar reads where a line end breaks the
   /// header right behind the dummy bits; nullopt where it reads this one.
   std::optional<uint32_t> quendar_length_count;
@@ -47,6 +54,9 @@ struct Structure {
   bool named = false;
   /// The bits reach the postamble's end of neither device.
   bool fits_neither = false;
+  /// The bits end before the length count and the layout say: the layout
+  /// is the one the count announces, where it names one.
+  bool cut_short = false;
   /// The first fault, with its place; empty when the structure holds.
   std::string fault;
   Place fault_place;

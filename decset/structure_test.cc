@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
+using testing_support::HeaderBits;
 
 Structure CheckText(const std::string& text,
                     const xc4000::Device* device = nullptr) {
@@ -82,8 +83,8 @@ TEST(StructureTest, FaultsAndTheirPlaces) {
          s.cut_at = 30000;
          return s;
        }(),
-       "x.rbt:241:98: the data ends after 30000 bits, before the end of the "
-       "XC4003 postamble at 53976"},
+       "x.rbt:241:98: cut short: the length count announces 53,976 bits; "
+       "30,000 are present"},
   };
   for (const Case& c : cases) {
     const Structure s = CheckText(Bitstream(c.shape), &xc4000::kXC4003);
@@ -118,12 +119,28 @@ TEST(StructureTest, HeaderFaults) {
 }
 
 // Bits that reach the end of neither device's postamble are no bitstream
-// of either, whatever else is wrong with them.
+// of either, whatever else is wrong with them, unless the length count
+// names the layout that they hold to where they end: that file is cut
+// short.
 TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   BitstreamShape shape;
   shape.cut_at = 221;
-  const Structure s = CheckText(Bitstream(shape));
+  const Structure cut = CheckText(Bitstream(shape));
+  EXPECT_FALSE(cut.fits_neither);
+  EXPECT_TRUE(cut.cut_short);
+  EXPECT_EQ(cut.layout, &xc4000::kXC4003);
+  EXPECT_EQ(cut.frames_read, 1u);
+  EXPECT_FALSE(cut.all_frames);
+  EXPECT_EQ(Located(cut.fault_place, cut.fault),
+            "x.rbt:5:55: cut short: the length count announces 53,976 bits; "
+            "221 are present");
+  // A count of no layout's length.
+  std::string text = Bitstream(shape);
+  const size_t header = text.find(HeaderBits(53976));
+  text.replace(header, xc4000::kHeaderBits, HeaderBits(100000));
+  const Structure s = CheckText(text);
   EXPECT_TRUE(s.fits_neither);
+  EXPECT_FALSE(s.cut_short);
   EXPECT_EQ(Located(s.fault_place, s.fault),
             "x.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 "
             "or XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or "

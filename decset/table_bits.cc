@@ -11,9 +11,60 @@
 
 namespace decset {
 
+namespace {
+
+// Whether |file| holds a bitstream: a format found from its content, with
+// the dummy bits in it where that is rawbits (an .ebp table is text with
+// bit characters too).
+bool HoldsBitstream(const std::string& file) {
+  if (file == "-") return false;
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  if (reader == nullptr) return false;
+  const formats::Detected found = formats::DetectFileFormat(*reader, false);
+  if (!found.format) return false;
+  if (*found.format != formats::FileFormat::kRbt) return true;
+  reader->Rewind();
+  return formats::FindDummyBits(*reader);
+}
+
+// Whether |file| reads as an .ebp table.
+bool HoldsTable(const std::string& file) {
+  if (file == "-") return false;
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  if (reader == nullptr) return false;
+  try {
+    formats::ReadEbp(*reader, file);
+    return true;
+  } catch (const formats::FormatError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 formats::EbpTable LoadEbp(const std::string& ebp) {
   auto reader = OpenInput(ebp);
-  return formats::ReadEbp(*reader, ebp);
+  try {
+    return formats::ReadEbp(*reader, ebp);
+  } catch (const formats::FormatError&) {
+    // Operands in the wrong order: the bitstream first.
+    if (HoldsBitstream(ebp)) {
+      throw Problem(Place{ebp},
+                    "a bitstream where the table goes: the first operand is "
+                    "the .ebp table that talven wrote");
+    }
+    throw;
+  }
+}
+
+void RefuseTableAsBitstream(const std::string& file) {
+  if (HoldsTable(file)) {
+    throw Problem(Place{file},
+                  "an .ebp table where a bitstream goes: the table comes "
+                  "first, the bitstream after it");
+  }
 }
 
 const xc4000::Device& LayoutOf(const formats::EbpTable& table) {

@@ -20,8 +20,14 @@
 
 namespace decset {
 
-/// Reads the .ebp table |ebp| ("-" for standard input).
+/// Reads the .ebp table |ebp| ("-" for standard input); a bitstream in its
+/// place is refused with a hint that the table comes first.
 formats::EbpTable LoadEbp(const std::string& ebp);
+
+/// Ends a command whose bitstream operand |file| turned out to be no
+/// bitstream, where it is an .ebp table: a hint at the operands' order.
+/// Returns where it is none.
+void RefuseTableAsBitstream(const std::string& file);
 
 /// The device the table is for.
 const xc4000::Device& LayoutOf(const formats::EbpTable& table);

@@ -2,6 +2,15 @@
 
 namespace decset {
 
+std::string Counted(uint64_t n, const std::string& one,
+                    const std::string& more) {
+  return std::to_string(n) + " " + (n == 1 ? one : more);
+}
+
+std::string HeadingName(const std::string& file) {
+  return file == "-" ? "standard input" : file;
+}
+
 std::string Listed(const std::vector<std::string>& items,
                    const std::string& conjunction) {
   std::string text;

@@ -4,6 +4,7 @@
 // How decset's messages and its help lay out their words.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ namespace decset {
 /// last; the one item alone, or empty.
 std::string Listed(const std::vector<std::string>& items,
                    const std::string& conjunction);
+
+/// "1 frame", "3 frames": |n| with the word for one or for more.
+std::string Counted(uint64_t n, const std::string& one,
+                    const std::string& more);
+
+/// A file as a heading names it: "standard input" for "-".
+std::string HeadingName(const std::string& file);
 
 /// |text| broken at blanks into lines no wider than |room| as |width|
 /// measures a line; a word wider than a line is cut where it must, between

@@ -5,6 +5,15 @@
 namespace decset {
 namespace {
 
+TEST(WordsTest, CountsAndHeadingNames) {
+  EXPECT_EQ(Counted(1, "frame carries", "frames carry"), "1 frame carries");
+  EXPECT_EQ(Counted(0, "frame", "frames"), "0 frames");
+  EXPECT_EQ(Counted(12, "frame", "frames"), "12 frames");
+  EXPECT_EQ(HeadingName("-"), "standard input");
+  EXPECT_EQ(HeadingName("./-"), "./-");
+  EXPECT_EQ(HeadingName("x.rbt"), "x.rbt");
+}
+
 TEST(WordsTest, ListsWithTheirLastJoinedByAWord) {
   EXPECT_EQ(Listed({}, "or"), "");
   EXPECT_EQ(Listed({"rbt"}, "or"), "rbt");

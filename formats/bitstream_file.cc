@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "formats/format_descriptor.h"
+#include "formats/rawbits.h"
 
 namespace formats {
 
@@ -100,18 +101,35 @@ std::optional<BitOrder> BitOrderNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<FileFormat> DetectFormat(std::string_view head) {
-  if (head.empty()) return std::nullopt;
+Detected DetectFileFormat(common::TextReader& reader, bool read_on) {
+  const std::string_view head = reader.PeekRaw();
+  if (head.empty()) return {std::nullopt, NoFormat::kEmpty};
   const FileHead look(head);
   // The binary files by their first bytes, then the PROM records by the
   // mark they begin with, then text by the characters it holds: bare hex
-  // before rawbits, whose bits are hex digits too.
+  // before rawbits, whose bits are hex digits too. UTF-16 is none of them.
   for (FileFormat format :
        {FileFormat::kBit, FileFormat::kBin, FileFormat::kMcs, FileFormat::kExo,
         FileFormat::kTek, FileFormat::kHex, FileFormat::kRbt}) {
-    if (DescriptorOf(format).detect(look)) return format;
+    if (look.utf16 && format != FileFormat::kBit) break;
+    if (DescriptorOf(format).detect(look)) return {format};
   }
-  return std::nullopt;
+  // What is left quendar reads as rawbits all the same, passing over
+  // whatever stands before the dummy bits: a control character, a header
+  // longer than a block. So it is rawbits where they stand in it.
+  bool found;
+  if (read_on) {
+    found = FindDummyBits(reader);
+    reader.Rewind();
+  } else {
+    found = FindDummyBits(*common::TextReader::FromString(head));
+  }
+  if (found) return {FileFormat::kRbt};
+  return {std::nullopt, look.utf16 ? NoFormat::kUtf16 : NoFormat::kOther};
+}
+
+Detected DetectFormat(std::string_view bytes) {
+  return DetectFileFormat(*common::TextReader::FromString(bytes), true);
 }
 
 }  // namespace formats

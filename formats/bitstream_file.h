@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_reader.h"
+
 namespace formats {
 
 /// The files a bitstream is kept in.
@@ -54,13 +56,34 @@ BitOrder WrittenOrder(FileFormat format);
 const char* BitOrderName(BitOrder order);
 std::optional<BitOrder> BitOrderNamed(std::string_view name);
 
-/// The format of a file from its first bytes (up to its first 64 KiB, all
-/// of it when shorter): a .bit header; a first byte FF (a stream's dummy
-/// bits); records that begin ':', 'S' and a digit, '/' or '%'; bare hex
-/// digits among which stands one that is no bit; else text that holds a
-/// '0' or a '1' is rawbits. nullopt when it is none of these; an empty
-/// file is none.
-std::optional<FileFormat> DetectFormat(std::string_view head);
+/// Why detection finds no format in a file.
+enum class NoFormat {
+  kEmpty,  ///< it holds no byte
+  kUtf16,  ///< UTF-16 text, which no reader takes
+  kOther,  ///< none of the formats
+};
+
+/// A file's format as detection finds it, or why it has none.
+struct Detected {
+  std::optional<FileFormat> format;
+  NoFormat none = NoFormat::kOther;  ///< when |format| is nullopt
+};
+
+/// The format of the file |reader| reads, which must not have been read
+/// yet, from its first block (64 KiB, all of it when shorter): a .bit
+/// header; UTF-16 (a byte-order mark FF FE or FE FF, or every second of
+/// the first bytes 0), which no stream starts with; a first byte FF (a
+/// stream's dummy bits); behind a UTF-8 byte-order mark, records that
+/// begin ':', 'S' and a digit, '/' or '%'; bare hex digits among which
+/// stands one that is no bit; text that holds a '0' or a '1' and no
+/// control character is rawbits. Any other file (UTF-16 too) is rawbits
+/// where quendar finds the dummy bits in it (FindDummyBits), looked for
+/// through the whole file when |read_on| (the reader is then rewound), in
+/// the first block otherwise (standard input, which cannot go back).
+Detected DetectFileFormat(common::TextReader& reader, bool read_on);
+
+/// DetectFileFormat() of a file that holds |bytes|.
+Detected DetectFormat(std::string_view bytes);
 
 }  // namespace formats
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "common/text_reader.h"
 
 namespace formats {
 namespace {
@@ -58,6 +61,139 @@ TEST(BitstreamFileTest, ListsOfFormatsForUsageAndHelp) {
   EXPECT_EQ(InputFormatNames(), "rbt, bit, bin, mcs, exo, tek or hex");
   EXPECT_EQ(OutputFormatNames(), "rbt, bit, bin, mcs, exo, tek, hex or c");
   EXPECT_EQ(FormatExtensions(), ".rbt .bit .bin .mcs .exo .tek .hex .c .h");
+}
+
+// |text| as UTF-16 of the byte order |little|, the mark FF FE or FE FF
+// before it when |mark|.
+std::string Utf16(const std::string& text, bool little, bool mark) {
+  std::string wide;
+  if (mark) wide = little ? "\xff\xfe" : "\xfe\xff";
+  for (char c : text) {
+    wide += little ? c : '\0';
+    wide += little ? '\0' : c;
+  }
+  return wide;
+}
+
+// The header of a rawbits file as the vendor's tools write it.
+const std::string kRbtHead =
+    "Xilinx ASCII Bitstream\r\nDesign name:\tx.lca\r\nBits:\t53976\r\n";
+// Its first bits: dummy bits, preamble, length count 53976, 1111.
+const std::string kRbtBits = "1111111100100000110100101101100011110\r\n";
+const std::string kMcs = ":0E00000048656C6C6F2C20576F726C64210A7F\r\n";
+// A .bit file's magic bytes, then its field a.
+const std::string kBitMagic =
+    std::string("\x00\x09\x0f\xf0\x0f\xf0\x0f\xf0\x0f\xf0\x00\x00\x01", 13) +
+    "a";
+
+struct DetectCase {
+  const char* what;
+  std::string bytes;
+  std::optional<FileFormat> format;
+  NoFormat none;  // when there is no format
+};
+
+template <size_t N>
+void ExpectDetected(const DetectCase (&cases)[N]) {
+  for (const DetectCase& c : cases) {
+    const Detected found = DetectFormat(c.bytes);
+    EXPECT_EQ(found.format, c.format) << c.what;
+    if (!c.format) {
+      EXPECT_EQ(found.none, c.none) << c.what;
+    }
+  }
+}
+
+// A first block of 64 KiB that holds no bit character.
+const std::string kLongHead(70000, 'x');
+
+TEST(BitstreamFileTest, DetectionTellsUtf16FromStreams) {
+  const DetectCase cases[] = {
+      {"rbt LE, mark", Utf16(kRbtHead + kRbtBits, true, true), std::nullopt,
+       NoFormat::kUtf16},
+      {"rbt LE", Utf16(kRbtHead + kRbtBits, true, false), std::nullopt,
+       NoFormat::kUtf16},
+      {"rbt BE, mark", Utf16(kRbtHead + kRbtBits, false, true), std::nullopt,
+       NoFormat::kUtf16},
+      {"rbt BE", Utf16(kRbtHead + kRbtBits, false, false), std::nullopt,
+       NoFormat::kUtf16},
+      {"mcs LE, mark", Utf16(kMcs, true, true), std::nullopt, NoFormat::kUtf16},
+      {"mcs LE", Utf16(kMcs, true, false), std::nullopt, NoFormat::kUtf16},
+      {"mcs BE, mark", Utf16(kMcs, false, true), std::nullopt,
+       NoFormat::kUtf16},
+      {"mcs BE", Utf16(kMcs, false, false), std::nullopt, NoFormat::kUtf16},
+      {"one unit", std::string("1\0", 2), std::nullopt, NoFormat::kUtf16},
+      // Streams: dummy bits, then the preamble 0010 and the length count,
+      // msb first and bit-swapped.
+      {"bin", std::string("\xff\x20\x0d\x2d\x8f\xff\x00\xff", 8),
+       FileFormat::kBin, NoFormat::kOther},
+      {"bin lsb", std::string("\xff\x04\xb0\xb4\xf1\xff\x00\xff", 8),
+       FileFormat::kBin, NoFormat::kOther},
+      {"bin, count 0", std::string("\xff\x20\x00\x00\x0f\x00\x00\x00", 8),
+       FileFormat::kBin, NoFormat::kOther},
+      {"bin of 1s", std::string(300, '\xff'), FileFormat::kBin,
+       NoFormat::kOther},
+      {"bin FF FF FE", "\xff\xff\xfe\xff", FileFormat::kBin, NoFormat::kOther},
+      {"bit", kBitMagic + std::string("\0\x0b", 2), FileFormat::kBit,
+       NoFormat::kOther},
+      {"NUL bytes", std::string(8, '\0'), std::nullopt, NoFormat::kOther},
+      // quendar passes over the mark as over any character that is no bit.
+      {"rbt behind FF FE", "\xff\xfe" + kRbtHead + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"UTF-8 rbt", "\xef\xbb\xbf" + kRbtHead + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"UTF-8 mcs", "\xef\xbb\xbf" + kMcs, FileFormat::kMcs, NoFormat::kOther},
+      {"UTF-8 hex",
+       "\xef\xbb\xbf"
+       "FF04 e88c\r\n",
+       FileFormat::kHex, NoFormat::kOther},
+  };
+  ExpectDetected(cases);
+}
+
+// Text that quendar converts is rawbits, whatever stands before its dummy
+// bits; text in which it finds none is no bitstream file.
+TEST(BitstreamFileTest, RawbitsWhereQuendarFindsTheDummyBits) {
+  const DetectCase cases[] = {
+      {"NUL", std::string("Xilinx\0\r\n", 9) + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"controls", "Xilinx\a\x1b\x7f\x01\r\n" + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"long head", kLongHead + "\r\n" + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"long head, control", "\x01" + kLongHead + kRbtBits, FileFormat::kRbt,
+       NoFormat::kOther},
+      {"run over a CR", "Xilinx\x01\r\n1111\r1111" + kRbtBits.substr(8),
+       FileFormat::kRbt, NoFormat::kOther},
+      {"long head, no bits", kLongHead, std::nullopt, NoFormat::kOther},
+      {"control, no run", "Xilinx\x01\r\n1111111011111110\r\n", std::nullopt,
+       NoFormat::kOther},
+      {"run behind a Ctrl-Z", "Xilinx\x01\x1a\r\n" + kRbtBits, std::nullopt,
+       NoFormat::kOther},
+      {"run broken by a LF", "Xilinx\x01\r\n1111\n1111\r\n", std::nullopt,
+       NoFormat::kOther},
+      // Text without a control character keeps its bits for the reader,
+      // which names what is missing.
+      {"no run", "Xilinx\r\n1111111011111110\r\n", FileFormat::kRbt,
+       NoFormat::kOther},
+      {"empty", "", std::nullopt, NoFormat::kEmpty},
+  };
+  ExpectDetected(cases);
+}
+
+// Detection that read on leaves the reader at the file's start; standard
+// input, which cannot go back, is decided on its first block.
+TEST(BitstreamFileTest, ReadingOnRewindsAndStandardInputLooksOnce) {
+  const std::string file = kLongHead + "\r\n" + kRbtBits;
+  auto reader = common::TextReader::FromString(file);
+  EXPECT_EQ(DetectFileFormat(*reader, true).format, FileFormat::kRbt);
+  std::string line;
+  ASSERT_TRUE(reader->ReadLine(&line, 8));
+  EXPECT_EQ(line, "xxxxxxx");
+  auto piped = common::TextReader::FromString(file);
+  EXPECT_EQ(DetectFileFormat(*piped, false).format, std::nullopt);
+  auto nul = common::TextReader::FromString("\x01\r\n" + kRbtBits);
+  EXPECT_EQ(DetectFileFormat(*nul, false).format, FileFormat::kRbt);
 }
 
 }  // namespace

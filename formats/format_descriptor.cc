@@ -1,5 +1,6 @@
 #include "formats/format_descriptor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 
@@ -33,6 +34,7 @@ void ReadBit(ImageFile* file, const std::string& name, bool) {
   const BitFile bit = ReadBitFile(all, name);
   file->bit_header = bit.header;
   file->stream_offset = bit.stream_offset;
+  file->bytes_behind_stream = all.size() - bit.stream_offset - bit.stream_size;
   file->image.assign(all.begin() + bit.stream_offset,
                      all.begin() + bit.stream_offset + bit.stream_size);
 }
@@ -190,11 +192,31 @@ constexpr bool InFormatOrder() {
 }
 static_assert(InFormatOrder(), "the descriptors stand in FileFormat's order");
 
+// Whether |head| is UTF-16 text. No stream starts so: its dummy bits make
+// the first byte FF, and the preamble 0010 behind them the second 0x2_
+// (0x_4 bit-swapped), never FE or 0; a .bit file's magic bytes are looked
+// for before.
+bool LooksUtf16(std::string_view head) {
+  if (head.substr(0, 2) == "\xff\xfe" || head.substr(0, 2) == "\xfe\xff") {
+    return true;
+  }
+  const size_t look = std::min<size_t>(head.size(), 128) & ~size_t{1};
+  if (look == 0) return false;
+  bool zero[2] = {true, true};  // every even, every odd byte 0
+  for (size_t i = 0; i < look; ++i) {
+    if (head[i] != '\0') zero[i % 2] = false;
+  }
+  return zero[0] != zero[1];
+}
+
 }  // namespace
 
-FileHead::FileHead(std::string_view head) : bytes(head) {
-  // The text up to a Ctrl-Z, which ends it.
-  const std::string_view text = head.substr(0, head.find('\x1a'));
+FileHead::FileHead(std::string_view head)
+    : bytes(head), utf16(LooksUtf16(head)) {
+  // The text up to a Ctrl-Z, which ends it, from behind a UTF-8
+  // byte-order mark.
+  std::string_view text = head.substr(0, head.find('\x1a'));
+  if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
   size_t first = 0;
   while (first < text.size() && IsBlank(text[first])) ++first;
   marked = text.substr(first);

@@ -19,9 +19,12 @@ struct FileHead {
   explicit FileHead(std::string_view head);
 
   std::string_view bytes;  ///< the first bytes, not empty
-  /// The text from its first character that is no blank up to a Ctrl-Z;
-  /// empty when there is none.
+  /// The text from its first character that is no blank up to a Ctrl-Z, a
+  /// UTF-8 byte-order mark before it passed over; empty when there is none.
   std::string_view marked;
+  /// UTF-16 text: a byte-order mark FF FE or FE FF, or of the first bytes
+  /// (up to 128) every second one 0 and not every other one.
+  bool utf16 = false;
   bool hex_only = true;      ///< nothing but hex digits and blanks
   bool other_digit = false;  ///< a hex digit that is no bit
   bool bit_char = false;     ///< a '0' or a '1'

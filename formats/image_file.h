@@ -22,6 +22,8 @@ struct ImageFile {
   std::vector<uint8_t> image;  ///< the bytes of the stream, in file order
   uint64_t stream_offset = 0;  ///< .bit and .bin: of image[0] in the file
   std::optional<BitFileHeader> bit_header;  ///< .bit only
+  /// .bit: the bytes that stand behind the stream its e field counts.
+  uint64_t bytes_behind_stream = 0;
   PromImage prom;  ///< PROM files: the records (their data is in |image|)
 };
 

@@ -68,7 +68,7 @@ TEST(ImageFileTest, ReadsWhatSrecCatWrites) {
     EXPECT_EQ(std::string(file.image.begin(), file.image.end()), kHello);
     EXPECT_EQ(file.prom.address, c.address);
     EXPECT_EQ(file.prom.records.size(), c.records);
-    EXPECT_EQ(DetectFormat(c.text), c.format);
+    EXPECT_EQ(DetectFormat(c.text).format, c.format);
   }
 }
 
@@ -288,7 +288,7 @@ TEST(ImageFileTest, FormatsFoundFromTheContent) {
       {"", std::nullopt},
   };
   for (const auto& [head, format] : cases) {
-    EXPECT_EQ(DetectFormat(head), format) << head;
+    EXPECT_EQ(DetectFormat(head).format, format) << head;
   }
   EXPECT_EQ(FormatOfPath("dir.x/board.MCS"), FileFormat::kMcs);
   EXPECT_EQ(FormatOfPath("fw/board.h"), FileFormat::kC);

@@ -192,8 +192,14 @@ TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
   run = RunProgram(Dir(), "decset", {"show", "d3.ebp", "-"},
                    (Dir() / "decdemo3.rbt").string());
   EXPECT_EQ(run.status, 0) << run.errors;
+  // Headings name standard input so.
   EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
-            "d3.ebp in - (XC4003):");
+            "d3.ebp in standard input (XC4003):");
+  run = RunProgram(Dir(), "decset", {"check", "-"},
+                   (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
+            "standard input: XC4003 (or XC4003H) bitstream");
 }
 
 // decset check names the byte count that quendar reads from a header that
@@ -212,6 +218,116 @@ TEST_F(DecsetRunTest, CheckNamesTheCountQuendarReadsOfABrokenHeader) {
   EXPECT_EQ(run.status, 2) << run.console;
   EXPECT_EQ(testing_support::ListingByteCount(Read("broken.asm")), claimed);
   EXPECT_EQ(claimed, 0x0d2e);
+}
+
+// The example of each command's help runs as it stands on the example
+// files, in the order a user would try them.
+TEST_F(DecsetRunTest, EachCommandsExampleRuns) {
+  ProgramRun run = Run("talven", {"decoders.ctl", "decdemo3.lca", "-w"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const struct {
+    const char* command;
+    int status;
+  } commands[] = {{"check", 0}, {"show", 0}, {"lines", 0},   {"set", 0},
+                  {"diff", 2},  {"map", 0},  {"convert", 0}, {"help", 0}};
+  for (const auto& c : commands) {
+    run = Run("decset", {"help", c.command});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string& help = run.console;
+    const std::string lead = "\nExample:\n  decset ";
+    const size_t at = help.find(lead);
+    ASSERT_NE(at, std::string::npos) << help;
+    const size_t from = at + lead.size();
+    std::istringstream example(help.substr(from, help.find('\n', from) - from));
+    std::vector<std::string> args;
+    for (std::string word; example >> word;) args.push_back(word);
+    run = Run("decset", args);
+    EXPECT_EQ(run.status, c.status) << c.command << ": " << run.errors;
+  }
+  EXPECT_TRUE(fs::exists(Dir() / "patched3.rbt"));
+  EXPECT_TRUE(fs::exists(Dir() / "decoders.svg"));
+  EXPECT_TRUE(fs::exists(Dir() / "decdemo3.mcs"));
+}
+
+// Every rawbits file read alike: where quendar makes a listing, decset
+// takes the same bits (the copy that convert writes holds the listing's
+// values); where quendar refuses, decset refuses.
+TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
+  const std::string demo = Read("decdemo3.rbt");
+  const std::string head = demo.substr(0, demo.find("11111111"));
+  const std::string bits = demo.substr(head.size());
+  std::string long_head;  // no '0' or '1' in its first 64 KiB
+  while (long_head.size() < 70000) long_head += "Xilinx ASCII Bitstream\r\n";
+  std::string utf16 = "\xff\xfe";
+  for (char c : demo) utf16 += std::string{c, '\0'};
+  const std::string no_run = "Xilinx\r\n1111111011111110\r\n";
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* refusal;  // decset's message; nullptr where both convert
+  } cases[] = {
+      {"nul.rbt", head + std::string(1, '\0') + "\r\n" + bits, nullptr},
+      {"long.rbt", long_head + bits, nullptr},
+      {"controls.rbt", "Xilinx\a\x1b\x7f\x01\r\n" + demo, nullptr},
+      {"utf8.rbt", "\xef\xbb\xbf" + demo, nullptr},
+      {"mark.rbt", "\xff\xfe" + demo, nullptr},
+      {"nodummy.rbt", no_run,
+       "decset: nodummy.rbt: no dummy bits (eight 1 characters in a row)\n"},
+      {"nulnodummy.rbt", std::string(1, '\0') + no_run,
+       "decset: nulnodummy.rbt: not a bitstream file: no rawbits, .bit "
+       "header, binary stream (first byte FF) or PROM records\n"},
+      {"ctrlz.rbt", "Xilinx\x01\x1a\r\n" + bits,
+       "decset: ctrlz.rbt: not a bitstream file: no rawbits, .bit header, "
+       "binary stream (first byte FF) or PROM records\n"},
+      {"short.rbt", "Xilinx\x01\r\n11111111001000000\r\n",
+       "short.rbt:2:17: the header is cut short: 17 bits of 40\n"},
+      {"utf16.rbt", utf16,
+       "decset: utf16.rbt: UTF-16 text: save it as ASCII or UTF-8\n"},
+      {"empty.rbt", "", "decset: empty.rbt: empty file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    scratch_.Write(std::string("run/") + c.file, c.bytes);
+    const std::string stem =
+        std::string(c.file).substr(0, std::string(c.file).size() - 4);
+    const ProgramRun quendar = Run("quendar", {c.file, "-w"});
+    const ProgramRun check = Run("decset", {"check", c.file});
+    if (c.refusal != nullptr) {
+      EXPECT_EQ(quendar.status, 1) << quendar.console;
+      EXPECT_FALSE(fs::exists(Dir() / (stem + ".asm")));
+      EXPECT_EQ(check.status, 1);
+      EXPECT_EQ(check.errors, c.refusal);
+      continue;
+    }
+    EXPECT_EQ(quendar.status, 0) << quendar.console;
+    EXPECT_EQ(check.status, 0) << check.errors;
+    EXPECT_NE(check.console.find("file format       rawbits (.rbt)\n"),
+              std::string::npos)
+        << check.console;
+    const ProgramRun convert =
+        Run("decset", {"convert", c.file, "-o", stem + ".bin"});
+    if (convert.status != 0) {
+      ADD_FAILURE() << convert.errors;
+      continue;
+    }
+    const std::string image = Read(stem + ".bin");
+    const std::vector<int> values = ListingValues(Read(stem + ".asm"));
+    // The listing's values hold the bits from the dummy bits on, the first
+    // in bit 0; the image's bytes the first in bit 7.
+    EXPECT_EQ(image.size(), 6747u);
+    ASSERT_GE(values.size(), image.size());
+    for (size_t i = 0; i < image.size(); ++i) {
+      int swapped = 0;
+      for (int b = 0; b < 8; ++b) {
+        swapped |= ((static_cast<unsigned char>(image[i]) >> b) & 1) << (7 - b);
+      }
+      ASSERT_EQ(values[i], swapped) << "byte " << i;
+    }
+  }
+  // Standard input, decided on its first block, takes the same bits.
+  const ProgramRun piped =
+      RunProgram(Dir(), "decset", {"check", "-"}, (Dir() / "nul.rbt").string());
+  EXPECT_EQ(piped.status, 0) << piped.errors;
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ TEST_F(PromPeersTest, TheCArrayIsWhatXxdWrites) {
   Shell("xxd -i -n 5-board image.bin > xxd.h");
   Decset({"convert", "decdemo3.rbt", "-o", "5-board.h"});
   EXPECT_EQ(Read("5-board.h"), Read("xxd.h"));
+  // A name given with --name is made a C name by the same rule.
+  for (const char* name :
+       {"my-array.x", "9lives", "a b", "caf\xc3\xa9", "under_score", "x"}) {
+    Shell(std::string("xxd -i -n '") + name + "' image.bin > named.xxd");
+    Decset({"convert", "decdemo3.rbt", "-o", "named.c", "--name", name});
+    EXPECT_EQ(Read("named.c"), Read("named.xxd")) << name;
+  }
 }
 
 }  // namespace

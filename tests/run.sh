@@ -61,7 +61,7 @@ build_and_test() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
 
-fuzz_targets=(lca_scan control_loop rawbits decset bit_image bin_image mcs_image
+fuzz_targets=(lca_scan control_loop rawbits decset detect bit_image bin_image mcs_image
   exo_image tek_image hex_image)
 
 # The compiler-rt package of the clang that is installed (its fuzzer and
