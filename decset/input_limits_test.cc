@@ -106,6 +106,19 @@ TEST_F(InputLimitsTest, APromFileOfMoreLinesThanTheLimitIsRefused) {
   }
 }
 
+// A table is read line by line, but a line without end is no table's: it
+// is refused at a MiB, in every command that reads a table.
+TEST_F(InputLimitsTest, ATableLineWithoutEndIsRefused) {
+  const std::string message = "/dev/zero:1: a line of more than 1 MiB\n";
+  ExpectRefused({
+      {{"show", "/dev/zero", "x.rbt"}, message},
+      {{"lines", "/dev/zero", "x.rbt"}, message},
+      {{"map", "/dev/zero", "x.rbt", "-o", "y.svg"}, message},
+      {{"set", "/dev/zero", "x.rbt", "-o", "y.rbt", "IOSEL=true"}, message},
+      {{"diff", "/dev/zero", "x.rbt", "x.rbt"}, message},
+  });
+}
+
 // A rawbits file of any size is read as it streams past; only a copy that
 // set must hold until it is whole has a limit.
 TEST_F(InputLimitsTest, SetHoldsNoMoreOfARawbitsFileThanTheLimit) {
