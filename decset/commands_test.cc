@@ -574,7 +574,8 @@ TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
   unsetenv("SOURCE_DATE_EPOCH");
   const std::string map = dir_.Read("a.svg");
   EXPECT_EQ(map, dir_.Read("b.svg"));
-  EXPECT_NE(map.find(", XC4003, 2025-12-24"), std::string::npos);
+  // The caption wraps where the scratch folder's name makes it long.
+  EXPECT_NE(map.find("XC4003, 2025-12-24"), std::string::npos);
   const std::string bit = dir_.Read("x.bit");
   EXPECT_NE(bit.find(std::string("2025/12/24\0", 11)), std::string::npos);
   EXPECT_NE(bit.find(std::string("00:00:00\0", 9)), std::string::npos);
