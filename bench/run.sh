@@ -7,7 +7,11 @@
 #   up the length), against QUENDAR on it, and the memory of show's JSON
 #   report of the whole table against its text;
 #   decset convert of the largest stream from binary to MCS and back,
-#   against srec_cat doing the same with -bit_reverse.
+#   against srec_cat doing the same with -bit_reverse;
+#   the peak memory of decset check, set (to a file and to standard output)
+#   and convert on a 2 MiB stream in every format, and on the largest input
+#   of each format that decset reads (its limits, decset/input_limits.h):
+#   figures to read, no goal.
 # Each program and its reference run alternately; the medians, their ratios
 # and the programs' peak memory are printed.
 #
@@ -44,8 +48,11 @@ cd "$work"
 # A small table for decset show over the XC4005 bitstream.
 head -n 200 big.ctl >small.ctl
 "$talven" small.ctl board.lca -w >/dev/null
-# The stream as an MCS file.
-"$decset" convert stream.bin -o stream.mcs
+# The stream of the largest length count in every format.
+formats="rbt bit bin mcs exo tek hex"
+for f in $formats; do
+  [ "$f" = bin ] || "$decset" convert stream.bin -o "stream.$f"
+done
 
 # Runs "$@" and fails the benchmark unless it ends with status $expect: a
 # crash or an error is never timed as if it were a run.
@@ -188,3 +195,31 @@ r6=$(ratio "$show_json_peak" "$show_text_peak")
 echo "peak memory, show of $records records: text $show_text_peak KiB, json $show_json_peak KiB"
 echo "show json / text memory : $r6 (goal <= 1.5: $(verdict "$r6" 1.5))"
 echo "peak memory, inputs ten times as large: quendar $q_peak10 KiB, talven $t_peak10 KiB"
+
+# decset's memory on every format: check and set on the XC4005 board with
+# fill up to 2 MiB of stream (board.F) and up to the limits (limit.F),
+# convert on the stream of the largest length count and on limit.F.
+echo "peak memory of decset (KiB)        check      set  set -o -  convert     diff"
+decset_peaks() {
+  local label=$1 file=$2 convert_from=$3 f=${2##*.}
+  local to=rbt
+  [ "$f" = rbt ] && to=bin
+  printf '%-32s %7s %8s %9s %8s %8s\n' "$label" \
+    "$(peak_kb "$decset" check "$file")" \
+    "$(peak_kb "$decset" set small.ebp "$file" -o "set.$f" S0=true)" \
+    "$(peak_kb "$decset" set small.ebp "$file" -o - S0=true)" \
+    "$(peak_kb "$decset" convert "$convert_from" -o "converted.$to")" \
+    "$(peak_kb "$decset" diff "$file" "$file")"
+  rm -f "set.$f" "converted.$to"
+}
+for f in $formats; do
+  decset_peaks "stream of $length bits, $f" "board.$f" "stream.$f"
+done
+for f in $formats; do
+  decset_peaks "at the limit, $f ($(($(wc -c <"limit.$f") >> 10)) KiB)" \
+    "limit.$f" "limit.$f"
+done
+decset_peaks "at both PROM limits, hex" lines.hex lines.hex
+# An input without end is refused at the limit.
+zero_peak=$(expect=1 peak_kb "$decset" check /dev/zero --input-format=bin)
+echo "peak memory of decset check /dev/zero --input-format=bin (refused): $zero_peak KiB"

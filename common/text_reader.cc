@@ -1,5 +1,6 @@
 #include "common/text_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace common {
@@ -186,11 +187,16 @@ std::string_view TextReader::PeekRaw() {
                           static_cast<size_t>(end_ - pos_));
 }
 
-void TextReader::ReadRaw(std::string* bytes) {
+bool TextReader::ReadRaw(std::string* bytes, size_t limit) {
+  bool whole = true;
   if (!stopped_) {
     for (;;) {
-      bytes->append(reinterpret_cast<const char*>(pos_),
-                    static_cast<size_t>(end_ - pos_));
+      const size_t size = static_cast<size_t>(end_ - pos_);
+      if (size > limit - std::min(limit, bytes->size())) {
+        whole = false;
+        break;
+      }
+      bytes->append(reinterpret_cast<const char*>(pos_), size);
       const size_t got = source_->Read(buffer_.data());
       if (got == 0) break;
       block_start_ += static_cast<uint64_t>(end_ - buffer_.data());
@@ -201,6 +207,7 @@ void TextReader::ReadRaw(std::string* bytes) {
   stopped_ = true;
   eof_ = true;
   Empty();
+  return whole;
 }
 
 std::string_view TextReader::PeekNextPlain() {

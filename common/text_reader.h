@@ -156,8 +156,10 @@ class TextReader {
   /// the first read. Nothing is consumed. Empty for an empty file.
   std::string_view PeekRaw();
   /// Appends every byte not read yet, as it stands, up to the file's end;
-  /// nothing is read after.
-  void ReadRaw(std::string* bytes);
+  /// nothing is read after. False, with the bytes up to the block that
+  /// would pass it appended, as soon as |bytes| would hold more than
+  /// |limit|: an endless input (a pipe, a device) ends there too.
+  bool ReadRaw(std::string* bytes, size_t limit);
 
  private:
   static constexpr unsigned char kCtrlZ = 0x1a;

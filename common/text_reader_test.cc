@@ -349,6 +349,49 @@ TEST(TextReaderTest, CopyHoldsEveryByteHoweverFarTheReadsWent) {
   }
 }
 
+// The raw read takes every byte as it stands, a peeked block too, up to
+// its limit: past it, the read stops within a block of it.
+TEST(TextReaderTest, RawReadStopsAtItsLimit) {
+  const std::string text =
+      "ab\r\ncd\x1a"
+      "ef";  // 9 bytes
+  struct Case {
+    size_t block;
+    bool peek;  // PeekRaw() first
+    size_t limit;
+    bool whole;
+    const char* bytes;
+  } cases[] = {
+      {3, false, 9, true,
+       "ab\r\ncd\x1a"
+       "ef"},
+      {3, true, 9, true,
+       "ab\r\ncd\x1a"
+       "ef"},
+      {64, false, 9, true,
+       "ab\r\ncd\x1a"
+       "ef"},
+      {3, false, 8, false, "ab\r\ncd"},
+      {3, true, 6, false, "ab\r\ncd"},
+      {3, false, 5, false, "ab\r"},
+      {3, true, 2, false, ""},
+      {64, false, 8, false, ""},
+      {1, false, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    auto reader = TextReader::FromString(text, c.block);
+    if (c.peek) reader->PeekRaw();
+    std::string bytes;
+    EXPECT_EQ(reader->ReadRaw(&bytes, c.limit), c.whole)
+        << c.block << " " << c.limit;
+    EXPECT_EQ(bytes, c.bytes) << c.block << " " << c.limit;
+    EXPECT_EQ(reader->Getc(), TextReader::kEof);
+  }
+  // An empty file is whole at any limit.
+  std::string none;
+  EXPECT_TRUE(TextReader::FromString("")->ReadRaw(&none, 0));
+}
+
 class TextReaderFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {

@@ -1,12 +1,25 @@
 #include "decset/bitstream_input.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/file_system.h"
-#include "decset/problem.h"
 #include "decset/scan.h"
+#include "formats/format_descriptor.h"
 
 namespace decset {
 
 namespace {
+
+// The lines of a PROM file's text, which a Ctrl-Z ends: an upper bound of
+// its records.
+size_t LinesOf(std::string_view bytes) {
+  const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
+  size_t lines =
+      static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (!text.empty() && text.back() != '\n') ++lines;
+  return lines;
+}
 
 const char* NoFormatText(formats::NoFormat none) {
   switch (none) {
@@ -24,7 +37,7 @@ const char* NoFormatText(formats::NoFormat none) {
 }  // namespace
 
 BitstreamInput::BitstreamInput(const std::string& file,
-                               const InputChoice& choice, bool places,
+                               const InputChoice& choice, ImageNeeds needs,
                                std::optional<formats::FileFormat>* format_found)
     : name_(file), reader_(OpenInput(file)) {
   if (choice.format) {
@@ -38,12 +51,30 @@ BitstreamInput::BitstreamInput(const std::string& file,
   }
   if (format_found != nullptr) *format_found = format_;
   if (format_ == formats::FileFormat::kRbt) return;
+  // Read whole, and so only up to the limit: the read stops there, for an
+  // input without end too.
   std::string bytes;
-  if (file != "-") bytes.reserve(common::RegularFileSize(file));
-  reader_->ReadRaw(&bytes);
+  if (file != "-") {
+    bytes.reserve(static_cast<size_t>(
+        std::min<uint64_t>(common::RegularFileSize(file), kImageFileLimit)));
+  }
+  if (!reader_->ReadRaw(&bytes, kImageFileLimit)) {
+    throw PastLimit(file, Limit::kImageFile);
+  }
   if (bytes.empty()) throw Problem(Place{file}, "empty file");
-  image_ = formats::ReadImageFile(std::move(bytes), format_, file, places);
+  if (formats::DescriptorOf(format_).kind == formats::FormatKind::kProm &&
+      LinesOf(bytes) > kPromLineLimit) {
+    throw PastLimit(file, Limit::kPromLines);
+  }
+  image_ = formats::ReadImageFile(std::move(bytes), format_, file,
+                                  needs != ImageNeeds::kConvert);
   reader_.reset();
+  // Only a patched copy is made from the file as it stands and renews its
+  // records' checksums. (Assigning an empty string would keep the buffer.)
+  if (needs != ImageNeeds::kPatch) {
+    std::string().swap(image_->bytes);
+    std::vector<formats::PromRecord>().swap(image_->prom.records);
+  }
   order_ = choice.order ? *choice.order
                         : formats::FindBitOrder(image_->image, format_);
 }

@@ -6,10 +6,19 @@
 #include <string>
 
 #include "common/text_reader.h"
+#include "decset/input_limits.h"
 #include "formats/bitstream_file.h"
 #include "formats/image_file.h"
 
 namespace decset {
+
+/// What a command needs of an image file besides its stream's bytes.
+enum class ImageNeeds {
+  kPlaces,   ///< where each bit stands: check, show, diff, ...
+  kPatch,    ///< and the file as it stands, to write it patched: set
+  kConvert,  ///< only where the header stands (ReadImageFile without
+             ///< places): convert
+};
 
 /// What the command line says of an input bitstream's file: its format
 /// and bit order, each found from the content when not named.
@@ -23,15 +32,21 @@ struct InputChoice {
 class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a
-  /// Problem for a file that cannot be read or is no bitstream file, a
-  /// FormatError for one that breaks its format's rules. Without
-  /// |places|, an image file keeps where its header stands only
-  /// (ReadImageFile), enough for convert.
-  /// |format_found|, when given, learns the format as soon as it is known, so
-  /// that a file that breaks its format's rules can be named by it.
+  /// Problem for a file that cannot be read, is no bitstream file or
+  /// passes a limit (input_limits.h), a FormatError for one that breaks
+  /// its format's rules. An image file keeps what |needs| says of it.
+  /// |format_found|, when given, learns the format as soon as it is known,
+  /// so that a file that breaks its format's rules can be named by it.
+  BitstreamInput(const std::string& file, const InputChoice& choice,
+                 ImageNeeds needs,
+                 std::optional<formats::FileFormat>* format_found = nullptr);
+  /// The same, with |places| for ImageNeeds::kPlaces, else kConvert.
   BitstreamInput(const std::string& file, const InputChoice& choice,
                  bool places = true,
-                 std::optional<formats::FileFormat>* format_found = nullptr);
+                 std::optional<formats::FileFormat>* format_found = nullptr)
+      : BitstreamInput(file, choice,
+                       places ? ImageNeeds::kPlaces : ImageNeeds::kConvert,
+                       format_found) {}
 
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }
@@ -39,7 +54,8 @@ class BitstreamInput {
   common::TextReader* reader() const {
     return format_ == formats::FileFormat::kRbt ? reader_.get() : nullptr;
   }
-  /// The image of any other file; nullptr for rawbits.
+  /// The image of any other file; nullptr for rawbits. Its |bytes| (the
+  /// file as read) are kept for ImageNeeds::kPatch only.
   const formats::ImageFile* image() const {
     return image_ ? &*image_ : nullptr;
   }

@@ -573,6 +573,8 @@ TEST_F(DecsetTest, SourceDateEpochDatesTheMapAndABitFile) {
   unsetenv("SOURCE_DATE_EPOCH");
   const std::string map = dir_.Read("a.svg");
   EXPECT_EQ(map, dir_.Read("b.svg"));
+  // The caption wraps where the scratch folder's name makes it long: the
+  // date is a word of its own.
   EXPECT_NE(map.find("2025-12-24"), std::string::npos);
   const std::string bit = dir_.Read("x.bit");
   EXPECT_NE(bit.find(std::string("2025/12/24\0", 11)), std::string::npos);

@@ -15,8 +15,15 @@ namespace decset {
 
 namespace {
 
+// The most bits a stream holds: what the largest length count names. A
+// file may hold more (fill, or bits past its count), which are counted
+// but not kept.
+constexpr uint64_t kMostBits = (uint64_t{1} << xc4000::kLengthCountBits) - 1;
+constexpr size_t kMostBytes = (kMostBits + 7) / 8;
+
 // The bits of a file from its dummy bits on, the first in the most
-// significant bit of byte 0, with the places of the header's bits.
+// significant bit of byte 0, with the places of the header's bits; of a
+// long file, the first kMostBits.
 struct Stream {
   std::vector<uint8_t> bytes;
   uint64_t bits = 0;
@@ -34,9 +41,11 @@ Stream ReadStream(BitstreamInput& input) {
       if (bit.position < xc4000::kHeaderBits) {
         stream.header[bit.position] = formats::PlaceOf(name, bit);
       }
-      if (stream.bits % 8 == 0) stream.bytes.push_back(0);
-      stream.bytes.back() |=
-          static_cast<uint8_t>(bit.value << (7 - stream.bits % 8));
+      if (stream.bits < kMostBits) {
+        if (stream.bits % 8 == 0) stream.bytes.push_back(0);
+        stream.bytes.back() |=
+            static_cast<uint8_t>(bit.value << (7 - stream.bits % 8));
+      }
       ++stream.bits;
     }
     return stream;
@@ -52,18 +61,21 @@ Stream ReadStream(BitstreamInput& input) {
     stream.header[i] =
         formats::PlaceOfImageBit(image, name, *start + i, order, &offset);
   }
-  // The file is not needed any more.
-  image.bytes = std::string();
   if (*start == 0) {
     // Whole bytes: as they stand, or each turned round.
     stream.bytes = std::move(image.image);
+    if (stream.bytes.size() > kMostBytes) {
+      stream.bytes.resize(kMostBytes);
+      stream.bytes.shrink_to_fit();
+    }
     if (order == formats::BitOrder::kLsbFirst) {
       std::transform(stream.bytes.begin(), stream.bytes.end(),
                      stream.bytes.begin(), formats::SwapBits);
     }
   } else {
-    stream.bytes.assign((stream.bits + 7) / 8, 0);
-    for (uint64_t i = 0; i < stream.bits; ++i) {
+    const uint64_t kept = std::min(stream.bits, kMostBits);
+    stream.bytes.assign((kept + 7) / 8, 0);
+    for (uint64_t i = 0; i < kept; ++i) {
       stream.bytes[i / 8] |= static_cast<uint8_t>(
           formats::ImageBit(image.image, *start + i, order) << (7 - i % 8));
     }
@@ -71,8 +83,7 @@ Stream ReadStream(BitstreamInput& input) {
   return stream;
 }
 
-// The stream up to its length count, the last byte filled with 1s: what
-// every written format holds.
+// The stream's length count: the bits that every written format holds.
 uint64_t StreamLength(const Stream& stream, const std::string& name) {
   if (stream.bits < xc4000::kHeaderBits) {
     throw Problem(Place{name}, xc4000::HeaderCutShort(stream.bits));
@@ -123,12 +134,10 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
   if (*to == formats::FileFormat::kRbt && options.order) {
     throw Problem("--bit-order has no meaning for a rawbits file");
   }
-  BitstreamInput input(options.in, options.input, false);
+  BitstreamInput input(options.in, options.input, ImageNeeds::kConvert);
   Stream stream = ReadStream(input);
   const uint64_t bits = StreamLength(stream, options.in);
   stream.bytes.resize((bits + 7) / 8);
-  if (bits % 8 != 0)
-    stream.bytes.back() |= static_cast<uint8_t>(0xff >> (bits % 8));
   const xc4000::Device* layout = xc4000::LayoutOfLength(bits);
   const std::string base =
       BaseName(options.out == "-" ? options.in : options.out);
@@ -145,11 +154,16 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
     head.push_back(std::string("Device:\t") +
                    (layout != nullptr ? layout->Names() : "not known"));
     head.push_back("Bits:\t" + std::to_string(bits));
-    // The header on a line of its own, then a frame a line.
-    formats::WriteRawbits(
-        head, stream.bytes, 8 * stream.bytes.size(), xc4000::kHeaderBits,
-        layout != nullptr ? layout->bits_per_frame() : 64, &text);
+    // The header on a line of its own, then a frame a line: a character a
+    // bit, so exactly the stream's bits.
+    formats::WriteRawbits(head, stream.bytes, bits, xc4000::kHeaderBits,
+                          layout != nullptr ? layout->bits_per_frame() : 64,
+                          &text);
   } else {
+    // A byte format fills the last byte behind the stream with 1s.
+    if (bits % 8 != 0) {
+      stream.bytes.back() |= static_cast<uint8_t>(0xff >> (bits % 8));
+    }
     const formats::BitOrder order =
         options.order ? *options.order : formats::WrittenOrder(*to);
     if (order == formats::BitOrder::kLsbFirst) {

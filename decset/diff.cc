@@ -2,6 +2,7 @@
 
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
+#include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/report.h"
 #include "decset/table_bits.h"
@@ -76,6 +77,10 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     const auto owner = owners.find(x.position);
     if (owner != owners.end()) values[x.position] = {x.value, y.value};
     if (x.value == y.value) continue;
+    // Every difference is held until the report is written.
+    if (report.differences.size() == kDifferenceLimit) {
+      throw PastLimit(options.b, Limit::kDifferences);
+    }
     Difference d;
     d.position = x.position;
     d.a = x.value;

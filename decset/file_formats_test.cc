@@ -415,5 +415,41 @@ TEST_F(FileFormatsTest, ConvertWritesACArrayAndTheLengthCountsBits) {
   EXPECT_EQ(StreamOf("filled.rbt"), StreamBytes(rbt_));
 }
 
+// The bit characters of a rawbits file behind its head, whose last line
+// names the bits.
+std::string BitsOf(const std::string& rbt) {
+  const size_t head = rbt.find("\nBits:");
+  std::string bits;
+  if (head == std::string::npos) return bits;
+  for (size_t i = rbt.find('\n', head + 1); i < rbt.size(); ++i) {
+    if (rbt[i] == '0' || rbt[i] == '1') bits += rbt[i];
+  }
+  return bits;
+}
+
+// A rawbits file holds exactly the stream's bits, whichever format it is
+// made from: the 45,676 of an XC4003A are no whole number of bytes, and
+// the pad that a byte format fills with 1s is no bit of the stream.
+TEST_F(FileFormatsTest, ConvertToRawbitsWritesExactlyTheStreamsBits) {
+  BitstreamShape shape;
+  shape.device = &xc4000::kXC4003A;
+  const std::string rbt = Bitstream(shape);
+  dir_.Write("a.rbt", rbt);
+  ASSERT_EQ(BitsOf(rbt).size(), 45676u);
+  ASSERT_EQ(Run({"convert", "a.rbt", "-o", "a.bin"}), 0) << err_;
+  ASSERT_EQ(Run({"convert", "a.rbt", "-o", "a.mcs"}), 0) << err_;
+  for (const char* from : {"a.rbt", "a.bin", "a.mcs"}) {
+    SCOPED_TRACE(from);
+    ASSERT_EQ(Run({"convert", from, "-o", "out.rbt"}), 0) << err_;
+    const std::string out = dir_.Read("out.rbt");
+    EXPECT_NE(out.find("\r\nBits:\t45676\r\n"), std::string::npos) << out;
+    EXPECT_EQ(BitsOf(out), BitsOf(rbt));
+    // It reads back as the stream it was made from.
+    ASSERT_EQ(Run({"check", "out.rbt"}), 0) << err_;
+    ASSERT_EQ(Run({"convert", "out.rbt", "-o", "back.bin"}), 0) << err_;
+    EXPECT_EQ(dir_.Read("back.bin"), dir_.Read("a.bin"));
+  }
+}
+
 }  // namespace
 }  // namespace decset

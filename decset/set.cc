@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "common/file_system.h"
 #include "decset/commands.h"
+#include "decset/input_limits.h"
 #include "decset/output.h"
 #include "decset/patched_copy.h"
 #include "decset/problem.h"
@@ -67,32 +71,34 @@ std::vector<Change> Changes(const SetOptions& options,
 // The copy of an image file with the bits |chars| (by position) set, only
 // the bytes that change (and their records' checksums) differing. It is
 // read back before it goes out: it must hold the new bits and no other
-// change.
-std::string PatchedImage(const BitstreamInput& input,
+// change. The file is patched in place, so that no more than the file, its
+// image and the read-back image are held at once.
+std::string PatchedImage(BitstreamInput& input,
                          const std::map<uint64_t, char>& chars) {
-  const formats::ImageFile& image = *input.image();
+  formats::ImageFile& image = *input.mutable_image();
   const uint64_t start = *formats::FindOnesRun(image.image, input.order());
-  std::vector<uint8_t> expected = image.image;
+  // The new value of each byte that holds a bit set.
+  std::map<uint64_t, uint8_t> changed;
   for (const auto& [position, c] : chars) {
     const uint64_t index = start + position;
     const unsigned shift = formats::BitShift(index, input.order());
-    uint8_t& byte = expected[index / 8];
+    uint8_t& byte =
+        changed.try_emplace(index / 8, image.image[index / 8]).first->second;
     byte = static_cast<uint8_t>((byte & ~(1u << shift)) |
                                 static_cast<unsigned>(c - '0') << shift);
   }
-  std::map<uint64_t, uint8_t> changed;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i] != image.image[i]) changed[i] = expected[i];
+  for (auto i = changed.begin(); i != changed.end();) {
+    i = i->second == image.image[i->first] ? changed.erase(i) : std::next(i);
   }
-  std::string copy = formats::PatchedImageFile(image, changed);
-  const formats::ImageFile back =
-      formats::ReadImageFile(copy, image.format, input.name());
-  if (back.image != expected) {
+  formats::PatchImageFile(&image, changed);
+  formats::ImageFile back = formats::ReadImageFile(
+      std::move(image.bytes), image.format, input.name(), false);
+  if (back.image != image.image) {
     throw Problem(Place{input.name()},
                   "the copy does not read back as the bits set; nothing was "
                   "written");
   }
-  return copy;
+  return std::move(back.bytes);
 }
 
 }  // namespace
@@ -114,16 +120,24 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
 
   // One pass: the scan finds each bit; in a rawbits file the copy replaces
   // its character as the block that holds it goes out.
-  BitstreamInput input(options.rbt, options.input);
+  BitstreamInput input(options.rbt, options.input, ImageNeeds::kPatch);
   Output output(options.out, {options.ebp, options.rbt}, out);
-  // A copy that would go out at once is held until it is known whole.
+  // A copy that would go out at once is held until it is known whole, and
+  // so only up to a limit; an image file's copy is as large as the file.
   std::string held;
+  if (output.irrevocable() && input.reader() != nullptr && options.rbt != "-") {
+    held.reserve(static_cast<size_t>(std::min<uint64_t>(
+        common::RegularFileSize(options.rbt), kHeldCopyLimit)));
+  }
   PatchedCopy copy([&](const char* data, size_t size) {
-    if (output.irrevocable()) {
-      held.append(data, size);
-    } else {
+    if (!output.irrevocable()) {
       output.Write(data, size);
+      return;
     }
+    if (size > kHeldCopyLimit - held.size()) {
+      throw PastLimit(options.rbt, Limit::kHeldCopy);
+    }
+    held.append(data, size);
   });
   std::vector<formats::BitChar> found;
   Structure s;

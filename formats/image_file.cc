@@ -1,7 +1,8 @@
 #include "formats/image_file.h"
 
 #include <cctype>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "formats/format_descriptor.h"
 #include "xc4000/bitstream_layout.h"
@@ -108,43 +109,67 @@ bool LowerCaseLine(const std::string& bytes, uint64_t offset) {
 
 }  // namespace
 
-std::string PatchedImageFile(const ImageFile& file,
-                             const std::map<uint64_t, uint8_t>& changed) {
-  std::string out = file.bytes;
+namespace {
+
+// |out|, the bytes of |file| as read, with the stream's bytes |changed|:
+// what PatchedImageFile() and PatchImageFile() write. The case of each line
+// is taken from the file as it was read, before any digit of it changes.
+void PatchBytes(const ImageFile& file,
+                const std::map<uint64_t, uint8_t>& changed, std::string* out) {
   if (IsBinaryFormat(file.format)) {
     for (const auto& [index, value] : changed) {
-      out[file.stream_offset + index] = static_cast<char>(value);
+      (*out)[file.stream_offset + index] = static_cast<char>(value);
     }
-    return out;
+    return;
   }
   static const char kUpper[] = "0123456789ABCDEF";
   static const char kLower[] = "0123456789abcdef";
-  std::set<size_t> records;
-  void (*const renew)(std::string*) = DescriptorOf(file.format).renew_checksums;
+  std::vector<std::pair<uint64_t, char>> digits;
+  std::map<size_t, bool> records;  // each changed record: in lower case
   for (const auto& [index, value] : changed) {
     for (int half = 0; half < 2; ++half) {
       const PromImage::DigitPlace digit =
           file.prom.PlaceOfDigit(2 * index + half);
       const unsigned nibble = half == 0 ? value >> 4 : value & 0xf;
-      out[digit.offset] =
-          (LowerCaseLine(file.bytes, digit.offset) ? kLower : kUpper)[nibble];
-      if (digit.record != kNoRecord) records.insert(digit.record);
-    }
-  }
-  for (size_t r : records) {
-    const PromRecord& record = file.prom.records[r];
-    std::string text = out.substr(record.offset, record.size);
-    if (renew != nullptr) renew(&text);
-    if (LowerCaseLine(file.bytes, record.offset)) {
-      for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      digits.emplace_back(
+          digit.offset,
+          (LowerCaseLine(*out, digit.offset) ? kLower : kUpper)[nibble]);
+      if (digit.record != kNoRecord && records.count(digit.record) == 0) {
+        records[digit.record] =
+            LowerCaseLine(*out, file.prom.records[digit.record].offset);
       }
-      // The record's mark keeps its case ('S' of an S-record).
-      text[0] = file.bytes[record.offset];
     }
-    out.replace(record.offset, record.size, text);
   }
+  for (const auto& [offset, c] : digits) (*out)[offset] = c;
+  void (*const renew)(std::string*) = DescriptorOf(file.format).renew_checksums;
+  for (const auto& [r, lower] : records) {
+    const PromRecord& record = file.prom.records[r];
+    std::string text = out->substr(record.offset, record.size);
+    if (renew != nullptr) renew(&text);
+    if (lower) {
+      // The record's mark keeps its case ('S' of an S-record).
+      for (size_t i = 1; i < text.size(); ++i) {
+        text[i] = static_cast<char>(
+            std::tolower(static_cast<unsigned char>(text[i])));
+      }
+    }
+    out->replace(record.offset, record.size, text);
+  }
+}
+
+}  // namespace
+
+std::string PatchedImageFile(const ImageFile& file,
+                             const std::map<uint64_t, uint8_t>& changed) {
+  std::string out = file.bytes;
+  PatchBytes(file, changed, &out);
   return out;
+}
+
+void PatchImageFile(ImageFile* file,
+                    const std::map<uint64_t, uint8_t>& changed) {
+  PatchBytes(*file, changed, &file->bytes);
+  for (const auto& [index, value] : changed) file->image[index] = value;
 }
 
 std::string ImageFileBytes(FileFormat format,

@@ -78,6 +78,10 @@ std::optional<uint64_t> FindOnesRun(const std::vector<uint8_t>& image,
 /// every other byte of the file as it stood.
 std::string PatchedImageFile(const ImageFile& file,
                              const std::map<uint64_t, uint8_t>& changed);
+/// PatchedImageFile() in place, with no second copy of the file: |file|'s
+/// bytes become the patched file, its image holds the changed bytes.
+void PatchImageFile(ImageFile* file,
+                    const std::map<uint64_t, uint8_t>& changed);
 
 /// What a written file names besides its stream.
 struct ImageNames {

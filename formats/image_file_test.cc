@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,33 @@ TEST(ImageFileTest, ChangedBytesGetTheirRecordsChecksumsAnew) {
   // Bare hex has no checksum; a byte split by a blank keeps the blank.
   const ImageFile hex = ReadImageFile("4 8 65\n", FileFormat::kHex, "x");
   EXPECT_EQ(PatchedImageFile(hex, {{0, 0x4a}, {1, 0x00}}), "4 A 00\n");
+}
+
+// Patched in place, a file gets what its patched copy holds, its image the
+// changed bytes: a lower-case line whose letters all become digits keeps
+// its checksum in lower case, as the line was read.
+TEST(ImageFileTest, PatchingInPlaceWritesWhatTheCopyHolds) {
+  struct Case {
+    FileFormat format;
+    const char* text;
+    std::map<uint64_t, uint8_t> changed;
+    const char* patched;
+  } cases[] = {
+      {FileFormat::kMcs, ":01000000ab54\n", {{0, 0x12}}, ":0100000012ed\n"},
+      {FileFormat::kMcs, ":01000000AB54\n", {{0, 0x12}}, ":0100000012ED\n"},
+      {FileFormat::kHex, "ab cd\n", {{1, 0x3e}}, "ab 3e\n"},
+      {FileFormat::kBin, "\xff\x01\x02", {{2, 0x7f}}, "\xff\x01\x7f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ImageFile file = ReadImageFile(c.text, c.format, "x");
+    EXPECT_EQ(PatchedImageFile(file, c.changed), c.patched);
+    std::vector<uint8_t> image = file.image;
+    for (const auto& [index, value] : c.changed) image[index] = value;
+    PatchImageFile(&file, c.changed);
+    EXPECT_EQ(file.bytes, c.patched);
+    EXPECT_EQ(file.image, image);
+  }
 }
 
 TEST(ImageFileTest, PlacesOfBits) {

@@ -1,0 +1,171 @@
+// Every command on an input past one of the limits that keep decset within
+// its memory: one line that names the limit, status 1, nothing written.
+
+#include "decset/input_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "decset/decset_test_fixture.h"
+
+namespace decset {
+namespace {
+
+namespace fs = std::filesystem;
+using fixture::DecsetTest;
+using testing_support::Bitstream;
+using testing_support::BitstreamShape;
+
+const char* const kImageFormats[] = {"bit", "bin", "mcs", "exo", "tek", "hex"};
+const char* const kPromFormats[] = {"mcs", "exo", "tek", "hex"};
+
+class InputLimitsTest : public DecsetTest {
+ protected:
+  // |name|: x.FORMAT (made from x.rbt) followed by zero bytes up to |size|,
+  // a sparse file.
+  void Padded(const std::string& format, const std::string& name,
+              uintmax_t size) {
+    if (!dir_.Exists("x." + format)) {
+      ASSERT_EQ(Run({"convert", "x.rbt", "-o", "x." + format}), 0) << err_;
+    }
+    fs::copy_file(dir_.Path("x." + format), dir_.Path(name));
+    fs::resize_file(dir_.Path(name), size);
+  }
+
+  // Every command that reads |file| (of |format|), each refused with
+  // |message|.
+  std::vector<Refusal> EveryCommand(const std::string& format,
+                                    const std::string& file,
+                                    const std::string& message) {
+    const std::string as = "--input-format=" + format;
+    return {
+        {{"check", file, as}, message},
+        {{"show", "x.ebp", file, as}, message},
+        {{"lines", "x.ebp", file, as}, message},
+        {{"map", "x.ebp", file, "-o", "y.svg", as}, message},
+        {{"set", "x.ebp", file, "-o", "y." + format, "IOSEL=true", as},
+         message},
+        {{"set", "x.ebp", file, "-o", "-", "IOSEL=true", as}, message},
+        {{"diff", "x." + format, file, as}, message},
+        {{"convert", file, "-o", "y.bin", as}, message},
+        {{"convert", file, "-o", "y.rbt", as}, message},
+    };
+  }
+};
+
+TEST_F(InputLimitsTest, AnImageFilePastTheLimitIsRefusedByEveryCommand) {
+  const std::string past = "more than " +
+                           std::to_string(kImageFileLimit >> 20) +
+                           " MiB: larger than any XC4000 PROM image\n";
+  for (const char* format : kImageFormats) {
+    SCOPED_TRACE(format);
+    const std::string big = std::string("big.") + format;
+    Padded(format, big, kImageFileLimit + 1);
+    ExpectRefused(EveryCommand(format, big, "decset: " + big + ": " + past));
+    // An input without end stops at the limit.
+    ExpectRefused(
+        {{{"check", "/dev/zero", std::string("--input-format=") + format},
+          "decset: /dev/zero: " + past},
+         {{"convert", "/dev/zero", "-o", "y.bin",
+           std::string("--input-format=") + format},
+          "decset: /dev/zero: " + past}});
+    fs::remove(dir_.Path(big));
+    // A file of just the limit is read.
+    const std::string at = std::string("at.") + format;
+    Padded(format, at, kImageFileLimit);
+    Run({"check", at});
+    EXPECT_EQ(err_.find("more than"), std::string::npos) << err_;
+    fs::remove(dir_.Path(at));
+  }
+}
+
+TEST_F(InputLimitsTest, APromFileOfMoreLinesThanTheLimitIsRefused) {
+  for (const char* format : kPromFormats) {
+    SCOPED_TRACE(format);
+    const std::string made = std::string("x.") + format;
+    ASSERT_EQ(Run({"convert", "x.rbt", "-o", made}), 0) << err_;
+    const std::string text = dir_.Read(made);
+    ASSERT_EQ(text.back(), '\n');
+    const size_t lines =
+        static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    // Blank lines behind the records: the file holds the same stream.
+    const std::string at = std::string("at.") + format;
+    dir_.Write(at, text + std::string(kPromLineLimit - lines, '\n'));
+    EXPECT_EQ(Run({"check", at}), 0) << err_;
+    const std::string big = std::string("big.") + format;
+    dir_.Write(big, text + std::string(kPromLineLimit - lines + 1, '\n'));
+    ExpectRefused(EveryCommand(format, big,
+                               "decset: " + big + ": more than " +
+                                   std::to_string(kPromLineLimit) +
+                                   " lines: larger than any XC4000 PROM "
+                                   "image\n"));
+  }
+}
+
+// A table is read line by line, but a line without end is no table's: it
+// is refused at a MiB, in every command that reads a table.
+TEST_F(InputLimitsTest, ATableLineWithoutEndIsRefused) {
+  const std::string message = "/dev/zero:1: a line of more than 1 MiB\n";
+  ExpectRefused({
+      {{"show", "/dev/zero", "x.rbt"}, message},
+      {{"lines", "/dev/zero", "x.rbt"}, message},
+      {{"map", "/dev/zero", "x.rbt", "-o", "y.svg"}, message},
+      {{"set", "/dev/zero", "x.rbt", "-o", "y.rbt", "IOSEL=true"}, message},
+      {{"diff", "/dev/zero", "x.rbt", "x.rbt"}, message},
+  });
+}
+
+// A rawbits file of any size is read as it streams past; only a copy that
+// set must hold until it is whole has a limit.
+TEST_F(InputLimitsTest, SetHoldsNoMoreOfARawbitsFileThanTheLimit) {
+  fs::copy_file(dir_.Path("x.rbt"), dir_.Path("big.rbt"));
+  fs::resize_file(dir_.Path("big.rbt"), kHeldCopyLimit + 1);
+  // The zero bytes behind the bits are text that holds no bit.
+  const std::string as = "--input-format=rbt";
+  ExpectRefused(
+      {{{"set", "x.ebp", "big.rbt", "-o", "-", "IOSEL=true", as},
+        "decset: big.rbt: more than " + std::to_string(kHeldCopyLimit >> 20) +
+            " MiB to hold until the copy is known whole (standard "
+            "output, a FIFO or a device); write it to a file\n"}});
+  EXPECT_EQ(Run({"check", "big.rbt", as}), 0) << err_;
+  fs::resize_file(dir_.Path("big.rbt"), kHeldCopyLimit);
+  ASSERT_EQ(Run({"set", "x.ebp", "big.rbt", "-o", "-", "IOSEL=true", as}), 0)
+      << err_;
+  EXPECT_EQ(out_.size(), kHeldCopyLimit);
+}
+
+// The fill of one is all 1s, of the other all 0s: they differ in every
+// bit of it.
+TEST_F(InputLimitsTest, DiffHoldsNoMoreDifferencesThanTheLimit) {
+  for (const size_t differing : {kDifferenceLimit, kDifferenceLimit + 1}) {
+    SCOPED_TRACE(differing);
+    BitstreamShape shape;
+    shape.fill = static_cast<int>(differing);
+    const std::string ones = Bitstream(shape);
+    const std::string fill(differing, '1');
+    const size_t at = ones.rfind(fill);
+    ASSERT_NE(at, std::string::npos);
+    std::string zeros = ones;
+    zeros.replace(at, differing, std::string(differing, '0'));
+    dir_.Write("ones.rbt", ones);
+    dir_.Write("zeros.rbt", zeros);
+    if (differing == kDifferenceLimit) {
+      EXPECT_EQ(Run({"diff", "ones.rbt", "zeros.rbt", "--format=csv"}), 2)
+          << err_;
+      EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'),
+                static_cast<std::ptrdiff_t>(differing) + 1);
+    } else {
+      ExpectRefused(
+          {{{"diff", "ones.rbt", "zeros.rbt"},
+            "decset: zeros.rbt: more than " + std::to_string(kDifferenceLimit) +
+                " bits differ: more than an XC4005 stream holds\n"}});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace decset
