@@ -48,6 +48,13 @@ std::unique_ptr<ByteSource> ByteSource::FromString(std::string_view text,
   return source;
 }
 
+std::unique_ptr<ByteSource> ByteSource::Holding(std::string text) {
+  std::unique_ptr<ByteSource> source(
+      new ByteSource(nullptr, "(text)", kBlockSize, false));
+  source->text_ = std::move(text);
+  return source;
+}
+
 ByteSource::ByteSource(std::FILE* file, std::string name, size_t block,
                        bool owns_file)
     : file_(file),

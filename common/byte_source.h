@@ -25,6 +25,9 @@ class ByteSource {
   /// The bytes of |text|, |block| of them a read (0: as a file is read).
   static std::unique_ptr<ByteSource> FromString(std::string_view text,
                                                 size_t block = 0);
+  /// The bytes of |text|, which it keeps rather than copies: a file made
+  /// in memory, read as a file is read.
+  static std::unique_ptr<ByteSource> Holding(std::string text);
 
   ~ByteSource();
   ByteSource(const ByteSource&) = delete;

@@ -21,6 +21,10 @@ std::unique_ptr<TextReader> TextReader::FromString(std::string_view text,
   return std::make_unique<TextReader>(ByteSource::FromString(text, block));
 }
 
+std::unique_ptr<TextReader> TextReader::Holding(std::string text) {
+  return std::make_unique<TextReader>(ByteSource::Holding(std::move(text)));
+}
+
 TextReader::TextReader(std::unique_ptr<ByteSource> source)
     : source_(std::move(source)) {
   buffer_.resize(source_->block_size() + 1);

@@ -31,6 +31,8 @@ class TextReader {
   /// read), so that a test can put block ends anywhere.
   static std::unique_ptr<TextReader> FromString(std::string_view text,
                                                 size_t block = 0);
+  /// A stream over |text|, which it keeps: a file made in memory.
+  static std::unique_ptr<TextReader> Holding(std::string text);
 
   explicit TextReader(std::unique_ptr<ByteSource> source);
   TextReader(const TextReader&) = delete;

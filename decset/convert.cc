@@ -1,124 +1,13 @@
-#include <algorithm>
-
 #include "decset/commands.h"
+#include "decset/conversion.h"
 #include "decset/output.h"
 #include "decset/problem.h"
-#include "decset/table_bits.h"
 #include "formats/bitstream_file.h"
-#include "formats/c_array.h"
-#include "formats/image_bits.h"
-#include "formats/image_file.h"
-#include "formats/rawbits.h"
-#include "xc4000/bitstream_layout.h"
 
 namespace decset {
 
-namespace {
-
-// The most bits a stream holds: what the largest length count names. A
-// file may hold more (fill, or bits past its count), which are counted
-// but not kept.
-constexpr uint64_t kMostBits = (uint64_t{1} << xc4000::kLengthCountBits) - 1;
-constexpr size_t kMostBytes = (kMostBits + 7) / 8;
-
-// The bits of a file from its dummy bits on, the first in the most
-// significant bit of byte 0, with the places of the header's bits; of a
-// long file, the first kMostBits.
-struct Stream {
-  std::vector<uint8_t> bytes;
-  uint64_t bits = 0;
-  Place header[xc4000::kHeaderBits];
-};
-
-Stream ReadStream(BitstreamInput& input) {
-  Stream stream;
-  const std::string& name = input.name();
-  if (common::TextReader* reader = input.reader()) {
-    formats::RawbitsPositions bits(*reader);
-    if (!bits.FindDummyBits()) RefuseNoDummyBits(name, true);
-    formats::BitChar bit;
-    while (bits.Next(&bit)) {
-      if (bit.position < xc4000::kHeaderBits) {
-        stream.header[bit.position] = formats::PlaceOf(name, bit);
-      }
-      if (stream.bits < kMostBits) {
-        if (stream.bits % 8 == 0) stream.bytes.push_back(0);
-        stream.bytes.back() |=
-            static_cast<uint8_t>(bit.value << (7 - stream.bits % 8));
-      }
-      ++stream.bits;
-    }
-    return stream;
-  }
-  formats::ImageFile& image = *input.mutable_image();
-  const formats::BitOrder order = input.order();
-  const std::optional<uint64_t> start =
-      formats::FindOnesRun(image.image, order);
-  if (!start) RefuseNoDummyBits(name, false);
-  stream.bits = 8 * static_cast<uint64_t>(image.image.size()) - *start;
-  for (uint64_t i = 0; i < xc4000::kHeaderBits && i < stream.bits; ++i) {
-    uint64_t offset;
-    stream.header[i] =
-        formats::PlaceOfImageBit(image, name, *start + i, order, &offset);
-  }
-  if (*start == 0) {
-    // Whole bytes: as they stand, or each turned round.
-    stream.bytes = std::move(image.image);
-    if (stream.bytes.size() > kMostBytes) {
-      stream.bytes.resize(kMostBytes);
-      stream.bytes.shrink_to_fit();
-    }
-    if (order == formats::BitOrder::kLsbFirst) {
-      std::transform(stream.bytes.begin(), stream.bytes.end(),
-                     stream.bytes.begin(), formats::SwapBits);
-    }
-  } else {
-    const uint64_t kept = std::min(stream.bits, kMostBits);
-    stream.bytes.assign((kept + 7) / 8, 0);
-    for (uint64_t i = 0; i < kept; ++i) {
-      stream.bytes[i / 8] |= static_cast<uint8_t>(
-          formats::ImageBit(image.image, *start + i, order) << (7 - i % 8));
-    }
-  }
-  return stream;
-}
-
-// The stream's length count: the bits that every written format holds.
-uint64_t StreamLength(const Stream& stream, const std::string& name) {
-  if (stream.bits < xc4000::kHeaderBits) {
-    throw Problem(Place{name}, xc4000::HeaderCutShort(stream.bits));
-  }
-  const xc4000::HeaderFields header = xc4000::ReadHeader(xc4000::HeaderBitsOf(
-      [&](int i) { return stream.bytes[i / 8] >> (7 - i % 8) & 1; }));
-  if (!header.ok())
-    throw Problem(stream.header[header.broken_at], header.fault);
-  const uint32_t count = header.length_count;
-  if (count < static_cast<uint32_t>(xc4000::kHeaderBits)) {
-    throw Problem(stream.header[xc4000::kLengthCountStart],
-                  "the length count of " + std::to_string(count) +
-                      " bits is shorter than the header");
-  }
-  if (count > stream.bits) {
-    throw Problem(Place{name}, "the length count of " + std::to_string(count) +
-                                   " bits runs past the " +
-                                   std::to_string(stream.bits) +
-                                   " bits the file holds");
-  }
-  return count;
-}
-
-// "board" of "dir/board.mcs".
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
-}
-
-}  // namespace
-
-int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
+int Convert(const ConvertOptions& options, std::ostream& out,
+            std::ostream& err) {
   std::optional<formats::FileFormat> to = options.to;
   if (!to) {
     if (options.out == "-") {
@@ -134,61 +23,26 @@ int Convert(const ConvertOptions& options, std::ostream& out, std::ostream&) {
   if (*to == formats::FileFormat::kRbt && options.order) {
     throw Problem("--bit-order has no meaning for a rawbits file");
   }
-  BitstreamInput input(options.in, options.input, ImageNeeds::kConvert);
-  Stream stream = ReadStream(input);
-  const uint64_t bits = StreamLength(stream, options.in);
-  stream.bytes.resize((bits + 7) / 8);
-  const xc4000::Device* layout = xc4000::LayoutOfLength(bits);
-  const std::string base =
-      BaseName(options.out == "-" ? options.in : options.out);
-
-  std::string text;
-  if (*to == formats::FileFormat::kRbt) {
-    std::vector<std::string> head = {"Xilinx ASCII Bitstream",
-                                     "Created by decset from " + options.in};
-    const formats::ImageFile* image = input.image();
-    if (image != nullptr && image->bit_header) {
-      head.push_back("Design name:\t" + image->bit_header->design);
-      head.push_back("Part:\t" + image->bit_header->part);
-    }
-    head.push_back(std::string("Device:\t") +
-                   (layout != nullptr ? layout->Names() : "not known"));
-    head.push_back("Bits:\t" + std::to_string(bits));
-    // The header on a line of its own, then a frame a line: a character a
-    // bit, so exactly the stream's bits.
-    formats::WriteRawbits(head, stream.bytes, bits, xc4000::kHeaderBits,
-                          layout != nullptr ? layout->bits_per_frame() : 64,
-                          &text);
-  } else {
-    // A byte format fills the last byte behind the stream with 1s.
-    if (bits % 8 != 0) {
-      stream.bytes.back() |= static_cast<uint8_t>(0xff >> (bits % 8));
-    }
-    const formats::BitOrder order =
-        options.order ? *options.order : formats::WrittenOrder(*to);
-    if (order == formats::BitOrder::kLsbFirst) {
-      for (uint8_t& byte : stream.bytes) byte = formats::SwapBits(byte);
-    }
-    formats::ImageNames names;
-    const formats::ImageFile* image = input.image();
-    if (image != nullptr && image->bit_header) {
-      names.bit_header = *image->bit_header;
-    } else {
-      std::string part = layout != nullptr ? layout->name : "4000";
-      if (part.compare(0, 2, "XC") == 0) part.erase(0, 2);
-      for (char& c : part) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      }
-      names.bit_header = {base, part, options.date, options.time};
-    }
-    names.s0_header = base;
-    // A name of the command line is made a C name as one of a file is.
-    names.c_name = formats::CName(options.name.empty() ? base : options.name);
-    text = formats::ImageFileBytes(*to, stream.bytes, names);
+  if (!options.name.empty() && *to != formats::FileFormat::kC) {
+    throw Problem(std::string("--name names a C array; the output is ") +
+                  formats::FormatDescription(*to));
   }
+  BitstreamInput input(options.in, options.input, ImageNeeds::kConvert);
+  const std::string text =
+      ConvertedFile(input, {*to, options.order, options.out, options.name,
+                            options.date, options.time});
   Output output(options.out, {options.in}, out);
   output.Write(text.data(), text.size());
   output.Commit();
+  // The name says one format, --to another: written as told, and said so.
+  const std::optional<formats::FileFormat> named =
+      formats::FormatOfPath(options.out);
+  if (options.to && named && *named != *to) {
+    Warn(err, Place{options.out},
+         "the name says " + FormatNamedByPath(options.out) +
+             "; the file is written as " + formats::FormatDescription(*to) +
+             ", as --to says");
+  }
   return 0;
 }
 
