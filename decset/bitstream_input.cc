@@ -79,4 +79,16 @@ BitstreamInput::BitstreamInput(const std::string& file,
                         : formats::FindBitOrder(image_->image, format_);
 }
 
+BitstreamInput::BitstreamInput(std::string bytes, const std::string& name,
+                               formats::FileFormat format,
+                               std::optional<formats::BitOrder> order)
+    : name_(name), format_(format) {
+  if (format_ == formats::FileFormat::kRbt) {
+    reader_ = common::TextReader::Holding(std::move(bytes));
+    return;
+  }
+  image_ = formats::ReadImageFile(std::move(bytes), format_, name, false);
+  order_ = order ? *order : formats::FindBitOrder(image_->image, format_);
+}
+
 }  // namespace decset

@@ -48,6 +48,12 @@ class BitstreamInput {
                        places ? ImageNeeds::kPlaces : ImageNeeds::kConvert,
                        format_found) {}
 
+  /// A file made in memory, |bytes| of |format| under the name |name|: an
+  /// image's bit order is |order|, or found from its header.
+  BitstreamInput(std::string bytes, const std::string& name,
+                 formats::FileFormat format,
+                 std::optional<formats::BitOrder> order);
+
   const std::string& name() const { return name_; }
   formats::FileFormat format() const { return format_; }
   /// The reader of a rawbits file; nullptr for the others.

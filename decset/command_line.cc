@@ -73,9 +73,11 @@ const std::vector<OptionEntry>& Options() {
            " (found from its content otherwise)"},
       {kBitOrder, "bit-order", 0, "O",
        "msb or lsb: where a byte's first bit stands (found from the header "
-       "otherwise); for convert, the output's"},
+       "otherwise); for convert and set, the output's (else the format's own "
+       "for convert, the input's for set)"},
       {kTo, "to", 0, "F",
-       "convert's output format (else from OUT's name): " + OutputFormats()},
+       "the output's format: " + OutputFormats() +
+           " (else from OUT's name for convert, the input's for set)"},
       {kName, "name", 0, "NAME", "the C array's name (else OUT's base name)"},
       {kHelpOption, "help", 0, nullptr, "this text"},
       {kVersion, "version", 0, nullptr, "the version"},
@@ -191,6 +193,28 @@ int NamingTables(const std::string& table,
   }
 }
 
+// The format that --to names, where it is given.
+std::optional<formats::FileFormat> OutputFormatOf(const Parsed& parsed) {
+  if (!(parsed.given & kTo)) return std::nullopt;
+  const auto to = formats::FormatNamed(parsed.value(kTo));
+  if (!to) {
+    Usage("unknown format '" + parsed.value(kTo) + "' (" + OutputFormats() +
+          ")");
+  }
+  return to;
+}
+
+// The date and time a written .bit file names: SOURCE_DATE_EPOCH's where
+// that is set.
+void Dated(std::string* date, std::string* time) {
+  const std::tm now = common::ReproducibleClock().Now();
+  char day[16], clock[16];
+  std::strftime(day, sizeof day, "%Y/%m/%d", &now);
+  std::strftime(clock, sizeof clock, "%H:%M:%S", &now);
+  *date = day;
+  *time = clock;
+}
+
 const std::string& Operand(const Parsed& parsed, size_t i) {
   return parsed.words[1 + i];
 }
@@ -223,12 +247,17 @@ int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
-  SetOptions options{Operand(p, 0),
-                     Operand(p, 1),
-                     p.value(kOutput),
-                     (p.given & kForce) != 0,
-                     {p.words.begin() + 3, p.words.end()},
-                     InputOf(p)};
+  SetOptions options;
+  options.ebp = Operand(p, 0);
+  options.rbt = Operand(p, 1);
+  options.out = p.value(kOutput);
+  options.force = (p.given & kForce) != 0;
+  options.assignments = {p.words.begin() + 3, p.words.end()};
+  // --to and --bit-order are the copy's.
+  options.input = InputFormatOf(p);
+  options.to = OutputFormatOf(p);
+  options.order = BitOrderOf(p);
+  Dated(&options.date, &options.time);
   return NamingTables(options.ebp, {options.rbt},
                       [&] { return Set(options, out, err); });
 }
@@ -264,19 +293,9 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
   // --bit-order is the output's.
   options.input = InputFormatOf(p);
   options.order = BitOrderOf(p);
-  if (p.given & kTo) {
-    options.to = formats::FormatNamed(p.value(kTo));
-    if (!options.to) {
-      Usage("unknown format '" + p.value(kTo) + "' (" + OutputFormats() + ")");
-    }
-  }
+  options.to = OutputFormatOf(p);
   options.name = p.value(kName);
-  const std::tm now = common::ReproducibleClock().Now();
-  char date[16], time[16];
-  std::strftime(date, sizeof date, "%Y/%m/%d", &now);
-  std::strftime(time, sizeof time, "%H:%M:%S", &now);
-  options.date = date;
-  options.time = time;
+  Dated(&options.date, &options.time);
   return NamingTables("", {options.in},
                       [&] { return Convert(options, out, err); });
 }
@@ -335,9 +354,10 @@ const std::vector<Command>& Commands() {
        3,
        kAny,
        {{kOutput, "-o OUT", true},
+        {kTo, "[--to FORMAT]"},
+        {kBitOrder, "[--bit-order msb|lsb]"},
         {kForce, "[--force]"},
-        kInputFormatTaken,
-        kBitOrderTaken},
+        kInputFormatTaken},
        RunSet,
        "a copy of the bitstream, in its format, with the named connections "
        "set",

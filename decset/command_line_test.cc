@@ -50,8 +50,8 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--format=json", "IOSEL=true"},
        "decset: set does not take --format\n"
-       "Usage: decset set FILE.ebp BITSTREAM -o OUT [--force] "
-       "SIGNAL=SETTING...\n"},
+       "Usage: decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
+       "[--bit-order msb|lsb] [--force] SIGNAL=SETTING...\n"},
       {{"map", "x.ebp", "x.rbt", "-o", dir_.Path("m.svg"), "--device",
         "XC4003"},
        "decset: map does not take --device\n"
@@ -96,8 +96,8 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
             "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"
             "       decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"
             "       decset lines FILE.ebp BITSTREAM [--format text|csv|json]\n"
-            "       decset set FILE.ebp BITSTREAM -o OUT [--force] "
-            "SIGNAL=SETTING...\n"
+            "       decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
+            "[--bit-order msb|lsb] [--force] SIGNAL=SETTING...\n"
             "       decset diff [FILE.ebp] A B "
             "[--format text|csv|json]\n"
             "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
@@ -115,7 +115,7 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
       {"check", {"device", "format", "input-format", "bit-order", "help"}},
       {"show", {"format", "input-format", "bit-order", "help"}},
       {"lines", {"format", "input-format", "bit-order", "help"}},
-      {"set", {"output", "force", "input-format", "bit-order", "help"}},
+      {"set", {"output", "to", "force", "input-format", "bit-order", "help"}},
       {"diff", {"format", "input-format", "bit-order", "help"}},
       {"map", {"output", "title", "input-format", "bit-order", "help"}},
       {"convert",

@@ -33,6 +33,14 @@ struct SetOptions {
   bool force = false;
   std::vector<std::string> assignments;  ///< SIGNAL=SETTING
   InputChoice input;
+  /// The copy's format and bit order, from --to and --bit-order; the
+  /// input's where not named.
+  std::optional<formats::FileFormat> to;
+  std::optional<formats::BitOrder> order;
+  /// The date and time a .bit file written with --to names ("2026/12/22",
+  /// "08:23:52").
+  std::string date;
+  std::string time;
 };
 
 struct MapOptions {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -449,6 +450,87 @@ TEST_F(FileFormatsTest, ConvertToRawbitsWritesExactlyTheStreamsBits) {
     ASSERT_EQ(Run({"convert", "out.rbt", "-o", "back.bin"}), 0) << err_;
     EXPECT_EQ(dir_.Read("back.bin"), dir_.Read("a.bin"));
   }
+}
+
+}  // namespace
+}  // namespace decset
+
+namespace decset {
+namespace {
+
+// set writes the input's format unless --to or --bit-order names another:
+// then its copy is what set, then convert of that copy, give.
+TEST_F(FileFormatsTest, SetWritesTheFormatThatToNames) {
+  setenv("SOURCE_DATE_EPOCH", "1766534400", 1);
+  for (const char* in : {"rbt", "mcs", "bit"}) {
+    const std::string input = Made(in);
+    for (const char* to : {"rbt", "bit", "bin", "mcs", "exo", "tek", "hex"}) {
+      SCOPED_TRACE(std::string(in) + " to " + to);
+      const std::string out = std::string("y.") + to;
+      ASSERT_EQ(
+          Run({"set", "x.ebp", input, "-o", out, "--to", to, "IOSEL=true"}), 0)
+          << err_;
+      const std::string set_to = dir_.Read(out);
+      // The same steps by hand: set in the input's format, then convert.
+      const std::string copy = std::string("copy.") + in;
+      ASSERT_EQ(Run({"set", "x.ebp", input, "-o", copy, "IOSEL=true"}), 0);
+      if (std::string(in) == to) {
+        // The input's own format: set's copy as it is.
+        EXPECT_TRUE(set_to == dir_.Read(copy));
+        continue;
+      }
+      ASSERT_EQ(Run({"convert", copy, "-o", out}), 0) << err_;
+      std::string by_hand = dir_.Read(out);
+      if (std::string(to) == "rbt") {
+        // A written rawbits file names what it was made from.
+        const std::string from = "Created by decset from ";
+        by_hand.replace(by_hand.find(from) + from.size(),
+                        dir_.Path(copy).size(), dir_.Path(input));
+      }
+      EXPECT_TRUE(set_to == by_hand);
+    }
+  }
+  // --bit-order alone: the input's format in that order.
+  Made("mcs");
+  ASSERT_EQ(Run({"set", "x.ebp", "x.mcs", "-o", "msb.mcs", "--bit-order=msb",
+                 "IOSEL=true"}),
+            0)
+      << err_;
+  ASSERT_EQ(Run({"check", "msb.mcs", "--format=json"}), 0) << err_;
+  EXPECT_EQ(nlohmann::json::parse(out_)["bit_order"], "msb");
+  unsetenv("SOURCE_DATE_EPOCH");
+}
+
+// The written format is the one the name promises: set refuses a name of
+// another format before anything is written; convert writes what --to
+// says, with a warning; --name and --bit-order where they mean nothing are
+// refused.
+TEST_F(FileFormatsTest, TheOutputsNameMustNotPromiseAnotherFormat) {
+  Made("mcs");
+  ExpectRefused({
+      {{"set", "x.ebp", "x.rbt", "-o", "y.mcs", "IOSEL=true"},
+       "decset: y.mcs: the name says Intel MCS-86 (.mcs), the copy is "
+       "rawbits (.rbt): --to mcs writes it as that, as does decset convert "
+       "of the copy\n"},
+      {{"set", "x.ebp", "x.mcs", "-o", "y.bin", "--to", "exo", "IOSEL=true"},
+       "decset: y.bin: the name says binary (.bin), the copy is Motorola "
+       "EXORmacs (.exo): --to bin writes it as that, as does decset convert "
+       "of the copy\n"},
+      {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--bit-order=lsb",
+        "IOSEL=true"},
+       "decset: --bit-order has no meaning for a rawbits file\n"},
+      {{"convert", "x.rbt", "-o", "y.mcs", "--name", "board"},
+       "decset: --name names a C array; the output is Intel MCS-86 (.mcs)\n"},
+  });
+  ASSERT_EQ(Run({"convert", "x.rbt", "-o", "told.bin", "--to", "mcs"}), 0);
+  EXPECT_EQ(err_,
+            "decset: told.bin: warning: the name says binary (.bin); the "
+            "file is written as Intel MCS-86 (.mcs), as --to says\n");
+  EXPECT_EQ(dir_.Read("told.bin"), dir_.Read("x.mcs"));
+  // A name of no format is taken as it is.
+  ASSERT_EQ(Run({"set", "x.ebp", "x.mcs", "-o", "y.out", "IOSEL=true"}), 0);
+  ASSERT_EQ(Run({"check", "y.out", "--format=json"}), 0) << err_;
+  EXPECT_EQ(nlohmann::json::parse(out_)["format"], "mcs");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/file_system.h"
 #include "decset/commands.h"
+#include "decset/conversion.h"
 #include "decset/input_limits.h"
 #include "decset/output.h"
 #include "decset/patched_copy.h"
@@ -101,6 +102,24 @@ std::string PatchedImage(BitstreamInput& input,
   return std::move(back.bytes);
 }
 
+// The copy is written in |format|: --bit-order must have a meaning for
+// it, and the output's name must not promise another format.
+void RequireWrittenAs(const SetOptions& options, formats::FileFormat format) {
+  if (format == formats::FileFormat::kRbt && options.order) {
+    throw Problem("--bit-order has no meaning for a rawbits file");
+  }
+  const std::optional<formats::FileFormat> named =
+      formats::FormatOfPath(options.out);
+  if (named && *named != format) {
+    throw Problem(Place{options.out},
+                  "the name says " + FormatNamedByPath(options.out) +
+                      ", the copy is " + formats::FormatDescription(format) +
+                      ": --to " + formats::FormatName(*named) +
+                      " writes it as that, as does decset convert of the "
+                      "copy");
+  }
+}
+
 }  // namespace
 
 int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
@@ -121,16 +140,26 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   // One pass: the scan finds each bit; in a rawbits file the copy replaces
   // its character as the block that holds it goes out.
   BitstreamInput input(options.rbt, options.input, ImageNeeds::kPatch);
+  // The copy is in the input's format and bit order unless --to or
+  // --bit-order names another: then it is converted once it is whole.
+  const formats::FileFormat format = options.to.value_or(input.format());
+  const bool rawbits = input.reader() != nullptr;
+  const bool converted =
+      format != input.format() ||
+      (options.order && (rawbits || *options.order != input.order()));
+  RequireWrittenAs(options, format);
   Output output(options.out, {options.ebp, options.rbt}, out);
-  // A copy that would go out at once is held until it is known whole, and
-  // so only up to a limit; an image file's copy is as large as the file.
+  // A copy that would go out at once, or be converted, is held until it is
+  // known whole, and so only up to a limit; an image file's copy is as
+  // large as the file.
+  const bool hold = output.irrevocable() || converted;
   std::string held;
-  if (output.irrevocable() && input.reader() != nullptr && options.rbt != "-") {
+  if (hold && rawbits && options.rbt != "-") {
     held.reserve(static_cast<size_t>(std::min<uint64_t>(
         common::RegularFileSize(options.rbt), kHeldCopyLimit)));
   }
   PatchedCopy copy([&](const char* data, size_t size) {
-    if (!output.irrevocable()) {
+    if (!hold) {
       output.Write(data, size);
       return;
     }
@@ -169,7 +198,14 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
     }
     Warn(err, Place{options.rbt}, varying);
   }
-  if (output.irrevocable() || input.image() != nullptr) {
+  if (converted) {
+    BitstreamInput copy_input(
+        std::move(held), options.rbt, input.format(),
+        rawbits ? std::nullopt : std::optional(input.order()));
+    held = ConvertedFile(copy_input, {format, options.order, options.out, "",
+                                      options.date, options.time});
+  }
+  if (hold || input.image() != nullptr) {
     output.Write(held.data(), held.size());
   }
   output.Commit();
