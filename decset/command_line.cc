@@ -599,10 +599,12 @@ std::string HelpText() {
   for (const OptionEntry& entry : Options()) text += OptionHelp(entry);
   text +=
       "\n"
-      "Every command takes --input-format and --bit-order for its bitstreams.\n"
-      "A BITSTREAM is a rawbits file (.rbt), a .bit file, a binary image\n"
-      "(.bin) or a PROM file (.mcs, .exo, .tek, .hex); set writes its copy in\n"
-      "the input's format and bit order; PROM files are written bit-swapped.\n"
+      "Every command takes --input-format and --bit-order for its bitstreams\n"
+      "(for set and convert, --bit-order is the output's). A BITSTREAM is a\n"
+      "rawbits file (.rbt), a .bit file, a binary image (.bin) or a PROM\n"
+      "file (.mcs, .exo, .tek, .hex); set writes its copy in the input's\n"
+      "format and bit order unless --to or --bit-order names another; PROM\n"
+      "files are written bit-swapped.\n"
       "An input named - is standard input. SETTING is true, complement or\n"
       "dontcare (I/O drivers), or two bits, bit1 first, such as 10.\n"
       "Exit status: 0 done, 1 a fault or an error, 2 for diff when the\n"
