@@ -266,7 +266,7 @@ TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
     std::string bytes;
     const char* refusal;  // decset's message; nullptr where both convert
   } cases[] = {
-      {"nul.rbt", head + std::string(1, '\0') + "\r\n" + bits, nullptr},
+      {"with-nul.rbt", head + std::string(1, '\0') + "\r\n" + bits, nullptr},
       {"long.rbt", long_head + bits, nullptr},
       {"controls.rbt", "Xilinx\a\x1b\x7f\x01\r\n" + demo, nullptr},
       {"utf8.rbt", "\xef\xbb\xbf" + demo, nullptr},
@@ -325,8 +325,8 @@ TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
     }
   }
   // Standard input, decided on its first block, takes the same bits.
-  const ProgramRun piped =
-      RunProgram(Dir(), "decset", {"check", "-"}, (Dir() / "nul.rbt").string());
+  const ProgramRun piped = RunProgram(Dir(), "decset", {"check", "-"},
+                                      (Dir() / "with-nul.rbt").string());
   EXPECT_EQ(piped.status, 0) << piped.errors;
 }
 

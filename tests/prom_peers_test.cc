@@ -542,8 +542,14 @@ TEST_F(PromPeersTest, TheCArrayIsWhatXxdWrites) {
   Decset({"convert", "decdemo3.rbt", "-o", "5-board.h"});
   EXPECT_EQ(Read("5-board.h"), Read("xxd.h"));
   // A name given with --name is made a C name by the same rule.
+  // (The Windows programs get their arguments in the system's code page,
+  // not as the UTF-8 bytes given: the name past ASCII is left to Linux.)
+  const bool windows = std::getenv("E2E_WINDOWS") != nullptr;
   for (const char* name :
        {"my-array.x", "9lives", "a b", "caf\xc3\xa9", "under_score", "x"}) {
+    if (windows && std::string(name).find('\xc3') != std::string::npos) {
+      continue;
+    }
     Shell(std::string("xxd -i -n '") + name + "' image.bin > named.xxd");
     Decset({"convert", "decdemo3.rbt", "-o", "named.c", "--name", name});
     EXPECT_EQ(Read("named.c"), Read("named.xxd")) << name;
