@@ -19,6 +19,17 @@ void RemoveOnInterrupt(const char* path);
 /// place or removed).
 void ForgetOnInterrupt(const char* path);
 
+/// While one stands, those signals wait: a temporary made and given to
+/// RemoveOnInterrupt() in its time is never left behind by one that came
+/// in between. Blocks nest.
+class InterruptsHeld {
+ public:
+  InterruptsHeld();
+  ~InterruptsHeld();
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+};
+
 }  // namespace common
 
 #endif  // COMMON_INTERRUPT_CLEANUP_H_

@@ -53,7 +53,25 @@ void Uninstall() {
   }
 }
 
+// The signals' mask before the outermost InterruptsHeld, and how many
+// stand.
+sigset_t before_held;
+int held = 0;
+
 }  // namespace
+
+InterruptsHeld::InterruptsHeld() {
+  if (held++ > 0) return;
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal_number : kSignals) sigaddset(&signals, signal_number);
+  sigprocmask(SIG_BLOCK, &signals, &before_held);
+}
+
+InterruptsHeld::~InterruptsHeld() {
+  // A signal that came meanwhile is delivered now, its handler in place.
+  if (--held == 0) sigprocmask(SIG_SETMASK, &before_held, nullptr);
+}
 
 void RemoveOnInterrupt(const char* path) {
   for (std::atomic<const char*>& slot : temporaries) {

@@ -8,28 +8,41 @@ namespace {
 
 // The temporaries a Ctrl-C removes. The console runs its handler on a
 // thread of its own, so the slots are guarded by a lock rather than kept
-// async-signal-safe.
+// async-signal-safe; the lock is taken again by the thread that holds it
+// (InterruptsHeld, then RemoveOnInterrupt).
 constexpr int kSlots = 8;
 const char* temporaries[kSlots];
 int guarded = 0;
-SRWLOCK lock = SRWLOCK_INIT;
+
+struct Lock {
+  CRITICAL_SECTION section;
+  Lock() { InitializeCriticalSection(&section); }
+};
+CRITICAL_SECTION* TheLock() {
+  static Lock lock;
+  return &lock.section;
+}
 
 // The temporary is open for writing; it was opened with FILE_SHARE_DELETE,
 // so that it can be deleted now and goes when the process ends. FALSE lets
 // the next handler, the system's, end the process as it would have.
 BOOL WINAPI RemoveTemporaries(DWORD) {
-  AcquireSRWLockExclusive(&lock);
+  EnterCriticalSection(TheLock());
   for (const char* path : temporaries) {
     if (path != nullptr) DeleteFileA(path);
   }
-  ReleaseSRWLockExclusive(&lock);
+  LeaveCriticalSection(TheLock());
   return FALSE;
 }
 
 }  // namespace
 
+// The handler waits on the lock while a temporary is made and registered.
+InterruptsHeld::InterruptsHeld() { EnterCriticalSection(TheLock()); }
+InterruptsHeld::~InterruptsHeld() { LeaveCriticalSection(TheLock()); }
+
 void RemoveOnInterrupt(const char* path) {
-  AcquireSRWLockExclusive(&lock);
+  EnterCriticalSection(TheLock());
   for (const char*& slot : temporaries) {
     if (slot == nullptr) {
       slot = path;
@@ -37,11 +50,11 @@ void RemoveOnInterrupt(const char* path) {
       break;
     }
   }
-  ReleaseSRWLockExclusive(&lock);
+  LeaveCriticalSection(TheLock());
 }
 
 void ForgetOnInterrupt(const char* path) {
-  AcquireSRWLockExclusive(&lock);
+  EnterCriticalSection(TheLock());
   for (const char*& slot : temporaries) {
     if (slot == path) {
       slot = nullptr;
@@ -49,7 +62,7 @@ void ForgetOnInterrupt(const char* path) {
       break;
     }
   }
-  ReleaseSRWLockExclusive(&lock);
+  LeaveCriticalSection(TheLock());
 }
 
 }  // namespace common

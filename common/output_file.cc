@@ -113,6 +113,9 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
     reason = EACCES;
     return nullptr;
   }
+  // An interrupt waits while the temporary is made and registered, so that
+  // it never finds one that it would not remove.
+  const InterruptsHeld held;
   std::string temp;
   std::FILE* file = CreateTemporary(target, &temp);
   if (file == nullptr) {
