@@ -21,8 +21,14 @@ window.decsetPage = page;
 
 const $ = (id) => document.getElementById(id);
 
+// The module's folders: the user's files under their own names in /in,
+// set's copy (and the table beside it) in /out, what Save as converts in
+// /save. A user's name never meets a name of the page's own.
+const IN = "/in", OUT = "/out", SAVE = "/save";
+
 // decset with |args| in the input folder: {status, out, err}. The time of
-// each command goes into page.steps, for the tests' log.
+// each command goes into page.steps, for the tests' log. Callers put every
+// operand after "--", so that a name beginning with "-" stays a name.
 function decset(args) {
   const start = performance.now();
   const result = JSON.parse(page.module.run(JSON.stringify(args)));
@@ -41,8 +47,11 @@ function download(name, bytes, type) {
   link.download = name;
   document.body.appendChild(link);
   link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  // Chromium may start the download a while after the click.
+  setTimeout(() => {
+    link.remove();
+    URL.revokeObjectURL(link.href);
+  }, 60000);
 }
 
 function baseName(name) {
@@ -97,8 +106,10 @@ function drawAll() {
   message("ebp", "");
   message("bits", "");
   const fs = page.module.FS;
-  for (const name of fs.readdir("/out")) {
-    if (name !== "." && name !== "..") fs.unlink("/out/" + name);
+  for (const folder of [OUT, SAVE]) {
+    for (const name of fs.readdir(folder)) {
+      if (name !== "." && name !== "..") fs.unlink(folder + "/" + name);
+    }
   }
   if (page.bits === null) {
     updateTools();
@@ -106,7 +117,7 @@ function drawAll() {
   }
   const bits = page.bits.name;
   // The input's check, made once a file.
-  if (page.check === null) page.check = decset(["check", bits]);
+  if (page.check === null) page.check = decset(["check", "--", bits]);
   const check = page.check;
   $("check").textContent = check.out;
   if (check.status !== 0) {
@@ -114,11 +125,11 @@ function drawAll() {
     updateTools();
     return;
   }
-  page.current = bits;
+  page.current = IN + "/" + bits;
   if (page.ebp !== null) {
     const ebp = page.ebp.name;
     if (assignments().length > 0) {
-      const set = decset(["set", ebp, bits, "-o", "/out/" + bits].concat(assignments()));
+      const set = decset(["set", "-o", OUT + "/" + bits, "--", ebp, bits].concat(assignments()));
       if (set.status !== 0) {
         message("ebp", set.err);
         page.current = "";
@@ -126,18 +137,18 @@ function drawAll() {
         return;
       }
       // The copy is shown under the input's name, the table beside it.
-      fs.writeFile("/out/" + ebp, page.ebp.bytes);
-      fs.chdir("/out");
-      page.current = "/out/" + bits;
+      fs.writeFile(OUT + "/" + ebp, page.ebp.bytes);
+      fs.chdir(OUT);
+      page.current = OUT + "/" + bits;
     }
-    const show = decset(["show", ebp, bits, "--format=json"]);
-    const lines = decset(["lines", ebp, bits]);
-    const map = decset(["map", ebp, bits, "-o", "-",
-                        "--title", "Fast decoder connections of " + bits]);
-    fs.chdir("/in");
+    const show = decset(["show", "--format=json", "--", ebp, bits]);
+    const lines = decset(["lines", "--", ebp, bits]);
+    const map = decset(["map", "-o", "-", "--title=Fast decoder connections of " + bits,
+                        "--", ebp, bits]);
+    fs.chdir(IN);
     const failed = [show, lines, map].find((r) => r.status !== 0);
     if (failed !== undefined) {
-      message(failed.err.startsWith(ebp) ? "ebp" : "bits", failed.err);
+      message(failed.err.startsWith("decset: " + ebp + ":") ? "ebp" : "bits", failed.err);
       page.current = "";
       updateTools();
       return;
@@ -228,8 +239,8 @@ async function takeFile(file) {
   const name = plainName(file.name);
   const which = /\.ebp$/i.test(name) ? "ebp" : "bits";
   const old = page[which];
-  if (old !== null && old.name !== name) page.module.FS.unlink(old.name);
-  page.module.FS.writeFile(name, bytes);
+  if (old !== null && old.name !== name) page.module.FS.unlink(IN + "/" + old.name);
+  page.module.FS.writeFile(IN + "/" + name, bytes);
   page[which] = { name: name, bytes: bytes };
   $(which + "-name").textContent = "open: " + name;
   page.changes = {};
@@ -264,14 +275,21 @@ function setUp() {
     download(page.bits.name, bytes, "application/octet-stream");
   });
   $("save-as").addEventListener("click", () => {
+    // convert of the copy named as the input, in its folder, to a file of
+    // the input's base name: the names inside the output (a C array's, a
+    // .bit's design, an .exo's header, an .rbt's source line) are the user's.
     const format = $("save-as-format").value;
     const name = baseName(page.bits.name) + "." + format;
-    const run = decset(["convert", page.current, "-o", "/out/as." + format]);
+    const fs = page.module.FS;
+    fs.chdir(page.current.slice(0, page.current.lastIndexOf("/")));
+    const run = decset(["convert", "-o", SAVE + "/" + name, "--", page.bits.name]);
+    fs.chdir(IN);
     if (run.status !== 0) {
       message("bits", run.err);
       return;
     }
-    download(name, page.module.FS.readFile("/out/as." + format), "application/octet-stream");
+    download(name, fs.readFile(SAVE + "/" + name), "application/octet-stream");
+    fs.unlink(SAVE + "/" + name);
   });
   $("export-map").addEventListener("click", () => {
     download(baseName(page.bits.name) + ".svg", page.map, "image/svg+xml");
@@ -280,9 +298,8 @@ function setUp() {
 
 DecsetModule().then((module) => {
   page.module = module;
-  module.FS.mkdir("/in");
-  module.FS.mkdir("/out");
-  module.FS.chdir("/in");
+  for (const folder of [IN, OUT, SAVE]) module.FS.mkdir(folder);
+  module.FS.chdir(IN);
   setUp();
   document.body.setAttribute("data-ready", "true");
 });

@@ -19,9 +19,9 @@ function check(ok, what, detail = "") {
   if (!ok) failures++;
 }
 
-// The native decset in the scratch folder: {status, out, err}.
-function decset(args) {
-  const run = spawnSync(decsetExe, args, { cwd: scratch, encoding: "latin1" });
+// The native decset in the scratch folder (or |cwd|): {status, out, err}.
+function decset(args, cwd = scratch) {
+  const run = spawnSync(decsetExe, args, { cwd: cwd, encoding: "latin1" });
   return { status: run.status, out: run.stdout, err: run.stderr };
 }
 
@@ -157,6 +157,91 @@ check((await page.textContent("#bits-message")) === expected,
       "a damaged file shows decset's message", `${await page.textContent("#bits-message")} vs ${expected}`);
 check((await page.locator("#map svg").count()) === 0 && (await page.textContent("#lines")) === "",
       "and no map or terms");
+
+// The bytes of a download. Headless Chromium now and then drops a
+// download that follows many others; the click is tried again once then,
+// and the log says so.
+async function saved(button) {
+  for (let attempt = 0; attempt < 2; attempt++) {
+    const [download] = await Promise.all([
+      page.waitForEvent("download", { timeout: 5000 }).catch(() => null), page.click(button)]);
+    if (download !== null) {
+      return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+    }
+    console.log(`     no download after ${button}: clicked again`);
+  }
+  return { name: "", bytes: Buffer.alloc(0),
+           message: (await page.textContent("#bits-message")) + (await page.textContent("#ebp-message")) };
+}
+
+// What native decset writes for Save as FORMAT of |file| with |args|: set
+// in a folder of its own, then convert of that copy, named as the input,
+// to a file of the input's base name. Without changes, convert of the
+// input itself.
+function nativeSaveAs(file, args, format) {
+  const work = fs.mkdtempSync(path.join(scratch, "native-"));
+  for (const folder of ["in", "copy", "save"]) fs.mkdirSync(path.join(work, folder));
+  fs.copyFileSync(path.join(scratch, file), path.join(work, "in", file));
+  fs.copyFileSync(path.join(scratch, "decoders.ebp"), path.join(work, "in", "decoders.ebp"));
+  let from = path.join(work, "in");
+  if (args.length > 0) {
+    const set = decset(["set", "-o", path.join("..", "copy", file), "--", "decoders.ebp", file]
+      .concat(args), from);
+    if (set.status !== 0) return null;
+    from = path.join(work, "copy");
+  }
+  const out = path.join(work, "save", path.parse(file).name + "." + format);
+  const convert = decset(["convert", "-o", out, "--", file], from);
+  if (convert.status !== 0) return null;
+  const bytes = fs.readFileSync(out);
+  fs.rmSync(work, { recursive: true });
+  return bytes;
+}
+
+// Save as in every format from three input formats, two marks changed:
+// the page's download is native decset's file byte for byte.
+const formats = ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"];
+for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
+  await load(file);
+  for (const n of [0, 3]) {
+    const done = await page.evaluate(() => window.decsetPage.redraws);
+    await page.locator("#map g.connection .mark").nth(n).click();
+    await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  }
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes))
+    .map(([s, v]) => s + "=" + v);
+  for (const format of formats) {
+    await page.selectOption("#save-as-format", format);
+    const got = await saved("#save-as");
+    const want = nativeSaveAs(file, args, format);
+    check(want !== null && got.bytes.equals(want),
+          `${file} with ${args.join(" ")}: Save as .${format} gives native decset's bytes`, got.message);
+    check(got.name.startsWith(path.parse(file).name) && got.name.endsWith("." + format),
+          `${file}: Save as .${format} offers ${got.name}`);
+  }
+}
+
+// Names the page must keep as names: one beginning with "-", one of a
+// scratch file of an older page, one with blanks. Each opens, its check is
+// decset's, and Save as in its own format and in .c gives native bytes.
+for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.mcs"],
+                            ["decdemo 3 copy.bit", "decdemo3.bit"]]) {
+  fs.copyFileSync(path.join(scratch, from), path.join(scratch, name));
+  await load(name);
+  check((await page.textContent("#bits-message")) === "", `${name}: opens without a message`,
+        await page.textContent("#bits-message"));
+  check((await page.textContent("#check")) === decset(["check", "--", name]).out,
+        `${name}: the check is decset's`);
+  check((await page.locator("#map g.connection").count()) === connections.length,
+        `${name}: the map has its marks`);
+  for (const format of [path.extname(name).slice(1), "c"]) {
+    await page.selectOption("#save-as-format", format);
+    const got = await saved("#save-as");
+    const want = nativeSaveAs(name, [], format);
+    check(want !== null && got.bytes.equals(want), `${name}: Save as .${format} gives native decset's bytes`,
+          got.message);
+  }
+}
 
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
 await load("decdemo3.rbt");
