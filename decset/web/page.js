@@ -16,6 +16,8 @@ const page = {
   timings: [],     // milliseconds of each redraw, for the tests' log
   steps: {},       // milliseconds of each step of the last redraw
   redraws: 0,      // redraws done
+  saved: "{}",     // the changes as they were saved last
+  readOnly: false, // the bitstream's error-check fields differ (a CRC)
 };
 window.decsetPage = page;
 
@@ -24,7 +26,7 @@ const $ = (id) => document.getElementById(id);
 // The module's folders: the user's files under their own names in /in,
 // set's copy (and the table beside it) in /out, what Save as converts in
 // /save. A user's name never meets a name of the page's own.
-const IN = "/in", OUT = "/out", SAVE = "/save";
+const IN = "/in", OUT = "/out", SAVE = "/save", PROBE = "/probe";
 
 // decset with |args| in the input folder: {status, out, err}. The time of
 // each command goes into page.steps, for the tests' log. Callers put every
@@ -77,9 +79,21 @@ function assignments() {
   return Object.keys(page.changes).map((s) => s + "=" + page.changes[s]);
 }
 
+// Changes that no Save or Save as has taken away yet.
+function unsaved() {
+  return Object.keys(page.changes).length > 0 && JSON.stringify(page.changes) !== page.saved;
+}
+
 function updateTools() {
   const shown = page.current !== "";
   const count = Object.keys(page.changes).length;
+  $("next").textContent =
+    page.ebp === null && page.bits === null
+      ? "Open the .ebp table that talven wrote, then the bitstream it describes."
+      : page.ebp === null ? "Now open the .ebp table that talven wrote for this bitstream."
+      : page.bits === null ? "Now open the bitstream the table describes."
+      : page.readOnly ? "Read-only: the settings of this bitstream cannot be changed here."
+      : "Click a mark (or Tab to it and press Enter) to change its setting.";
   $("undo").disabled = page.history.length === 0;
   $("save").disabled = !shown;
   $("save-as").disabled = !shown;
@@ -117,8 +131,16 @@ function drawAll() {
   }
   const bits = page.bits.name;
   // The input's check, made once a file.
-  if (page.check === null) page.check = decset(["check", "--", bits]);
+  if (page.check === null) {
+    page.check = decset(["check", "--", bits]);
+    const report = decset(["check", "--format=json", "--", bits]);
+    page.readOnly = report.status === 0 && JSON.parse(report.out).frames_with_other_check > 0;
+  }
   const check = page.check;
+  $("bits-note").textContent = page.readOnly
+    ? "Its frames carry different error-check fields (a CRC, see the check): " +
+      "a changed setting would need the check bits recomputed, so the marks are read-only here."
+    : "";
   $("check").textContent = check.out;
   if (check.status !== 0) {
     message("bits", check.err);
@@ -143,7 +165,10 @@ function drawAll() {
     }
     const show = decset(["show", "--format=json", "--", ebp, bits]);
     const lines = decset(["lines", "--", ebp, bits]);
-    const map = decset(["map", "-o", "-", "--title=Fast decoder connections of " + bits,
+    const count = Object.keys(page.changes).length;
+    const title = "Fast decoder connections of " + bits + (count === 0 ? "" : ", showing " +
+      count + (count === 1 ? " changed setting" : " changed settings") + " not in the file");
+    const map = decset(["map", "-o", "-", "--title=" + title,
                         "--", ebp, bits]);
     fs.chdir(IN);
     const failed = [show, lines, map].find((r) => r.status !== 0);
@@ -210,10 +235,15 @@ function drawMap(svg) {
     if (mark === null) continue;
     const signal = mark.getAttribute("data-signal");
     const title = group.querySelector("title");
+    group.setAttribute("aria-label", (title !== null ? title.textContent : signal) +
+                       (signal in page.changes ? " (changed)" : ""));
+    if (signal in page.changes) group.classList.add("changed");
+    if (page.readOnly) {
+      group.setAttribute("role", "img");
+      continue;
+    }
     group.setAttribute("tabindex", "0");
     group.setAttribute("role", "button");
-    group.setAttribute("aria-label", title !== null ? title.textContent : signal);
-    if (signal in page.changes) group.classList.add("changed");
     const toggle = () => {
       page.history.push(Object.assign({}, page.changes));
       page.changes[signal] = nextSetting(mark.getAttribute("data-driver"),
@@ -234,28 +264,79 @@ function drawMap(svg) {
   }
 }
 
-async function takeFile(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  const name = plainName(file.name);
-  const which = /\.ebp$/i.test(name) ? "ebp" : "bits";
-  const old = page[which];
-  if (old !== null && old.name !== name) page.module.FS.unlink(IN + "/" + old.name);
-  page.module.FS.writeFile(IN + "/" + name, bytes);
-  page[which] = { name: name, bytes: bytes };
-  $(which + "-name").textContent = "open: " + name;
-  page.changes = {};
-  page.history = [];
-  page.check = null;
-  redraw();
+// Whether decset reads |bytes| as a bitstream: its check, run on a probe
+// copy, succeeds.
+function readsAsBitstream(name, bytes) {
+  const fs = page.module.FS;
+  fs.writeFile(PROBE + "/" + name, bytes);
+  fs.chdir(PROBE);
+  const check = decset(["check", "--", name]);
+  fs.chdir(IN);
+  fs.unlink(PROBE + "/" + name);
+  return check.status === 0;
 }
 
-async function takeFiles(files) {
-  for (const file of files) await takeFile(file);
+// |file| into the box |which| ("ebp" or "bits"; null for a dropped file,
+// which goes where its content belongs). Opening a file throws away
+// unsaved changes only once the user agrees.
+async function takeFile(file, which) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const name = plainName(file.name);
+  const bitstream = readsAsBitstream(name, bytes);
+  if (which === null) which = bitstream ? "bits" : "ebp";
+  if (unsaved() && !window.confirm("Open " + name + " and throw away the changes not saved?")) {
+    page.redraws += 1;
+    return;
+  }
+  const other = page[which === "ebp" ? "bits" : "ebp"];
+  let refusal = "";
+  if (which === "ebp" && bitstream) {
+    refusal = name + " is a bitstream, not an .ebp table: open it under Bitstream.";
+  } else if (other !== null && other.name === name) {
+    refusal = name + " is open as the " + (which === "ebp" ? "bitstream" : "table") +
+              ": a file of another name, please.";
+  }
+  if (refusal === "") {
+    const old = page[which];
+    if (old !== null && old.name !== name) page.module.FS.unlink(IN + "/" + old.name);
+    page.module.FS.writeFile(IN + "/" + name, bytes);
+    page[which] = { name: name, bytes: bytes };
+    $(which + "-name").textContent = name;
+    page.changes = {};
+    page.history = [];
+    page.saved = "{}";
+    page.check = null;
+  }
+  redraw();
+  if (refusal !== "") message(which, refusal);
+}
+
+async function takeFiles(files, which) {
+  for (const file of files) await takeFile(file, which);
 }
 
 function setUp() {
-  $("ebp-input").addEventListener("change", (e) => takeFiles(e.target.files));
-  $("bits-input").addEventListener("change", (e) => takeFiles(e.target.files));
+  // The picker's value is emptied once read, so that picking the same file
+  // again (talven wrote it anew) reads it again.
+  for (const which of ["ebp", "bits"]) {
+    $(which + "-input").addEventListener("change", async (e) => {
+      const files = [...e.target.files];
+      e.target.value = "";
+      await takeFiles(files, which);
+    });
+  }
+  window.addEventListener("beforeunload", (e) => {
+    if (unsaved()) {
+      e.preventDefault();
+      e.returnValue = "";
+    }
+  });
+  document.addEventListener("keydown", (e) => {
+    if ((e.ctrlKey || e.metaKey) && !e.shiftKey && !e.altKey && e.key.toLowerCase() === "z") {
+      e.preventDefault();
+      if (!$("undo").disabled) $("undo").click();
+    }
+  });
   document.addEventListener("dragover", (e) => {
     e.preventDefault();
     document.body.classList.add("dragging");
@@ -264,7 +345,7 @@ function setUp() {
   document.addEventListener("drop", (e) => {
     e.preventDefault();
     document.body.classList.remove("dragging");
-    takeFiles(e.dataTransfer.files);
+    takeFiles([...e.dataTransfer.files], null);
   });
   $("undo").addEventListener("click", () => {
     page.changes = page.history.pop() || {};
@@ -272,7 +353,9 @@ function setUp() {
   });
   $("save").addEventListener("click", () => {
     const bytes = page.module.FS.readFile(page.current);
-    download(page.bits.name, bytes, "application/octet-stream");
+    download(baseName(page.bits.name) + "-set" + page.bits.name.slice(baseName(page.bits.name).length),
+             bytes, "application/octet-stream");
+    page.saved = JSON.stringify(page.changes);
   });
   $("save-as").addEventListener("click", () => {
     // convert of the copy named as the input, in its folder, to a file of
@@ -280,6 +363,7 @@ function setUp() {
     // .bit's design, an .exo's header, an .rbt's source line) are the user's.
     const format = $("save-as-format").value;
     const name = baseName(page.bits.name) + "." + format;
+    const offered = baseName(page.bits.name) + (assignments().length > 0 ? "-set." : ".") + format;
     const fs = page.module.FS;
     fs.chdir(page.current.slice(0, page.current.lastIndexOf("/")));
     const run = decset(["convert", "-o", SAVE + "/" + name, "--", page.bits.name]);
@@ -288,7 +372,8 @@ function setUp() {
       message("bits", run.err);
       return;
     }
-    download(name, fs.readFile(SAVE + "/" + name), "application/octet-stream");
+    download(offered, fs.readFile(SAVE + "/" + name), "application/octet-stream");
+    page.saved = JSON.stringify(page.changes);
     fs.unlink(SAVE + "/" + name);
   });
   $("export-map").addEventListener("click", () => {
@@ -298,8 +383,9 @@ function setUp() {
 
 DecsetModule().then((module) => {
   page.module = module;
-  for (const folder of [IN, OUT, SAVE]) module.FS.mkdir(folder);
+  for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
   module.FS.chdir(IN);
   setUp();
+  updateTools();
   document.body.setAttribute("data-ready", "true");
 });

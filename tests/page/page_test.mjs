@@ -49,6 +49,13 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
 const page = await context.newPage();
 const errors = [];
+// Every question the page asks: answered as |answer| says, and noted.
+const dialogs = [];
+let answer = true;
+page.on("dialog", async (dialog) => {
+  dialogs.push(dialog.type());
+  if (answer) await dialog.accept(); else await dialog.dismiss();
+});
 page.on("pageerror", (error) => errors.push(String(error)));
 page.on("request", (request) => {
   if (!request.url().startsWith("file:") && !request.url().startsWith("blob:") &&
@@ -60,6 +67,10 @@ const opened = Date.now();
 await page.goto("file://" + path.resolve(pagePath));
 await page.waitForSelector("body[data-ready=true]");
 console.log(`     the page is ready ${Date.now() - opened} ms after it was opened`);
+
+// The empty page says what to open first.
+check(/\.ebp table/.test(await page.textContent("#next")),
+      `the empty page says to open the table first (${await page.textContent("#next")})`);
 
 const connections = JSON.parse(decset(["show", "decoders.ebp", "decdemo3.rbt", "--format=json"]).out)
   .connections.filter((c) => c.edge !== null);
@@ -130,7 +141,10 @@ for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
   check(set.status === 0, `${file}: decset set runs`, set.err);
   check(saved.equals(fs.readFileSync(path.join(scratch, "expected" + ext))),
         `${file}: Save gives the bytes decset set writes`);
-  check(download.suggestedFilename() === file, `${file}: saved under its own name`);
+  check(download.suggestedFilename() === path.parse(file).name + "-set" + ext,
+        `${file}: offered as ${download.suggestedFilename()}, not over the input`);
+  check((await page.textContent("#bits-name")) === file && (await page.textContent("#ebp-name")) === "decoders.ebp",
+        `${file}: each box shows the one file open in it`);
 
   // Save as: convert's bytes.
   await page.selectOption("#save-as-format", "hex");
@@ -243,6 +257,100 @@ for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.
   }
 }
 
+// A click on a mark, waited for.
+async function clickMark(n) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.locator("#map g.connection .mark").nth(n).click();
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+}
+const changed = () => page.evaluate(() => Object.keys(window.decsetPage.changes).length);
+
+// Files go where the user put them: a bitstream in the Table picker is
+// refused there; the table of another device is reported beside the
+// table; a file picked again is read again.
+await load("decdemo3.rbt");
+await pick("#ebp-input", "decdemo3.mcs");
+check(/decdemo3\.mcs is a bitstream/.test(await page.textContent("#ebp-message")) &&
+      (await page.textContent("#bits-message")) === "",
+      `an .mcs in the Table picker is refused in the Table box (${await page.textContent("#ebp-message")})`);
+check((await page.textContent("#ebp-name")) === "decoders.ebp" &&
+      (await page.textContent("#bits-name")) === "decdemo3.rbt",
+      "and both boxes keep their files");
+fs.copyFileSync(path.join(examples, "decdemo5.rbt"), path.join(scratch, "decdemo5.rbt"));
+await pick("#bits-input", "decdemo5.rbt");
+const device = decset(["show", "--", "decoders.ebp", "decdemo5.rbt"]).err;
+check((await page.textContent("#ebp-message")) === device && (await page.textContent("#bits-message")) === "",
+      "the table of another device is reported beside the table", device);
+fs.copyFileSync(path.join(scratch, "decdemo3.mcs"), path.join(scratch, "twice.mcs"));
+await pick("#bits-input", "twice.mcs");
+check((await page.textContent("#bits-message")) === "", "twice.mcs opens");
+fs.copyFileSync(path.join(scratch, "damaged.mcs"), path.join(scratch, "twice.mcs"));
+await pick("#bits-input", "twice.mcs");
+check((await page.textContent("#bits-message")) === decset(["check", "--", "twice.mcs"]).err,
+      "the same file picked again is read again");
+
+// A dropped file goes where its content belongs, whatever its name.
+async function drop(name, from) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  const bytes = [...fs.readFileSync(path.join(scratch, from))];
+  await page.evaluate(([name, bytes]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(bytes)], name));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, [name, bytes]);
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+}
+await drop("bitstream.ebp", "decdemo3.rbt");
+check((await page.textContent("#bits-name")) === "bitstream.ebp" &&
+      (await page.textContent("#ebp-name")) === "decoders.ebp" &&
+      (await page.locator("#map g.connection").count()) === connections.length,
+      "a bitstream dropped under a table's name opens as the bitstream");
+
+// Unsaved changes: opening another file asks first; no answers no.
+await load("decdemo3.rbt");
+await clickMark(0);
+await clickMark(3);
+dialogs.length = 0;
+answer = false;
+await pick("#bits-input", "decdemo3.mcs");
+check(dialogs.join() === "confirm" && (await changed()) === 2 &&
+      (await page.textContent("#bits-name")) === "decdemo3.rbt",
+      `another file with changes unsaved asks first, and No keeps them (${dialogs.join()})`);
+answer = true;
+
+// Ctrl+Z undoes as Undo does.
+await page.keyboard.press("Control+z");
+check((await changed()) === 1, "Ctrl+Z takes the last change back");
+
+// The exported map says it shows changes, and how many.
+await clickMark(5);
+const [changedMap] = await Promise.all([page.waitForEvent("download"), page.click("#export-map")]);
+const changedSvg = fs.readFileSync(await changedMap.path(), "utf8");
+check(/showing 2 changed settings/.test(changedSvg.replace(/<[^>]*>/g, " ").replace(/\s+/g, " ")), "the exported map says it shows 2 changed settings");
+
+// Saved: another file opens without a question.
+await saved("#save");
+dialogs.length = 0;
+await pick("#bits-input", "decdemo3.mcs");
+check(dialogs.length === 0 && (await page.textContent("#bits-name")) === "decdemo3.mcs",
+      "after Save another file opens without a question");
+
+// A bitstream whose error-check fields differ from frame to frame opens
+// read-only, with a note; a click changes nothing and blanks nothing.
+{
+  const lines = fs.readFileSync(path.join(scratch, "decdemo3.rbt"), "latin1").split("\r\n");
+  for (const i of [20, 30]) lines[i] = lines[i].slice(0, -4) + (lines[i].endsWith("1001") ? "0110" : "1001");
+  fs.writeFileSync(path.join(scratch, "crc.rbt"), lines.join("\r\n"), "latin1");
+}
+await pick("#bits-input", "crc.rbt");
+check(/error-check/.test(await page.textContent("#bits-note")), "a bitstream with a CRC opens with a note",
+      await page.textContent("#bits-note"));
+check((await page.locator("#map g.connection[tabindex]").count()) === 0, "and its marks are read-only");
+const before = await page.evaluate(() => window.decsetPage.redraws);
+await page.locator("#map g.connection .mark").nth(0).click();
+check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
+      (await page.locator("#map svg").count()) === 1, "a click on it changes nothing and leaves the map");
+
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
 await load("decdemo3.rbt");
 let reached = false;
@@ -257,6 +365,34 @@ await page.keyboard.press("Enter");
 await page.keyboard.press(" ");
 const keyed = await page.evaluate(() => Object.values(window.decsetPage.changes));
 check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join(" ")})`);
+
+// Leaving the page: the browser's question with changes unsaved, none
+// without.
+{
+  const other = await context.newPage();
+  const asked = [];
+  other.on("dialog", async (d) => { asked.push(d.type()); await d.dismiss(); });
+  await other.goto("file://" + path.resolve(pagePath));
+  await other.waitForSelector("body[data-ready=true]");
+  await other.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
+  await other.setInputFiles("#bits-input", path.join(scratch, "decdemo3.rbt"));
+  await other.waitForSelector("#map g.connection");
+  await other.click("h1");
+  await other.close({ runBeforeUnload: true });
+  await page.waitForTimeout(300);
+  check(asked.length === 0, `no question on leaving without changes (${asked.join()})`);
+  const third = await context.newPage();
+  third.on("dialog", async (d) => { asked.push(d.type()); await d.accept(); });
+  await third.goto("file://" + path.resolve(pagePath));
+  await third.waitForSelector("body[data-ready=true]");
+  await third.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
+  await third.setInputFiles("#bits-input", path.join(scratch, "decdemo3.rbt"));
+  await third.waitForSelector("#map g.connection");
+  await third.locator("#map g.connection .mark").nth(0).click();
+  await third.close({ runBeforeUnload: true });
+  for (let i = 0; i < 20 && asked.length === 0; i++) await page.waitForTimeout(100);
+  check(asked.join() === "beforeunload", `leaving with changes asks first (${asked.join()})`);
+}
 
 if (screenshot) {
   await page.setViewportSize({ width: 1200, height: 1000 });
