@@ -18,7 +18,14 @@ const page = {
   redraws: 0,      // redraws done
   saved: "{}",     // the changes as they were saved last
   readOnly: false, // the bitstream's error-check fields differ (a CRC)
+  zoom: null,      // the map's scale: null for the default, "fit", or a number
+  scale: 1,        // the map's scale as drawn
 };
+
+// The default scale makes a mark's target (kSlot, 13 units, the distance
+// between marks at one place) 25 CSS pixels and a LOG mark's glyph (5
+// units) 9.6 pixels.
+const TARGET = 13, DEFAULT_SCALE = 25 / TARGET, MIN_SCALE = 0.25, MAX_SCALE = 6;
 window.decsetPage = page;
 
 const $ = (id) => document.getElementById(id);
@@ -47,6 +54,8 @@ function download(name, bytes, type) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([bytes], { type: type }));
   link.download = name;
+  link.textContent = name;
+  link.hidden = true;
   document.body.appendChild(link);
   link.click();
   // Chromium may start the download a while after the click.
@@ -68,6 +77,7 @@ function message(which, text) {
 // Nothing of a result that did not come whole.
 function clearResults() {
   $("check").textContent = "";
+  $("check-summary").textContent = "nothing open yet";
   $("map").textContent = "";
   $("table").textContent = "";
   $("lines").textContent = "";
@@ -142,6 +152,9 @@ function drawAll() {
       "a changed setting would need the check bits recomputed, so the marks are read-only here."
     : "";
   $("check").textContent = check.out;
+  const said = check.out.trim().split("\n");
+  $("check-summary").textContent = said.length > 1
+    ? said[0] + ": " + said[said.length - 1].trim() : check.err.trim() || "not read";
   if (check.status !== 0) {
     message("bits", check.err);
     updateTools();
@@ -182,7 +195,11 @@ function drawAll() {
     drawTable(JSON.parse(show.out));
     $("lines").textContent = lines.out;
     page.map = map.out;
+    const holder = $("map");
+    const scroll = [holder.scrollLeft, holder.scrollTop];
     drawMap(map.out);
+    applyZoom();
+    [holder.scrollLeft, holder.scrollTop] = scroll;
     page.steps.draw = performance.now() - drawn;
   }
   updateTools();
@@ -202,13 +219,23 @@ function drawTable(report) {
   const body = table.createTBody();
   for (const c of report.connections) {
     const row = body.insertRow();
-    if (c.signal in page.changes) row.className = "changed";
+    const changed = c.signal in page.changes;
+    if (changed) row.className = "changed";
     const where = c.edge === null ? "not a decoder bit pair"
       : c.edge + c.decoder_line + (c.column !== null ? " column " + c.column : " row " + c.row);
     const setting = c.setting === null ? String(c.bit1.value) + c.bit0.value : c.setting;
-    for (const text of [c.signal, c.driver, c.label || "", where,
-                        c.bit1.value + " " + c.bit0.value, setting]) {
-      row.insertCell().textContent = text;
+    const heads = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
+    [c.signal, c.driver, c.label || "", where, c.bit1.value + " " + c.bit0.value, setting]
+      .forEach((text, i) => {
+        const cell = row.insertCell();
+        cell.textContent = text;
+        cell.setAttribute("data-head", heads[i]);
+      });
+    if (changed) {
+      const tag = document.createElement("span");
+      tag.className = "changed-tag";
+      tag.textContent = "\u25c6 changed";
+      row.cells[5].append(" ", tag);
     }
   }
   $("table").appendChild(table);
@@ -230,12 +257,35 @@ function nextSetting(driver, setting) {
 function drawMap(svg) {
   const holder = $("map");
   holder.innerHTML = svg;
+  const svgNs = "http://www.w3.org/2000/svg";
   for (const group of holder.querySelectorAll("g.connection")) {
     const mark = group.querySelector(".mark");
     if (mark === null) continue;
+    // A target of the slot's size around the mark, where the focus ring is
+    // drawn, outside the mark on every fill; a changed mark gets a yellow
+    // diamond at its corner, a colour and a shape no setting uses.
+    const box = mark.getBBox();
+    const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    const target = document.createElementNS(svgNs, "rect");
+    for (const [k, v] of [["class", "target"], ["x", cx - TARGET / 2], ["y", cy - TARGET / 2],
+                          ["width", TARGET], ["height", TARGET], ["rx", 2]]) {
+      target.setAttribute(k, v);
+    }
+    group.insertBefore(target, mark);
+    if (mark.getAttribute("data-signal") in page.changes) {
+      const badge = document.createElementNS(svgNs, "path");
+      const bx = cx + 5.5, by = cy - 5.5;
+      badge.setAttribute("class", "changed-badge");
+      badge.setAttribute("d", `M${bx} ${by - 3.2}L${bx + 3.2} ${by}L${bx} ${by + 3.2}L${bx - 3.2} ${by}Z`);
+      group.appendChild(badge);
+    }
     const signal = mark.getAttribute("data-signal");
     const title = group.querySelector("title");
-    group.setAttribute("aria-label", (title !== null ? title.textContent : signal) +
+    // The name starts with what the mark shows: a LOG mark's two bits and
+    // the signal, then what its tooltip says.
+    const glyph = group.querySelector(".glyph");
+    const shows = glyph !== null && /^[01]{2}$/.test(glyph.textContent) ? glyph.textContent + " " : "";
+    group.setAttribute("aria-label", shows + (title !== null ? title.textContent : signal) +
                        (signal in page.changes ? " (changed)" : ""));
     if (signal in page.changes) group.classList.add("changed");
     if (page.readOnly) {
@@ -279,6 +329,78 @@ function readsAsBitstream(name, bytes) {
 // |file| into the box |which| ("ebp" or "bits"; null for a dropped file,
 // which goes where its content belongs). Opening a file throws away
 // unsaved changes only once the user agrees.
+// The map at the scale page.zoom asks for: the SVG's own size times the
+// scale; the holder scrolls (and pans) what does not fit.
+function applyZoom() {
+  const svg = $("map").querySelector("svg");
+  if (svg === null) return;
+  const [, , width, height] = svg.getAttribute("viewBox").split(/[ ,]+/).map(Number);
+  const fit = $("map").clientWidth / width;
+  const scale = page.zoom === "fit" ? fit : page.zoom === null ? DEFAULT_SCALE : page.zoom;
+  page.scale = scale;
+  svg.setAttribute("width", (width * scale).toFixed(1));
+  svg.setAttribute("height", (height * scale).toFixed(1));
+  $("zoom-level").textContent = Math.round(scale * 100) + " %";
+}
+
+// Zooms by |factor| about the point (x, y) of the holder, which stays put.
+function zoomBy(factor, x, y) {
+  const holder = $("map");
+  if (x === undefined) [x, y] = [holder.clientWidth / 2, holder.clientHeight / 2];
+  const old = page.scale;
+  page.zoom = Math.min(MAX_SCALE, Math.max(MIN_SCALE, old * factor));
+  applyZoom();
+  const k = page.scale / old;
+  holder.scrollLeft = (holder.scrollLeft + x) * k - x;
+  holder.scrollTop = (holder.scrollTop + y) * k - y;
+}
+
+function setUpZoom() {
+  const holder = $("map");
+  $("zoom-in").addEventListener("click", () => zoomBy(1.25));
+  $("zoom-out").addEventListener("click", () => zoomBy(0.8));
+  $("zoom-fit").addEventListener("click", () => {
+    page.zoom = "fit";
+    applyZoom();
+  });
+  // Ctrl + wheel, and a touchpad's pinch, which comes as one.
+  holder.addEventListener("wheel", (e) => {
+    if (!e.ctrlKey) return;
+    e.preventDefault();
+    const r = holder.getBoundingClientRect();
+    zoomBy(Math.exp(-e.deltaY / 300), e.clientX - r.left, e.clientY - r.top);
+  }, { passive: false });
+  // Dragging the background pans; two fingers pinch.
+  const pointers = new Map();
+  let spread = 0;
+  holder.addEventListener("pointerdown", (e) => {
+    if (e.target.closest("g.connection") !== null) return;
+    pointers.set(e.pointerId, [e.clientX, e.clientY]);
+    holder.setPointerCapture(e.pointerId);
+  });
+  holder.addEventListener("pointermove", (e) => {
+    const last = pointers.get(e.pointerId);
+    if (last === undefined) return;
+    pointers.set(e.pointerId, [e.clientX, e.clientY]);
+    if (pointers.size === 2) {
+      const [a, b] = [...pointers.values()];
+      const now = Math.hypot(a[0] - b[0], a[1] - b[1]);
+      if (spread > 0) zoomBy(now / spread);
+      spread = now;
+    } else {
+      holder.scrollLeft -= e.clientX - last[0];
+      holder.scrollTop -= e.clientY - last[1];
+    }
+  });
+  const lift = (e) => {
+    pointers.delete(e.pointerId);
+    spread = 0;
+  };
+  holder.addEventListener("pointerup", lift);
+  holder.addEventListener("pointercancel", lift);
+  window.addEventListener("resize", applyZoom);
+}
+
 async function takeFile(file, which) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   const name = plainName(file.name);
@@ -386,6 +508,8 @@ DecsetModule().then((module) => {
   for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
   module.FS.chdir(IN);
   setUp();
+  setUpZoom();
   updateTools();
+  performance.mark("decset-ready");
   document.body.setAttribute("data-ready", "true");
 });

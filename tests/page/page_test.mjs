@@ -9,7 +9,10 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { chromium } from "playwright-core";
+
+const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const [pagePath, decsetExe, talvenExe, examples, scratch, screenshot] =
   process.argv.slice(2);
@@ -67,6 +70,17 @@ const opened = Date.now();
 await page.goto("file://" + path.resolve(pagePath));
 await page.waitForSelector("body[data-ready=true]");
 console.log(`     the page is ready ${Date.now() - opened} ms after it was opened`);
+
+// axe-core's rules on the page as it stands: no violation.
+async function axe(state) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axeSource });
+  const result = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => v.id + " (" + v.nodes.length + "): " + v.nodes.slice(0, 2).map((n) => n.target).join(" ")));
+  check(result.length === 0, `axe-core finds no violation on ${state}`, result.join("\n     "));
+}
+const ready = await page.evaluate(() => performance.getEntriesByName("decset-ready")[0].startTime);
+console.log(`     the page's own mark: ready ${ready.toFixed(1)} ms after navigation began`);
+await axe("the empty page");
 
 // The empty page says what to open first.
 check(/\.ebp table/.test(await page.textContent("#next")),
@@ -351,6 +365,78 @@ await page.locator("#map g.connection .mark").nth(0).click();
 check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
       (await page.locator("#map svg").count()) === 1, "a click on it changes nothing and leaves the map");
 
+// The map at 1280 px: Fit uses the width beside the table; zoom in and
+// out by the buttons and by Ctrl + wheel; the default makes targets of 24
+// px and glyphs of 9 px.
+await page.setViewportSize({ width: 1280, height: 900 });
+await load("decdemo3.rbt");
+await axe("the loaded page");
+const sizes = () => page.evaluate(() => {
+  const svg = document.querySelector("#map svg");
+  const view = svg.viewBox.baseVal.width;
+  const scale = svg.getBoundingClientRect().width / view;
+  const targets = [...svg.querySelectorAll(".target")].map((t) => t.getBoundingClientRect());
+  const glyphs = [...svg.querySelectorAll(".connections .glyph")].map((g) => +g.getAttribute("font-size") * scale);
+  return { width: svg.getBoundingClientRect().width, holder: document.querySelector("#map").clientWidth,
+           pane: document.querySelector(".map-pane").getBoundingClientRect().width,
+           table: document.querySelector(".table-pane").getBoundingClientRect().width,
+           target: Math.min(...targets.map((r) => Math.min(r.width, r.height))), glyph: Math.min(...glyphs) };
+});
+const start = await sizes();
+check(start.target >= 24 && start.glyph >= 9,
+      `at the default zoom targets are ${start.target.toFixed(1)} px, glyphs ${start.glyph.toFixed(1)} px`);
+await page.click("#zoom-fit");
+const fit = await sizes();
+check(Math.abs(fit.width - fit.holder) < 2 && fit.pane + fit.table > 1280 - 120,
+      `Fit at 1280 px: the map ${fit.width.toFixed(0)} px in a pane of ${fit.pane.toFixed(0)} beside a table of ${fit.table.toFixed(0)}`);
+await page.click("#zoom-in");
+const bigger = await sizes();
+check(Math.abs(bigger.width / fit.width - 1.25) < 0.02, `zoom in scales by 1.25 (${bigger.width.toFixed(0)})`);
+await page.click("#zoom-out");
+check(Math.abs((await sizes()).width - fit.width) < 2, "zoom out takes it back");
+const box = await page.locator("#map").boundingBox();
+await page.mouse.move(box.x + 50, box.y + 50);
+await page.keyboard.down("Control");
+await page.mouse.wheel(0, -300);
+await page.keyboard.up("Control");
+await page.waitForTimeout(100);
+check((await sizes()).width > fit.width * 1.5, "Ctrl + wheel zooms in");
+await page.click("#zoom-fit");
+
+// Cues: the focus ring is outside the mark and differs from focused to
+// not; a changed mark has a marker of a colour no setting uses; the
+// table says "changed"; the check collapses to a line.
+await clickMark(0);
+const cues = await page.evaluate(() => {
+  const group = document.activeElement;
+  const target = group.querySelector(".target");
+  const ring = getComputedStyle(target).stroke;
+  const fills = [...document.querySelectorAll("#map .mark, #map .legend rect")]
+    .map((m) => getComputedStyle(m).fill);
+  const badge = document.querySelector("#map .changed-badge");
+  document.querySelector("h1").setAttribute("tabindex", "-1");
+  document.querySelector("h1").focus();
+  return { ring, unfocused: getComputedStyle(target).stroke, badge: badge && getComputedStyle(badge).fill,
+           fills, tag: document.querySelector("#table tr.changed")?.textContent || "",
+           open: document.querySelector("details").open,
+           summary: document.querySelector("#check-summary").textContent };
+});
+check(cues.ring !== "none" && cues.ring !== cues.unfocused, `a focused mark has a ring (${cues.ring}, ${cues.unfocused} unfocused)`);
+check(cues.badge !== null && !cues.fills.includes(cues.badge) && cues.badge !== cues.ring,
+      `the changed marker's colour ${cues.badge} is no setting's`);
+check(/changed/.test(cues.tag), "the table's changed row says changed");
+check(!cues.open && /ok/.test(cues.summary), `the check collapses to one line (${cues.summary})`);
+await axe("a changed page");
+
+// The error states.
+await pick("#ebp-input", "decdemo3.mcs");
+await axe("the table refused in the Table box");
+await pick("#bits-input", "damaged.mcs");
+await axe("a damaged bitstream");
+await pick("#bits-input", "decdemo5.rbt");
+await axe("a table of another device");
+await page.setViewportSize({ width: 1200, height: 900 });
+
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
 await load("decdemo3.rbt");
 let reached = false;
@@ -401,11 +487,15 @@ if (screenshot) {
 
 // An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
 // blocks that scroll themselves may be wider.
-for (const width of [800, 400]) {
+for (const width of [800, 400, 390]) {
   await page.setViewportSize({ width: width, height: 900 });
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   check(wide <= width, `the page fits a window ${width} px wide (${wide})`);
 }
+// On a phone the Setting column and the buttons stand inside the screen.
+const phone = await page.evaluate(() => Math.max(...[...document.querySelectorAll(
+  "#table td[data-head=Setting], button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
+check(phone <= 390, `on a 390 px phone the settings, buttons and map end by ${phone.toFixed(0)} px`);
 
 check(errors.length === 0, "no script error and no request off the machine", errors.join("\n"));
 await browser.close();
