@@ -481,8 +481,11 @@ check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join
 }
 
 if (screenshot) {
-  await page.setViewportSize({ width: 1200, height: 1000 });
+  await page.setViewportSize({ width: 1280, height: 1000 });
+  await page.click("#zoom-fit");
   await page.screenshot({ path: screenshot, fullPage: false });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: screenshot.replace(/\.png$/, "_phone.png"), fullPage: false });
 }
 
 // An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
