@@ -148,7 +148,8 @@ void DecoderMap(const xc4000::Device& layout,
     ty += 2;
   }
 
-  // The CLB array, numbered as in the control file: R1C1 top left.
+  // The CLB array, numbered as in the control file: R1C1 top left; the
+  // numbers dark enough on the cells' grey to be read (4.5:1 and more).
   svg.Open("g",
            {{"class", "array"}, {"fill", "#f5f5f5"}, {"stroke", "#bdbdbd"}});
   for (int row = 1; row <= n; ++row) {
@@ -164,7 +165,7 @@ void DecoderMap(const xc4000::Device& layout,
                 {"y", Coordinate(y + kCell / 2 + 3)},
                 {"font-size", "8"},
                 {"text-anchor", "middle"},
-                {"fill", "#9e9e9e"},
+                {"fill", "#616161"},
                 {"stroke", "none"}},
                "R" + std::to_string(row) + "C" + std::to_string(col));
     }

@@ -9,7 +9,10 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { chromium } from "playwright-core";
+
+const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const [pagePath, decsetExe, talvenExe, examples, scratch, screenshot] =
   process.argv.slice(2);
@@ -19,9 +22,9 @@ function check(ok, what, detail = "") {
   if (!ok) failures++;
 }
 
-// The native decset in the scratch folder: {status, out, err}.
-function decset(args) {
-  const run = spawnSync(decsetExe, args, { cwd: scratch, encoding: "latin1" });
+// The native decset in the scratch folder (or |cwd|): {status, out, err}.
+function decset(args, cwd = scratch) {
+  const run = spawnSync(decsetExe, args, { cwd: cwd, encoding: "latin1" });
   return { status: run.status, out: run.stdout, err: run.stderr };
 }
 
@@ -49,6 +52,13 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
 const page = await context.newPage();
 const errors = [];
+// Every question the page asks: answered as |answer| says, and noted.
+const dialogs = [];
+let answer = true;
+page.on("dialog", async (dialog) => {
+  dialogs.push(dialog.type());
+  if (answer) await dialog.accept(); else await dialog.dismiss();
+});
 page.on("pageerror", (error) => errors.push(String(error)));
 page.on("request", (request) => {
   if (!request.url().startsWith("file:") && !request.url().startsWith("blob:") &&
@@ -60,6 +70,21 @@ const opened = Date.now();
 await page.goto("file://" + path.resolve(pagePath));
 await page.waitForSelector("body[data-ready=true]");
 console.log(`     the page is ready ${Date.now() - opened} ms after it was opened`);
+
+// axe-core's rules on the page as it stands: no violation.
+async function axe(state) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axeSource });
+  const result = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => v.id + " (" + v.nodes.length + "): " + v.nodes.slice(0, 2).map((n) => n.target).join(" ")));
+  check(result.length === 0, `axe-core finds no violation on ${state}`, result.join("\n     "));
+}
+const ready = await page.evaluate(() => performance.getEntriesByName("decset-ready")[0].startTime);
+console.log(`     the page's own mark: ready ${ready.toFixed(1)} ms after navigation began`);
+await axe("the empty page");
+
+// The empty page says what to open first.
+check(/\.ebp table/.test(await page.textContent("#next")),
+      `the empty page says to open the table first (${await page.textContent("#next")})`);
 
 const connections = JSON.parse(decset(["show", "decoders.ebp", "decdemo3.rbt", "--format=json"]).out)
   .connections.filter((c) => c.edge !== null);
@@ -130,7 +155,10 @@ for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
   check(set.status === 0, `${file}: decset set runs`, set.err);
   check(saved.equals(fs.readFileSync(path.join(scratch, "expected" + ext))),
         `${file}: Save gives the bytes decset set writes`);
-  check(download.suggestedFilename() === file, `${file}: saved under its own name`);
+  check(download.suggestedFilename() === path.parse(file).name + "-set" + ext,
+        `${file}: offered as ${download.suggestedFilename()}, not over the input`);
+  check((await page.textContent("#bits-name")) === file && (await page.textContent("#ebp-name")) === "decoders.ebp",
+        `${file}: each box shows the one file open in it`);
 
   // Save as: convert's bytes.
   await page.selectOption("#save-as-format", "hex");
@@ -158,6 +186,257 @@ check((await page.textContent("#bits-message")) === expected,
 check((await page.locator("#map svg").count()) === 0 && (await page.textContent("#lines")) === "",
       "and no map or terms");
 
+// The bytes of a download. Headless Chromium now and then drops a
+// download that follows many others; the click is tried again once then,
+// and the log says so.
+async function saved(button) {
+  for (let attempt = 0; attempt < 2; attempt++) {
+    const [download] = await Promise.all([
+      page.waitForEvent("download", { timeout: 5000 }).catch(() => null), page.click(button)]);
+    if (download !== null) {
+      return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+    }
+    console.log(`     no download after ${button}: clicked again`);
+  }
+  return { name: "", bytes: Buffer.alloc(0),
+           message: (await page.textContent("#bits-message")) + (await page.textContent("#ebp-message")) };
+}
+
+// What native decset writes for Save as FORMAT of |file| with |args|: set
+// in a folder of its own, then convert of that copy, named as the input,
+// to a file of the input's base name. Without changes, convert of the
+// input itself.
+function nativeSaveAs(file, args, format) {
+  const work = fs.mkdtempSync(path.join(scratch, "native-"));
+  for (const folder of ["in", "copy", "save"]) fs.mkdirSync(path.join(work, folder));
+  fs.copyFileSync(path.join(scratch, file), path.join(work, "in", file));
+  fs.copyFileSync(path.join(scratch, "decoders.ebp"), path.join(work, "in", "decoders.ebp"));
+  let from = path.join(work, "in");
+  if (args.length > 0) {
+    const set = decset(["set", "-o", path.join("..", "copy", file), "--", "decoders.ebp", file]
+      .concat(args), from);
+    if (set.status !== 0) return null;
+    from = path.join(work, "copy");
+  }
+  const out = path.join(work, "save", path.parse(file).name + "." + format);
+  const convert = decset(["convert", "-o", out, "--", file], from);
+  if (convert.status !== 0) return null;
+  const bytes = fs.readFileSync(out);
+  fs.rmSync(work, { recursive: true });
+  return bytes;
+}
+
+// Save as in every format from three input formats, two marks changed:
+// the page's download is native decset's file byte for byte.
+const formats = ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"];
+for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
+  await load(file);
+  for (const n of [0, 3]) {
+    const done = await page.evaluate(() => window.decsetPage.redraws);
+    await page.locator("#map g.connection .mark").nth(n).click();
+    await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  }
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes))
+    .map(([s, v]) => s + "=" + v);
+  for (const format of formats) {
+    await page.selectOption("#save-as-format", format);
+    const got = await saved("#save-as");
+    const want = nativeSaveAs(file, args, format);
+    check(want !== null && got.bytes.equals(want),
+          `${file} with ${args.join(" ")}: Save as .${format} gives native decset's bytes`, got.message);
+    check(got.name.startsWith(path.parse(file).name) && got.name.endsWith("." + format),
+          `${file}: Save as .${format} offers ${got.name}`);
+  }
+}
+
+// Names the page must keep as names: one beginning with "-", one of a
+// scratch file of an older page, one with blanks. Each opens, its check is
+// decset's, and Save as in its own format and in .c gives native bytes.
+for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.mcs"],
+                            ["decdemo 3 copy.bit", "decdemo3.bit"]]) {
+  fs.copyFileSync(path.join(scratch, from), path.join(scratch, name));
+  await load(name);
+  check((await page.textContent("#bits-message")) === "", `${name}: opens without a message`,
+        await page.textContent("#bits-message"));
+  check((await page.textContent("#check")) === decset(["check", "--", name]).out,
+        `${name}: the check is decset's`);
+  check((await page.locator("#map g.connection").count()) === connections.length,
+        `${name}: the map has its marks`);
+  for (const format of [path.extname(name).slice(1), "c"]) {
+    await page.selectOption("#save-as-format", format);
+    const got = await saved("#save-as");
+    const want = nativeSaveAs(name, [], format);
+    check(want !== null && got.bytes.equals(want), `${name}: Save as .${format} gives native decset's bytes`,
+          got.message);
+  }
+}
+
+// A click on a mark, waited for.
+async function clickMark(n) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.locator("#map g.connection .mark").nth(n).click();
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+}
+const changed = () => page.evaluate(() => Object.keys(window.decsetPage.changes).length);
+
+// Files go where the user put them: a bitstream in the Table picker is
+// refused there; the table of another device is reported beside the
+// table; a file picked again is read again.
+await load("decdemo3.rbt");
+await pick("#ebp-input", "decdemo3.mcs");
+check(/decdemo3\.mcs is a bitstream/.test(await page.textContent("#ebp-message")) &&
+      (await page.textContent("#bits-message")) === "",
+      `an .mcs in the Table picker is refused in the Table box (${await page.textContent("#ebp-message")})`);
+check((await page.textContent("#ebp-name")) === "decoders.ebp" &&
+      (await page.textContent("#bits-name")) === "decdemo3.rbt",
+      "and both boxes keep their files");
+fs.copyFileSync(path.join(examples, "decdemo5.rbt"), path.join(scratch, "decdemo5.rbt"));
+await pick("#bits-input", "decdemo5.rbt");
+const device = decset(["show", "--", "decoders.ebp", "decdemo5.rbt"]).err;
+check((await page.textContent("#ebp-message")) === device && (await page.textContent("#bits-message")) === "",
+      "the table of another device is reported beside the table", device);
+fs.copyFileSync(path.join(scratch, "decdemo3.mcs"), path.join(scratch, "twice.mcs"));
+await pick("#bits-input", "twice.mcs");
+check((await page.textContent("#bits-message")) === "", "twice.mcs opens");
+fs.copyFileSync(path.join(scratch, "damaged.mcs"), path.join(scratch, "twice.mcs"));
+await pick("#bits-input", "twice.mcs");
+check((await page.textContent("#bits-message")) === decset(["check", "--", "twice.mcs"]).err,
+      "the same file picked again is read again");
+
+// A dropped file goes where its content belongs, whatever its name.
+async function drop(name, from) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  const bytes = [...fs.readFileSync(path.join(scratch, from))];
+  await page.evaluate(([name, bytes]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(bytes)], name));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, [name, bytes]);
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+}
+await drop("bitstream.ebp", "decdemo3.rbt");
+check((await page.textContent("#bits-name")) === "bitstream.ebp" &&
+      (await page.textContent("#ebp-name")) === "decoders.ebp" &&
+      (await page.locator("#map g.connection").count()) === connections.length,
+      "a bitstream dropped under a table's name opens as the bitstream");
+
+// Unsaved changes: opening another file asks first; no answers no.
+await load("decdemo3.rbt");
+await clickMark(0);
+await clickMark(3);
+dialogs.length = 0;
+answer = false;
+await pick("#bits-input", "decdemo3.mcs");
+check(dialogs.join() === "confirm" && (await changed()) === 2 &&
+      (await page.textContent("#bits-name")) === "decdemo3.rbt",
+      `another file with changes unsaved asks first, and No keeps them (${dialogs.join()})`);
+answer = true;
+
+// Ctrl+Z undoes as Undo does.
+await page.keyboard.press("Control+z");
+check((await changed()) === 1, "Ctrl+Z takes the last change back");
+
+// The exported map says it shows changes, and how many.
+await clickMark(5);
+const [changedMap] = await Promise.all([page.waitForEvent("download"), page.click("#export-map")]);
+const changedSvg = fs.readFileSync(await changedMap.path(), "utf8");
+check(/showing 2 changed settings/.test(changedSvg.replace(/<[^>]*>/g, " ").replace(/\s+/g, " ")), "the exported map says it shows 2 changed settings");
+
+// Saved: another file opens without a question.
+await saved("#save");
+dialogs.length = 0;
+await pick("#bits-input", "decdemo3.mcs");
+check(dialogs.length === 0 && (await page.textContent("#bits-name")) === "decdemo3.mcs",
+      "after Save another file opens without a question");
+
+// A bitstream whose error-check fields differ from frame to frame opens
+// read-only, with a note; a click changes nothing and blanks nothing.
+{
+  const lines = fs.readFileSync(path.join(scratch, "decdemo3.rbt"), "latin1").split("\r\n");
+  for (const i of [20, 30]) lines[i] = lines[i].slice(0, -4) + (lines[i].endsWith("1001") ? "0110" : "1001");
+  fs.writeFileSync(path.join(scratch, "crc.rbt"), lines.join("\r\n"), "latin1");
+}
+await pick("#bits-input", "crc.rbt");
+check(/error-check/.test(await page.textContent("#bits-note")), "a bitstream with a CRC opens with a note",
+      await page.textContent("#bits-note"));
+check((await page.locator("#map g.connection[tabindex]").count()) === 0, "and its marks are read-only");
+const before = await page.evaluate(() => window.decsetPage.redraws);
+await page.locator("#map g.connection .mark").nth(0).click();
+check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
+      (await page.locator("#map svg").count()) === 1, "a click on it changes nothing and leaves the map");
+
+// The map at 1280 px: Fit uses the width beside the table; zoom in and
+// out by the buttons and by Ctrl + wheel; the default makes targets of 24
+// px and glyphs of 9 px.
+await page.setViewportSize({ width: 1280, height: 900 });
+await load("decdemo3.rbt");
+await axe("the loaded page");
+const sizes = () => page.evaluate(() => {
+  const svg = document.querySelector("#map svg");
+  const view = svg.viewBox.baseVal.width;
+  const scale = svg.getBoundingClientRect().width / view;
+  const targets = [...svg.querySelectorAll(".target")].map((t) => t.getBoundingClientRect());
+  const glyphs = [...svg.querySelectorAll(".connections .glyph")].map((g) => +g.getAttribute("font-size") * scale);
+  return { width: svg.getBoundingClientRect().width, holder: document.querySelector("#map").clientWidth,
+           pane: document.querySelector(".map-pane").getBoundingClientRect().width,
+           table: document.querySelector(".table-pane").getBoundingClientRect().width,
+           target: Math.min(...targets.map((r) => Math.min(r.width, r.height))), glyph: Math.min(...glyphs) };
+});
+const start = await sizes();
+check(start.target >= 24 && start.glyph >= 9,
+      `at the default zoom targets are ${start.target.toFixed(1)} px, glyphs ${start.glyph.toFixed(1)} px`);
+await page.click("#zoom-fit");
+const fit = await sizes();
+check(Math.abs(fit.width - fit.holder) < 2 && fit.pane + fit.table > 1280 - 120,
+      `Fit at 1280 px: the map ${fit.width.toFixed(0)} px in a pane of ${fit.pane.toFixed(0)} beside a table of ${fit.table.toFixed(0)}`);
+await page.click("#zoom-in");
+const bigger = await sizes();
+check(Math.abs(bigger.width / fit.width - 1.25) < 0.02, `zoom in scales by 1.25 (${bigger.width.toFixed(0)})`);
+await page.click("#zoom-out");
+check(Math.abs((await sizes()).width - fit.width) < 2, "zoom out takes it back");
+const box = await page.locator("#map").boundingBox();
+await page.mouse.move(box.x + 50, box.y + 50);
+await page.keyboard.down("Control");
+await page.mouse.wheel(0, -300);
+await page.keyboard.up("Control");
+await page.waitForTimeout(100);
+check((await sizes()).width > fit.width * 1.5, "Ctrl + wheel zooms in");
+await page.click("#zoom-fit");
+
+// Cues: the focus ring is outside the mark and differs from focused to
+// not; a changed mark has a marker of a colour no setting uses; the
+// table says "changed"; the check collapses to a line.
+await clickMark(0);
+const cues = await page.evaluate(() => {
+  const group = document.activeElement;
+  const target = group.querySelector(".target");
+  const ring = getComputedStyle(target).stroke;
+  const fills = [...document.querySelectorAll("#map .mark, #map .legend rect")]
+    .map((m) => getComputedStyle(m).fill);
+  const badge = document.querySelector("#map .changed-badge");
+  document.querySelector("h1").setAttribute("tabindex", "-1");
+  document.querySelector("h1").focus();
+  return { ring, unfocused: getComputedStyle(target).stroke, badge: badge && getComputedStyle(badge).fill,
+           fills, tag: document.querySelector("#table tr.changed")?.textContent || "",
+           open: document.querySelector("details").open,
+           summary: document.querySelector("#check-summary").textContent };
+});
+check(cues.ring !== "none" && cues.ring !== cues.unfocused, `a focused mark has a ring (${cues.ring}, ${cues.unfocused} unfocused)`);
+check(cues.badge !== null && !cues.fills.includes(cues.badge) && cues.badge !== cues.ring,
+      `the changed marker's colour ${cues.badge} is no setting's`);
+check(/changed/.test(cues.tag), "the table's changed row says changed");
+check(!cues.open && /ok/.test(cues.summary), `the check collapses to one line (${cues.summary})`);
+await axe("a changed page");
+
+// The error states.
+await pick("#ebp-input", "decdemo3.mcs");
+await axe("the table refused in the Table box");
+await pick("#bits-input", "damaged.mcs");
+await axe("a damaged bitstream");
+await pick("#bits-input", "decdemo5.rbt");
+await axe("a table of another device");
+await page.setViewportSize({ width: 1200, height: 900 });
+
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
 await load("decdemo3.rbt");
 let reached = false;
@@ -173,18 +452,53 @@ await page.keyboard.press(" ");
 const keyed = await page.evaluate(() => Object.values(window.decsetPage.changes));
 check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join(" ")})`);
 
+// Leaving the page: the browser's question with changes unsaved, none
+// without.
+{
+  const other = await context.newPage();
+  const asked = [];
+  other.on("dialog", async (d) => { asked.push(d.type()); await d.dismiss(); });
+  await other.goto("file://" + path.resolve(pagePath));
+  await other.waitForSelector("body[data-ready=true]");
+  await other.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
+  await other.setInputFiles("#bits-input", path.join(scratch, "decdemo3.rbt"));
+  await other.waitForSelector("#map g.connection");
+  await other.click("h1");
+  await other.close({ runBeforeUnload: true });
+  await page.waitForTimeout(300);
+  check(asked.length === 0, `no question on leaving without changes (${asked.join()})`);
+  const third = await context.newPage();
+  third.on("dialog", async (d) => { asked.push(d.type()); await d.accept(); });
+  await third.goto("file://" + path.resolve(pagePath));
+  await third.waitForSelector("body[data-ready=true]");
+  await third.setInputFiles("#ebp-input", path.join(scratch, "decoders.ebp"));
+  await third.setInputFiles("#bits-input", path.join(scratch, "decdemo3.rbt"));
+  await third.waitForSelector("#map g.connection");
+  await third.locator("#map g.connection .mark").nth(0).click();
+  await third.close({ runBeforeUnload: true });
+  for (let i = 0; i < 20 && asked.length === 0; i++) await page.waitForTimeout(100);
+  check(asked.join() === "beforeunload", `leaving with changes asks first (${asked.join()})`);
+}
+
 if (screenshot) {
-  await page.setViewportSize({ width: 1200, height: 1000 });
+  await page.setViewportSize({ width: 1280, height: 1000 });
+  await page.click("#zoom-fit");
   await page.screenshot({ path: screenshot, fullPage: false });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: screenshot.replace(/\.png$/, "_phone.png"), fullPage: false });
 }
 
 // An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
 // blocks that scroll themselves may be wider.
-for (const width of [800, 400]) {
+for (const width of [800, 400, 390]) {
   await page.setViewportSize({ width: width, height: 900 });
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   check(wide <= width, `the page fits a window ${width} px wide (${wide})`);
 }
+// On a phone the Setting column and the buttons stand inside the screen.
+const phone = await page.evaluate(() => Math.max(...[...document.querySelectorAll(
+  "#table td[data-head=Setting], button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
+check(phone <= 390, `on a 390 px phone the settings, buttons and map end by ${phone.toFixed(0)} px`);
 
 check(errors.length === 0, "no script error and no request off the machine", errors.join("\n"));
 await browser.close();
