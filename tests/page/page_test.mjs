@@ -226,6 +226,28 @@ function nativeSaveAs(file, args, format) {
   return bytes;
 }
 
+// A .bit file with its date and time fields (c and d) blanked: made of a
+// file that names none, they are the clock's, which may have moved on a
+// second between the page's run and the native one.
+function withoutBitDate(bytes) {
+  const b = Buffer.from(bytes);
+  let at = 13;  // past the magic bytes, up to the e field
+  while (at + 3 <= b.length && b[at] !== 0x65) {
+    const length = b.readUInt16BE(at + 1);
+    if (b[at] === 0x63 || b[at] === 0x64) b.fill(0, at + 3, at + 3 + length);
+    at += 3 + length;
+  }
+  return b;
+}
+
+// Whether the page's file is native decset's, byte for byte but for a
+// .bit file's clock.
+function sameFile(got, want, format) {
+  if (want === null) return false;
+  if (format !== "bit") return got.equals(want);
+  return withoutBitDate(got).equals(withoutBitDate(want));
+}
+
 // Save as in every format from three input formats, two marks changed:
 // the page's download is native decset's file byte for byte.
 const formats = ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"];
@@ -242,7 +264,7 @@ for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
     await page.selectOption("#save-as-format", format);
     const got = await saved("#save-as");
     const want = nativeSaveAs(file, args, format);
-    check(want !== null && got.bytes.equals(want),
+    check(sameFile(got.bytes, want, format),
           `${file} with ${args.join(" ")}: Save as .${format} gives native decset's bytes`, got.message);
     check(got.name.startsWith(path.parse(file).name) && got.name.endsWith("." + format),
           `${file}: Save as .${format} offers ${got.name}`);
@@ -266,7 +288,7 @@ for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.
     await page.selectOption("#save-as-format", format);
     const got = await saved("#save-as");
     const want = nativeSaveAs(name, [], format);
-    check(want !== null && got.bytes.equals(want), `${name}: Save as .${format} gives native decset's bytes`,
+    check(sameFile(got.bytes, want, format), `${name}: Save as .${format} gives native decset's bytes`,
           got.message);
   }
 }
