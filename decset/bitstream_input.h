@@ -38,15 +38,8 @@ class BitstreamInput {
   /// |format_found|, when given, learns the format as soon as it is known,
   /// so that a file that breaks its format's rules can be named by it.
   BitstreamInput(const std::string& file, const InputChoice& choice,
-                 ImageNeeds needs,
+                 ImageNeeds needs = ImageNeeds::kPlaces,
                  std::optional<formats::FileFormat>* format_found = nullptr);
-  /// The same, with |places| for ImageNeeds::kPlaces, else kConvert.
-  BitstreamInput(const std::string& file, const InputChoice& choice,
-                 bool places = true,
-                 std::optional<formats::FileFormat>* format_found = nullptr)
-      : BitstreamInput(file, choice,
-                       places ? ImageNeeds::kPlaces : ImageNeeds::kConvert,
-                       format_found) {}
 
   /// A file made in memory, |bytes| of |format| under the name |name|: an
   /// image's bit order is |order|, or found from its header.

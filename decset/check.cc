@@ -31,7 +31,8 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   FileFacts facts;
   try {
     std::vector<formats::BitChar> none;
-    BitstreamInput input(options.rbt, options.input, true, &format);
+    BitstreamInput input(options.rbt, options.input, ImageNeeds::kPlaces,
+                         &format);
     s = ScanBitstream(input, options.device, {}, &none);
     // No dummy bits: a table named in the bitstream's place is said so.
     if (s.layout == nullptr) RefuseTableAsBitstream(options.rbt);

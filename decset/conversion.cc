@@ -173,6 +173,18 @@ std::string ConvertedFile(BitstreamInput& input,
   return text;
 }
 
+void RequireMeaning(formats::FileFormat format,
+                    const std::optional<formats::BitOrder>& order,
+                    const std::string& name) {
+  if (format == formats::FileFormat::kRbt && order) {
+    throw Problem("--bit-order has no meaning for a rawbits file");
+  }
+  if (!name.empty() && format != formats::FileFormat::kC) {
+    throw Problem(std::string("--name names a C array; the output is ") +
+                  formats::FormatDescription(format));
+  }
+}
+
 std::string FormatNamedByPath(const std::string& path) {
   const std::optional<formats::FileFormat> named = formats::FormatOfPath(path);
   return named ? formats::FormatDescription(*named) : "";

@@ -32,6 +32,13 @@ struct ConversionTarget {
 std::string ConvertedFile(BitstreamInput& input,
                           const ConversionTarget& target);
 
+/// The options of a written file must mean something for |format|: a bit
+/// order not for rawbits text, a C array's |name| only for a C array.
+/// Throws a Problem naming the one that does not.
+void RequireMeaning(formats::FileFormat format,
+                    const std::optional<formats::BitOrder>& order,
+                    const std::string& name);
+
 /// The format that |path|'s extension names, as "Intel MCS-86 (.mcs)";
 /// empty where it names none.
 std::string FormatNamedByPath(const std::string& path);

@@ -20,13 +20,7 @@ int Convert(const ConvertOptions& options, std::ostream& out,
                                             "); --to names one");
     }
   }
-  if (*to == formats::FileFormat::kRbt && options.order) {
-    throw Problem("--bit-order has no meaning for a rawbits file");
-  }
-  if (!options.name.empty() && *to != formats::FileFormat::kC) {
-    throw Problem(std::string("--name names a C array; the output is ") +
-                  formats::FormatDescription(*to));
-  }
+  RequireMeaning(*to, options.order, options.name);
   BitstreamInput input(options.in, options.input, ImageNeeds::kConvert);
   const std::string text =
       ConvertedFile(input, {*to, options.order, options.out, options.name,

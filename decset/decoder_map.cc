@@ -126,27 +126,25 @@ void DecoderMap(const xc4000::Device& layout,
   const int n = layout.grid;
   SvgWriter svg(map.width, map.height, write);
 
+  // The title's lines, then the subtitle's: each line |rise| below the
+  // one before it, and |gap| more.
   double ty = kPad;
-  for (const std::string& line : map.title) {
-    ty += 18;
-    svg.Text("text",
-             {{"x", Coordinate(kPad)},
-              {"y", Coordinate(ty)},
-              {"font-size", "18"},
-              {"class", "title"}},
-             line);
-    ty += 4;
-  }
-  for (const std::string& line : map.subtitle) {
-    ty += 14;
-    svg.Text("text",
-             {{"x", Coordinate(kPad)},
-              {"y", Coordinate(ty)},
-              {"font-size", "12"},
-              {"class", "subtitle"}},
-             line);
-    ty += 2;
-  }
+  auto caption_lines = [&](const std::vector<std::string>& texts,
+                           const char* name, const char* size, double rise,
+                           double gap) {
+    for (const std::string& text : texts) {
+      ty += rise;
+      svg.Text("text",
+               {{"x", Coordinate(kPad)},
+                {"y", Coordinate(ty)},
+                {"font-size", size},
+                {"class", name}},
+               text);
+      ty += gap;
+    }
+  };
+  caption_lines(map.title, "title", "18", 18, 4);
+  caption_lines(map.subtitle, "subtitle", "12", 14, 2);
 
   // The CLB array, numbered as in the control file: R1C1 top left; the
   // numbers dark enough on the cells' grey to be read (4.5:1 and more).

@@ -105,9 +105,7 @@ std::string PatchedImage(BitstreamInput& input,
 // The copy is written in |format|: --bit-order must have a meaning for
 // it, and the output's name must not promise another format.
 void RequireWrittenAs(const SetOptions& options, formats::FileFormat format) {
-  if (format == formats::FileFormat::kRbt && options.order) {
-    throw Problem("--bit-order has no meaning for a rawbits file");
-  }
+  RequireMeaning(format, options.order, "");
   const std::optional<formats::FileFormat> named =
       formats::FormatOfPath(options.out);
   if (named && *named != format) {
