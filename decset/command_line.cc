@@ -1,7 +1,9 @@
 #include "decset/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <new>
 
@@ -36,6 +38,8 @@ enum Option : unsigned {
   kBitOrder = 1 << 8,
   kTo = 1 << 9,
   kName = 1 << 10,
+  kSettings = 1 << 11,
+  kSignal = 1 << 12,
 };
 
 // The format names that --input-format (no C array) and --to take.
@@ -52,10 +56,12 @@ std::string DeviceNames() {
 
 struct OptionEntry {
   Option option;
-  const char* name;   // the long name
-  char letter;        // the short name, or 0
-  const char* value;  // the value's name in --help; nullptr for none
-  std::string help;   // for --help, one paragraph
+  const char* name;       // the long name
+  char letter;            // the short name, or 0
+  const char* value;      // the value's name in --help; nullptr for none
+  std::string help;       // for --help, one paragraph
+  bool repeated = false;  // each time it is given adds a value
+  bool input = false;     // its value names an input, "-" standard input
 };
 
 const std::vector<OptionEntry>& Options() {
@@ -67,7 +73,9 @@ const std::vector<OptionEntry>& Options() {
       {kForce, "force", 0, nullptr,
        "set a bitstream whose error-check fields vary"},
       {kDevice, "device", 0, "D", "check against " + DeviceNames()},
-      {kFormat, "format", 0, "F", "text (the default), csv or json"},
+      {kFormat, "format", 0, "F",
+       "text (the default), csv or json; for show and diff also settings, a "
+       "settings file"},
       {kInputFormat, "input-format", 0, "F",
        "read the bitstream as " + InputFormats() +
            " (found from its content otherwise)"},
@@ -79,6 +87,13 @@ const std::vector<OptionEntry>& Options() {
        "the output's format: " + OutputFormats() +
            " (else from OUT's name for convert, the input's for set)"},
       {kName, "name", 0, "NAME", "the C array's name (else OUT's base name)"},
+      {kSettings, "settings", 0, "FILE",
+       "set the assignments of a settings file too, one SIGNAL=SETTING a "
+       "line, as show writes it in the settings format (repeatable; - for "
+       "standard input)",
+       true, true},
+      {kSignal, "signal", 0, "NAME",
+       "report only the connections of this signal (repeatable)", true},
       {kHelpOption, "help", 0, nullptr, "this text"},
       {kVersion, "version", 0, nullptr, "the version"},
   };
@@ -97,6 +112,8 @@ const OptionEntry& EntryOf(Option option) {
 struct Parsed {
   std::vector<std::string> words;  // the command, then its operands
   std::map<Option, std::string> values;
+  /// Every value of a repeated option, in the order given.
+  std::map<Option, std::vector<std::string>> lists;
   unsigned given = 0;
   Option first_given_of(unsigned set) const {
     for (const OptionEntry& entry : Options()) {
@@ -107,6 +124,10 @@ struct Parsed {
   std::string value(Option option, const std::string& otherwise = "") const {
     const auto found = values.find(option);
     return found == values.end() ? otherwise : found->second;
+  }
+  std::vector<std::string> list(Option option) const {
+    const auto found = lists.find(option);
+    return found == lists.end() ? std::vector<std::string>{} : found->second;
   }
 };
 
@@ -138,13 +159,27 @@ struct Command {
   throw Problem(text + "\nTry 'decset --help'.");
 }
 
-Format FormatOf(const Parsed& parsed, bool csv) {
+// The report's format, one of those a command writes.
+Format FormatOf(const Parsed& parsed, std::initializer_list<Format> taken) {
+  static const std::pair<const char*, Format> kNames[] = {
+      {"text", Format::kText},
+      {"csv", Format::kCsv},
+      {"json", Format::kJson},
+      {"settings", Format::kSettings}};
   const std::string format = parsed.value(kFormat, "text");
-  if (format == "text") return Format::kText;
-  if (format == "json") return Format::kJson;
-  if (format == "csv" && csv) return Format::kCsv;
+  for (const auto& [name, named] : kNames) {
+    if (format == name &&
+        std::find(taken.begin(), taken.end(), named) != taken.end()) {
+      return named;
+    }
+  }
   Usage("unknown format '" + format + "' for " + parsed.words[0]);
 }
+
+constexpr std::initializer_list<Format> kReports = {Format::kText, Format::kCsv,
+                                                    Format::kJson};
+constexpr std::initializer_list<Format> kReportsAndSettings = {
+    Format::kText, Format::kCsv, Format::kJson, Format::kSettings};
 
 std::optional<formats::BitOrder> BitOrderOf(const Parsed& parsed) {
   if (!(parsed.given & kBitOrder)) return std::nullopt;
@@ -221,7 +256,8 @@ const std::string& Operand(const Parsed& parsed, size_t i) {
 size_t Operands(const Parsed& parsed) { return parsed.words.size() - 1; }
 
 int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
-  CheckOptions options{Operand(p, 0), nullptr, FormatOf(p, false), InputOf(p)};
+  CheckOptions options{Operand(p, 0), nullptr,
+                       FormatOf(p, {Format::kText, Format::kJson}), InputOf(p)};
   if (p.given & kDevice) {
     options.device = xc4000::FindDevice(p.value(kDevice));
     if (options.device == nullptr) {
@@ -233,15 +269,16 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
-                            InputOf(p)};
+  const ShowOptions options{Operand(p, 0), Operand(p, 1),
+                            FormatOf(p, kReportsAndSettings), InputOf(p),
+                            p.list(kSignal)};
   return NamingTables(options.ebp, {options.rbt},
                       [&] { return Show(options, out, err); });
 }
 
 int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
-  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, true),
-                            InputOf(p)};
+  const ShowOptions options{Operand(p, 0), Operand(p, 1), FormatOf(p, kReports),
+                            InputOf(p), p.list(kSignal)};
   return NamingTables(options.ebp, {options.rbt},
                       [&] { return Lines(options, out, err); });
 }
@@ -253,6 +290,10 @@ int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.out = p.value(kOutput);
   options.force = (p.given & kForce) != 0;
   options.assignments = {p.words.begin() + 3, p.words.end()};
+  options.settings = p.list(kSettings);
+  if (options.assignments.empty() && options.settings.empty()) {
+    Usage("set needs SIGNAL=SETTING or --settings FILE");
+  }
   // --to and --bit-order are the copy's.
   options.input = InputFormatOf(p);
   options.to = OutputFormatOf(p);
@@ -265,7 +306,8 @@ int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
 int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
   const bool table = Operands(p) == 3;
   DiffOptions options{table ? Operand(p, 0) : "", Operand(p, table ? 1 : 0),
-                      Operand(p, table ? 2 : 1), FormatOf(p, true), InputOf(p)};
+                      Operand(p, table ? 2 : 1),
+                      FormatOf(p, kReportsAndSettings), InputOf(p)};
   return NamingTables(options.ebp, {options.a, options.b},
                       [&] { return Diff(options, out, err); });
 }
@@ -329,12 +371,14 @@ const std::vector<Command>& Commands() {
        "",
        2,
        2,
-       {{kFormat, "[--format text|csv|json]"},
+       {{kFormat, "[--format text|csv|json|settings]"},
+        {kSignal, "[--signal NAME]..."},
         kInputFormatTaken,
         kBitOrderTaken},
        RunShow,
        "every record block of an .ebp file: the connection it programs, its "
-       "two bits in the bitstream and their setting",
+       "two bits in the bitstream and their setting; as a settings file, one "
+       "SIGNAL=SETTING a line, that set takes back",
        "decset show decoders.ebp decdemo3.rbt --format=csv"},
       {"lines",
        "FILE.ebp BITSTREAM",
@@ -342,6 +386,7 @@ const std::vector<Command>& Commands() {
        2,
        2,
        {{kFormat, "[--format text|csv|json]"},
+        {kSignal, "[--signal NAME]..."},
         kInputFormatTaken,
         kBitOrderTaken},
        RunLines,
@@ -350,17 +395,18 @@ const std::vector<Command>& Commands() {
        "decset lines decoders.ebp decdemo3.rbt"},
       {"set",
        "FILE.ebp BITSTREAM",
-       "SIGNAL=SETTING...",
-       3,
+       "[SIGNAL=SETTING]...",
+       2,
        kAny,
        {{kOutput, "-o OUT", true},
         {kTo, "[--to FORMAT]"},
         {kBitOrder, "[--bit-order msb|lsb]"},
         {kForce, "[--force]"},
+        {kSettings, "[--settings FILE]..."},
         kInputFormatTaken},
        RunSet,
-       "a copy of the bitstream, in its format, with the named connections "
-       "set",
+       "a copy of the bitstream, in its format, with the connections set "
+       "that the command line and the settings files name",
        "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
        "IOSEL_T1=complement"},
       {"diff",
@@ -368,12 +414,13 @@ const std::vector<Command>& Commands() {
        "",
        2,
        3,
-       {{kFormat, "[--format text|csv|json]"},
+       {{kFormat, "[--format text|csv|json|settings]"},
         kInputFormatTaken,
         kBitOrderTaken},
        RunDiff,
        "every bit where two bitstreams differ; with a table, the terms of the "
-       "decoder lines that changed",
+       "decoder lines that changed, or as a settings file B's settings where "
+       "they differ, which set applies to another bitstream",
        "decset diff decoders.ebp decdemo3.rbt patched3.rbt"},
       {"map",
        "FILE.ebp BITSTREAM",
@@ -464,6 +511,7 @@ Parsed Parse(const std::vector<std::string>& args) {
   auto take = [&](const OptionEntry& entry, const std::string& value) {
     parsed.given |= entry.option;
     parsed.values[entry.option] = value;
+    if (entry.repeated) parsed.lists[entry.option].push_back(value);
   };
   bool options_end = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -534,6 +582,12 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   }
   int from_input = 0;
   for (size_t i = 1; i < p.words.size(); ++i) from_input += p.words[i] == "-";
+  for (const OptionEntry& entry : Options()) {
+    if (!entry.input) continue;
+    for (const std::string& value : p.list(entry.option)) {
+      from_input += value == "-";
+    }
+  }
   if (from_input > 1) Usage("at most one input can be '-'");
   // A command with an output sees to it there (decset/output.cc).
   if (!(command->taken() & kOutput)) RequireStandardOutput();
@@ -606,7 +660,9 @@ std::string HelpText() {
       "format and bit order unless --to or --bit-order names another; PROM\n"
       "files are written bit-swapped.\n"
       "An input named - is standard input. SETTING is true, complement or\n"
-      "dontcare (I/O drivers), or two bits, bit1 first, such as 10.\n"
+      "dontcare (I/O drivers), or two bits, bit1 first, such as 10. A\n"
+      "settings file holds one SIGNAL=SETTING a line; blank lines and lines\n"
+      "that begin with # are passed over.\n"
       "Exit status: 0 done, 1 a fault or an error, 2 for diff when the\n"
       "files differ.\n";
   return text;

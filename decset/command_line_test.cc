@@ -44,21 +44,24 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
   ExpectRefused({
       {{"show", "x.ebp", "x.rbt", "-o", dir_.Path("r.csv")},
        "decset: show does not take --output\n"
-       "Usage: decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"},
+       "Usage: decset show FILE.ebp BITSTREAM [--format "
+       "text|csv|json|settings] "
+       "[--signal NAME]...\n"},
       {{"check", "x.rbt", "--force"},
        "decset: check does not take --force\n"
        "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--format=json", "IOSEL=true"},
        "decset: set does not take --format\n"
        "Usage: decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
-       "[--bit-order msb|lsb] [--force] SIGNAL=SETTING...\n"},
+       "[--bit-order msb|lsb] [--force] [--settings FILE]... "
+       "[SIGNAL=SETTING]...\n"},
       {{"map", "x.ebp", "x.rbt", "-o", dir_.Path("m.svg"), "--device",
         "XC4003"},
        "decset: map does not take --device\n"
        "Usage: decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"},
       {{"diff", "x.rbt", "x.rbt", "--title=T"},
        "decset: diff does not take --title\n"
-       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},
+       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json|settings]\n"},
       {{"show", "x.ebp", "x.rbt", "--frobnicate"},
        "decset: unrecognized option '--frobnicate'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "x.rbt", "-x"},
@@ -86,7 +89,7 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "standard output\nTry 'decset --help'.\n"},
       {{"diff", "x.rbt"},
        "decset: wrong number of operands for diff\n"
-       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json]\n"},
+       "Usage: decset diff [FILE.ebp] A B [--format text|csv|json|settings]\n"},
   });
 }
 
@@ -94,12 +97,15 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_EQ(out_.substr(0, out_.find("\n\n")),
             "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"
-            "       decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"
-            "       decset lines FILE.ebp BITSTREAM [--format text|csv|json]\n"
+            "       decset show FILE.ebp BITSTREAM "
+            "[--format text|csv|json|settings] [--signal NAME]...\n"
+            "       decset lines FILE.ebp BITSTREAM [--format text|csv|json] "
+            "[--signal NAME]...\n"
             "       decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
-            "[--bit-order msb|lsb] [--force] SIGNAL=SETTING...\n"
+            "[--bit-order msb|lsb] [--force] [--settings FILE]... "
+            "[SIGNAL=SETTING]...\n"
             "       decset diff [FILE.ebp] A B "
-            "[--format text|csv|json]\n"
+            "[--format text|csv|json|settings]\n"
             "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
             "       decset convert BITSTREAM -o OUT [--to FORMAT] "
             "[--bit-order msb|lsb] [--name NAME]\n"
@@ -113,9 +119,11 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
     std::vector<std::string> options;
   } cases[] = {
       {"check", {"device", "format", "input-format", "bit-order", "help"}},
-      {"show", {"format", "input-format", "bit-order", "help"}},
-      {"lines", {"format", "input-format", "bit-order", "help"}},
-      {"set", {"output", "to", "force", "input-format", "bit-order", "help"}},
+      {"show", {"format", "signal", "input-format", "bit-order", "help"}},
+      {"lines", {"format", "signal", "input-format", "bit-order", "help"}},
+      {"set",
+       {"output", "to", "force", "settings", "input-format", "bit-order",
+        "help"}},
       {"diff", {"format", "input-format", "bit-order", "help"}},
       {"map", {"output", "title", "input-format", "bit-order", "help"}},
       {"convert",
@@ -130,7 +138,7 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
         << help;
     for (const char* option :
          {"output", "title", "force", "device", "format", "input-format",
-          "bit-order", "to", "name", "help", "version"}) {
+          "bit-order", "to", "name", "settings", "signal", "help", "version"}) {
       // "--NAME" then '=' or a blank: "--format" is no part of
       // "--input-format".
       const std::string flag = std::string("--") + option;

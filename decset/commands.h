@@ -24,6 +24,8 @@ struct ShowOptions {
   std::string rbt;
   Format format = Format::kText;
   InputChoice input;
+  /// The signals to report, from --signal; all where none is named.
+  std::vector<std::string> signals;
 };
 
 struct SetOptions {
@@ -32,6 +34,8 @@ struct SetOptions {
   std::string out;
   bool force = false;
   std::vector<std::string> assignments;  ///< SIGNAL=SETTING
+  /// The settings files whose assignments are set too, from --settings.
+  std::vector<std::string> settings;
   InputChoice input;
   /// The copy's format and bit order, from --to and --bit-order; the
   /// input's where not named.

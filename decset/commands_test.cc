@@ -183,7 +183,9 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "decset: unknown command 'frobnicate'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp"},
        "decset: wrong number of operands for show\n"
-       "Usage: decset show FILE.ebp BITSTREAM [--format text|csv|json]\n"},
+       "Usage: decset show FILE.ebp BITSTREAM [--format "
+       "text|csv|json|settings] "
+       "[--signal NAME]...\n"},
   });
 
   // With --force the copy is written, and stderr says so.

@@ -1,10 +1,12 @@
 #include <map>
+#include <set>
 
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/report.h"
+#include "decset/settings_file.h"
 #include "decset/table_bits.h"
 #include "formats/image_bits.h"
 #include "formats/rawbits.h"
@@ -54,7 +56,55 @@ class DiffSide {
 
 }  // namespace
 
+namespace {
+
+// The settings of B where they differ from A's: every record block of a
+// signal one of whose blocks differs, with B's pair, so that set applies
+// them to A.
+void WriteSettingsPatch(const DiffOptions& options,
+                        const formats::EbpTable& table,
+                        const xc4000::Device& layout,
+                        const std::map<uint64_t, std::pair<int, int>>& values,
+                        std::ostream& out) {
+  std::set<std::string> changed;
+  std::vector<SettingLine> lines;
+  for (const formats::EbpEntry& entry : table.entries) {
+    const auto v0 = values.find(entry.bit0.position());
+    const auto v1 = values.find(entry.bit1.position());
+    if (v0 == values.end() || v1 == values.end()) {
+      throw Problem(Place{options.ebp, entry.bit0.line},
+                    "the bits of " + entry.signal +
+                        " lie beyond the shorter bitstream: a settings file "
+                        "needs them in both");
+    }
+    const Pair a{v1->second.first, v0->second.first};
+    const Pair b{v1->second.second, v0->second.second};
+    if (a.bit0 != b.bit0 || a.bit1 != b.bit1) changed.insert(entry.signal);
+    lines.push_back({&entry, ConnectionOf(layout, entry).has_value(), b});
+  }
+  std::vector<SettingLine> patch;
+  for (const SettingLine& line : lines) {
+    if (changed.count(line.entry->signal) != 0) patch.push_back(line);
+  }
+  WriteSettingsFile(
+      options.ebp,
+      {"the decoder settings of the second bitstream where they differ from "
+       "the first's, as decset set --settings takes them",
+       "table      " + SettingsHeadingName(options.ebp),
+       "from       " + SettingsHeadingName(options.a),
+       "to         " + SettingsHeadingName(options.b),
+       std::string("device     ") + layout.name},
+      patch, out);
+}
+
+}  // namespace
+
 int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
+  if (options.format == Format::kSettings && options.ebp.empty()) {
+    throw Problem(
+        "diff --format settings needs the .ebp table: decset diff FILE.ebp A "
+        "B --format settings");
+  }
   formats::EbpTable table;
   if (!options.ebp.empty()) table = LoadEbp(options.ebp);
   // The record block and bit of each position the table names, and the
@@ -158,7 +208,11 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     d.a_pair = Pair{v1->second.first, v0->second.first};
     d.b_pair = Pair{v1->second.second, v0->second.second};
   }
-  WriteDiff(report, options.format, out);
+  if (options.format == Format::kSettings) {
+    WriteSettingsPatch(options, table, *report.layout, values, out);
+  } else {
+    WriteDiff(report, options.format, out);
+  }
   return report.differences.empty() && !report.rest ? 0 : 2;
 }
 

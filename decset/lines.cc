@@ -7,8 +7,20 @@ namespace decset {
 
 int Lines(const ShowOptions& options, std::ostream& out, std::ostream&) {
   const ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
-  WriteLines(options.ebp, options.rbt, *t.layout, DecoderLines(TapsOf(t.shown)),
-             options.format, out);
+  RequireSignals(t.table, options.ebp, options.signals);
+  // With --signal, the lines those signals tap, each with its whole term
+  // but only their taps.
+  std::vector<DecoderLine> lines;
+  for (DecoderLine& line : DecoderLines(TapsOf(t.shown))) {
+    std::vector<LineTap> taps;
+    for (const LineTap& tap : line.taps) {
+      if (Selected(options.signals, *tap.entry)) taps.push_back(tap);
+    }
+    if (taps.empty()) continue;
+    line.taps = std::move(taps);
+    lines.push_back(std::move(line));
+  }
+  WriteLines(options.ebp, options.rbt, *t.layout, lines, options.format, out);
   return 0;
 }
 

@@ -15,7 +15,9 @@
 
 namespace decset {
 
-enum class Format { kText, kCsv, kJson };
+/// What a report is written as; kSettings is a settings file
+/// (settings_file.h).
+enum class Format { kText, kCsv, kJson, kSettings };
 
 /// What check says of the file itself: its format, the bit order of an
 /// image, the fields of a .bit header.

@@ -12,6 +12,7 @@
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
+#include "decset/settings_file.h"
 #include "decset/table_bits.h"
 #include "decset/words.h"
 #include "formats/image_bits.h"
@@ -28,20 +29,27 @@ struct Change {
   Pair pair;
 };
 
+// The changes that the settings files and the command line assign, one
+// set: a signal named twice anywhere is refused. Each assignment is
+// checked against the table as it is read, so that no more are held than
+// the table has signals.
 std::vector<Change> Changes(const SetOptions& options,
                             const formats::EbpTable& table, std::ostream& err) {
   const xc4000::Device& layout = LayoutOf(table);
   std::vector<Change> changes;
-  std::set<std::string> named;
-  for (const std::string& assignment : options.assignments) {
-    const size_t equals = assignment.rfind('=');
-    if (equals == std::string::npos || equals == 0) {
-      throw Problem("'" + assignment + "' is no SIGNAL=SETTING");
-    }
-    const std::string signal = assignment.substr(0, equals);
-    const std::string setting = assignment.substr(equals + 1);
-    if (!named.insert(signal).second) {
-      throw Problem("the signal '" + signal + "' is named twice");
+  std::map<std::string, Assignment> named;
+  auto take = [&](const Assignment& assignment) {
+    const std::string& signal = assignment.signal;
+    const auto [earlier, first] = named.emplace(signal, assignment);
+    if (!first) {
+      const Assignment& before = earlier->second;
+      const bool command_line =
+          assignment.place.file.empty() && before.place.file.empty();
+      throw Problem(assignment.place,
+                    "the signal '" + signal + "' is named twice" +
+                        (command_line ? ""
+                                      : ": " + Origin(before) + " and " +
+                                            Origin(assignment)));
     }
     bool found = false;
     for (const formats::EbpEntry& entry : table.entries) {
@@ -52,19 +60,35 @@ std::vector<Change> Changes(const SetOptions& options,
                       "the bits of " + signal +
                           " are not a decoder bit pair of the " + table.device);
       }
-      const Pair pair = ParseSetting(setting, entry.driver);
+      Pair pair;
+      try {
+        pair = ParseSetting(assignment.setting, entry.driver);
+      } catch (const Problem& problem) {
+        throw Problem(assignment.place, problem.what());
+      }
       if (xc4000::SettingOf(entry.driver, pair) == Setting::kUndefined) {
         Warn(err, Place{options.ebp, entry.bit0.line},
-             signal + "=" + setting + ": the pair " + PairText(pair) +
-                 " is undefined for an " + xc4000::DriverName(entry.driver) +
-                 " driver");
+             signal + "=" + assignment.setting + ": the pair " +
+                 PairText(pair) + " is undefined for an " +
+                 xc4000::DriverName(entry.driver) + " driver");
       }
       changes.push_back({&entry, pair});
     }
-    if (!found) {
+    if (!found && assignment.place.file.empty()) {
       throw Problem(Place{options.ebp},
                     "no record block names the signal '" + signal + "'");
     }
+    if (!found) {
+      throw Problem(assignment.place, "no record block of " +
+                                          HeadingName(options.ebp) +
+                                          " names the signal '" + signal + "'");
+    }
+  };
+  for (const std::string& file : options.settings) {
+    ReadSettingsFile(*OpenInput(file), file, take);
+  }
+  for (const std::string& assignment : options.assignments) {
+    take(ParseAssignment(assignment, Place{}));
   }
   return changes;
 }
@@ -146,7 +170,9 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
       format != input.format() ||
       (options.order && (rawbits || *options.order != input.order()));
   RequireWrittenAs(options, format);
-  Output output(options.out, {options.ebp, options.rbt}, out);
+  std::vector<std::string> inputs = {options.ebp, options.rbt};
+  inputs.insert(inputs.end(), options.settings.begin(), options.settings.end());
+  Output output(options.out, inputs, out);
   // A copy that would go out at once, or be converted, is held until it is
   // known whole, and so only up to a limit; an image file's copy is as
   // large as the file.

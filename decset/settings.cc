@@ -38,6 +38,11 @@ std::string SettingText(xc4000::Driver driver, const Pair& pair) {
   return setting == Setting::kLogBits ? PairText(pair) : SettingName(setting);
 }
 
+std::string SettingWord(xc4000::Driver driver, const Pair& pair) {
+  const char* word = WordsOf(xc4000::SettingOf(driver, pair)).word;
+  return word != nullptr ? word : PairText(pair);
+}
+
 std::string PairText(const Pair& pair) {
   return std::string(1, static_cast<char>('0' + pair.bit1)) +
          static_cast<char>('0' + pair.bit0);

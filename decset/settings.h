@@ -20,6 +20,11 @@ const char* SettingName(Setting setting);
 /// two bits (such as "01", bit1 first) for a LOG driver.
 std::string SettingText(xc4000::Driver driver, const Pair& pair);
 
+/// The setting as set takes it and a settings file holds it: "true",
+/// "complement" or "dontcare" for a pair an I/O driver defines, its two
+/// bits (such as "01", bit1 first) for any other.
+std::string SettingWord(xc4000::Driver driver, const Pair& pair);
+
 /// "11", bit1 first.
 std::string PairText(const Pair& pair);
 

@@ -1,12 +1,31 @@
 #include "decset/commands.h"
 #include "decset/report.h"
+#include "decset/settings_file.h"
 #include "decset/table_bits.h"
 
 namespace decset {
 
 int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
-  const ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
-  WriteShow(options.ebp, options.rbt, *t.layout, t.shown, options.format, out);
+  ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
+  RequireSignals(t.table, options.ebp, options.signals);
+  std::vector<ShownConnection> shown;
+  for (const ShownConnection& c : t.shown) {
+    if (Selected(options.signals, *c.entry)) shown.push_back(c);
+  }
+  if (options.format != Format::kSettings) {
+    WriteShow(options.ebp, options.rbt, *t.layout, shown, options.format, out);
+    return 0;
+  }
+  std::vector<SettingLine> lines;
+  for (const ShownConnection& c : shown) {
+    lines.push_back({c.entry, c.connection.has_value(), c.pair()});
+  }
+  WriteSettingsFile(options.ebp,
+                    {"decoder settings, as decset set --settings takes them",
+                     "table      " + SettingsHeadingName(options.ebp),
+                     "bitstream  " + SettingsHeadingName(options.rbt),
+                     std::string("device     ") + t.layout->name},
+                    lines, out);
   return 0;
 }
 

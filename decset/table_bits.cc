@@ -187,6 +187,25 @@ ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
   return result;
 }
 
+void RequireSignals(const formats::EbpTable& table, const std::string& ebp,
+                    const std::vector<std::string>& signals) {
+  for (const std::string& signal : signals) {
+    const bool named = std::any_of(
+        table.entries.begin(), table.entries.end(),
+        [&](const formats::EbpEntry& entry) { return entry.signal == signal; });
+    if (!named) {
+      throw Problem(Place{ebp},
+                    "no record block names the signal '" + signal + "'");
+    }
+  }
+}
+
+bool Selected(const std::vector<std::string>& signals,
+              const formats::EbpEntry& entry) {
+  return signals.empty() || std::find(signals.begin(), signals.end(),
+                                      entry.signal) != signals.end();
+}
+
 std::vector<LineTap> TapsOf(const std::vector<ShownConnection>& shown) {
   std::vector<LineTap> taps;
   for (const ShownConnection& c : shown) {

@@ -84,6 +84,16 @@ struct ShownTable {
 ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
                      const InputChoice& choice);
 
+/// Every signal of |signals| (from --signal) must be named by a record
+/// block of |table|; throws a Problem at |ebp| for the first that is not.
+void RequireSignals(const formats::EbpTable& table, const std::string& ebp,
+                    const std::vector<std::string>& signals);
+
+/// Whether a report takes |entry|: where |signals| names its signal, or
+/// names none.
+bool Selected(const std::vector<std::string>& signals,
+              const formats::EbpEntry& entry);
+
 /// The taps of decoder lines among the connections shown.
 std::vector<LineTap> TapsOf(const std::vector<ShownConnection>& shown);
 

@@ -331,3 +331,144 @@ TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each connection's two bits, in the table's order, as show reports them.
+std::vector<std::pair<int, int>> PairsOf(const nlohmann::json& show) {
+  std::vector<std::pair<int, int>> pairs;
+  for (const auto& c : show["connections"]) {
+    pairs.emplace_back(c["bit1"]["value"].get<int>(),
+                       c["bit0"]["value"].get<int>());
+  }
+  return pairs;
+}
+
+// The lines of |text| that are no comment.
+std::vector<std::string> Assignments(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A configuration kept as text: the settings that show writes of one
+// bitstream, applied to another with set --settings, give a bitstream that
+// shows the same settings, in every format and on both devices.
+TEST_F(DecsetRunTest, SettingsFilesCarryAConfigurationBetweenBitstreams) {
+  const char* const formats[] = {"rbt", "bit", "bin", "mcs",
+                                 "exo", "tek", "hex"};
+  struct Device {
+    const char* lca;
+    const char* rbt;
+    const char* ebp;
+  } devices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
+                 {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
+  for (const Device& d : devices) {
+    SCOPED_TRACE(d.rbt);
+    ASSERT_EQ(
+        Run("talven", {"decoders.ctl", d.lca, "-w", std::string("-o") + d.ebp})
+            .status,
+        0);
+    // A: every connection of the example set to another pair than the
+    // example's (bit1 flipped), by two bits on the command line.
+    const nlohmann::json example = Show(d.ebp, d.rbt);
+    std::vector<std::string> args = {"set", d.ebp, d.rbt, "-o", "a.rbt"};
+    for (const auto& c : example["connections"]) {
+      const int bit1 = 1 - c["bit1"]["value"].get<int>();
+      args.push_back(c["signal"].get<std::string>() + "=" +
+                     std::to_string(bit1) +
+                     std::to_string(c["bit0"]["value"].get<int>()));
+    }
+    ProgramRun run = Run("decset", args);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json a = Show(d.ebp, "a.rbt");
+    ASSERT_NE(PairsOf(a), PairsOf(example));
+    run = Run("decset", {"show", d.ebp, "a.rbt", "--format", "settings"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    scratch_.Write("run/a.settings", run.console);
+    // One line a connection, in the table's order.
+    const std::vector<std::string> lines = Assignments(run.console);
+    ASSERT_EQ(lines.size(), a["connections"].size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].substr(0, lines[i].find('=')),
+                a["connections"][i]["signal"]);
+    }
+    EXPECT_NE(run.console.find("# device     " +
+                               a["device"].get<std::string>() + "\n"),
+              std::string::npos)
+        << run.console;
+
+    for (const char* format : formats) {
+      SCOPED_TRACE(format);
+      const std::string b = std::string("b.") + format;
+      const std::string out = std::string("out.") + format;
+      if (std::string(format) != "rbt") {
+        ASSERT_EQ(Run("decset", {"convert", d.rbt, "-o", b}).status, 0);
+      } else {
+        fs::copy_file(Dir() / d.rbt, Dir() / b,
+                      fs::copy_options::overwrite_existing);
+      }
+      run = Run("decset",
+                {"set", d.ebp, b, "-o", out, "--settings", "a.settings"});
+      ASSERT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(PairsOf(Show(d.ebp, out)), PairsOf(a));
+      // And the bits outside the table are B's: the copy differs from B
+      // only where A's settings differ from B's.
+      run = Run("decset", {"diff", d.ebp, b, out, "--format=json"});
+      EXPECT_EQ(run.status, 2);
+      for (const auto& difference :
+           nlohmann::json::parse(run.console)["differences"]) {
+        EXPECT_FALSE(difference["signal"].is_null()) << difference;
+      }
+    }
+  }
+}
+
+// diff --format settings writes the change between two bitstreams as a
+// patch: applied to A it gives B's decoder bits, and the rest of A stays.
+TEST_F(DecsetRunTest, DiffInSettingsMovesAChangeToAnotherBitstream) {
+  ASSERT_EQ(
+      Run("talven", {"decoders.ctl", "decdemo3.lca", "-w", "-od3.ebp"}).status,
+      0);
+  // B: the example with two connections set; C: another board's bitstream,
+  // the example with a bit outside the table changed.
+  ProgramRun run =
+      Run("decset", {"set", "d3.ebp", "decdemo3.rbt", "-o", "b.rbt",
+                     "IOSEL_T1=complement", "ROM_R2=dontcare", "RAMSEL_T=10"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::string other = Read("decdemo3.rbt");
+  const size_t data = other.find('\n', other.find("11111111")) + 40;
+  other[data] = other[data] == '0' ? '1' : '0';
+  scratch_.Write("run/c.rbt", other);
+
+  run = Run("decset", {"diff", "d3.ebp", "decdemo3.rbt", "b.rbt", "--format",
+                       "settings"});
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_EQ(Assignments(run.console),
+            (std::vector<std::string>{"RAMSEL_T=10", "IOSEL_T1=complement",
+                                      "ROM_R2=dontcare"}));
+  scratch_.Write("run/patch.settings", run.console);
+  // Standard input as the settings file.
+  run = RunProgram(Dir(), "decset",
+                   {"set", "d3.ebp", "c.rbt", "-o", "d.rbt", "--settings", "-"},
+                   (Dir() / "patch.settings").string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(PairsOf(Show("d3.ebp", "d.rbt")), PairsOf(Show("d3.ebp", "b.rbt")));
+  // What differs between C and its patched copy is what differs between
+  // the example and B.
+  run = Run("decset", {"diff", "c.rbt", "d.rbt", "--format=csv"});
+  const std::string c_to_d = run.console;
+  run = Run("decset", {"diff", "decdemo3.rbt", "b.rbt", "--format=csv"});
+  EXPECT_EQ(c_to_d, run.console);
+
+  // No difference, no line: the patch is empty, and set takes it.
+  run = Run("decset",
+            {"diff", "d3.ebp", "b.rbt", "b.rbt", "--format", "settings"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(Assignments(run.console).empty()) << run.console;
+}
