@@ -18,6 +18,12 @@ cd "$scratch" || exit 2
 touch x.ebp y.rbt z.mcs W.HEX m.svg notes.txt 'my board.rbt'
 mkdir sub
 touch sub/w.bit
+# x.ebp: two record blocks, as talven writes them (CR LF).
+printf '%s\r\n' '; Device type    : XC4003 chip' 'TOPTAB label  byte ' \
+  '         DB      16H,  0f6H,   46H       ; bit0 of RAMSEL_T Signal. ' \
+  '         DB      16H,  0f6H,   45H       ; bit1 ' \
+  '         DB      14H,  0eeH,   07H       ; bit0 of IOSEL_T1 Signal. ' \
+  '         DB      14H,  0efH,   00H       ; bit1 ' >x.ebp
 
 # The replies of the completion for the words "$@", one a line, sorted;
 # a last line "extglob is on" where the completion turned it on.
@@ -77,18 +83,20 @@ expect "$all_files" decset --format = json show ''
 expect "$all_files" decset show --input-format = rbt x.ebp ''
 # Options of each command.
 expect '--bit-order|--device|--format|--help|--input-format' decset check --
-expect '--bit-order|--format|--help|--input-format' decset show --
-expect '--bit-order|--format|--help|--input-format' decset lines --
+expect '--bit-order|--format|--help|--input-format|--signal' decset show --
+expect '--bit-order|--format|--help|--input-format|--signal' decset lines --
 expect '--bit-order|--format|--help|--input-format' decset diff --
-expect '--bit-order|--force|--help|--input-format|--output' decset set x.ebp y.rbt --
+expect '--bit-order|--force|--help|--input-format|--output|--settings|--to' decset set x.ebp y.rbt --
 expect '--bit-order|--help|--input-format|--output|--title' decset map --
 expect '--bit-order|--help|--input-format|--name|--output|--to' decset convert --
 expect '--force' decset set --f
-expect '--bit-order|--format|--help|--input-format' decset --format = json show --
+expect '--bit-order|--format|--help|--input-format|--signal' decset --format = json show --
 # After "--" a word that begins with "-" is an operand too.
 expect '' decset show -- --
 # The names an option takes, after a blank and after "=".
-expect 'csv|json|text' decset show --format ''
+expect 'csv|json|settings|text' decset show --format ''
+expect 'csv|json|settings|text' decset diff --format =
+expect 'csv|json|text' decset lines --format ''
 expect 'json|text' decset check --format ''
 expect 'json|text' decset check --format =
 expect 'json' decset check --format = j
@@ -110,6 +118,21 @@ expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset convert y.rbt -o ''
 expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset convert y.rbt --output = ''
 expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset set x.ebp y.rbt -o ''
 expect '-oz.mcs' decset convert y.rbt -oz
+# The signals of the table on the command line: after --signal, and as
+# set's assignments once its table and bitstream are given, with the
+# settings after "SIGNAL=" (three words where COMP_WORDBREAKS holds "=").
+expect 'IOSEL_T1|RAMSEL_T' decset show x.ebp y.rbt --signal ''
+expect 'RAMSEL_T' decset lines x.ebp y.rbt --signal = R
+expect '--signal=IOSEL_T1' decset show x.ebp --signal=I
+expect 'IOSEL_T1=|RAMSEL_T=' decset set x.ebp y.rbt ''
+expect 'IOSEL_T1=' decset set x.ebp y.rbt -o new.rbt RAMSEL_T = 01 I
+expect 'IOSEL_T1=' decset set --to = mcs x.ebp y.rbt RAMSEL_T=01 I
+expect '00|01|10|11|complement|dontcare|true' decset set x.ebp y.rbt IOSEL_T1 =
+expect 'complement' decset set x.ebp y.rbt IOSEL_T1 = c
+expect 'IOSEL_T1=dontcare' decset set x.ebp y.rbt IOSEL_T1=d
+expect "$all_files" decset set x.ebp ''
+expect '' decset set no.ebp y.rbt ''
+expect "$all_files" decset set x.ebp y.rbt --settings ''
 # Free text takes no completion.
 expect '' decset map x.ebp y.rbt --title ''
 expect '' decset convert y.rbt --name ''
