@@ -4,6 +4,7 @@
 
 #include "decset/settings.h"
 #include "decset/words.h"
+#include "formats/byte_order_mark.h"
 
 namespace decset {
 
@@ -66,6 +67,8 @@ void ReadSettingsFile(common::TextReader& reader, const std::string& file,
       throw Problem(place, "a line of more than 1 MiB");
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();
+    // An editor on Windows may have put a byte-order mark before it.
+    if (number == 1) text = std::string(formats::PastUtf8Bom(text));
     const std::string line = Trimmed(text, 0, text.size());
     if (line.empty() || line[0] == '#') continue;
     take(ParseAssignment(line, place));

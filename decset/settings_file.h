@@ -35,7 +35,8 @@ Assignment ParseAssignment(const std::string& text, const Place& place);
 
 /// Hands each assignment of the settings file |file| to |take| in the
 /// order of its lines; blank lines and lines that begin with '#' (after
-/// blanks) are passed over. A Problem names the file and the line of a
+/// blanks) are passed over, as is a UTF-8 byte-order mark before the
+/// first. A Problem names the file and the line of a
 /// fault.
 void ReadSettingsFile(common::TextReader& reader, const std::string& file,
                       const std::function<void(const Assignment&)>& take);

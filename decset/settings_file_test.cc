@@ -25,6 +25,8 @@ std::vector<std::string> Read(const std::string& text) {
 }
 
 TEST(SettingsFileTest, ReadsAssignmentsAndPassesOverCommentsAndBlanks) {
+  EXPECT_EQ(Read("\xef\xbb\xbfIOSEL=true\n"),
+            (std::vector<std::string>{"1 IOSEL|true"}));
   EXPECT_EQ(Read("# decoder settings\r\n"
                  "\r\n"
                  "IOSEL=true\r\n"
