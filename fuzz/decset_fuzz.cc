@@ -1,17 +1,22 @@
-// decset's readers on any bytes: the .ebp reader, the structure check over
-// the bit characters of a rawbits file, and set's one-pass copy. Either
-// reader may refuse the input with a FormatError; nothing else may happen, the
-// check's counts must add up, and the copy must hold every byte of the
-// input, only the patched bit characters changed.
+// decset's readers on any bytes: the .ebp reader, the settings file
+// reader, the structure check over the bit characters of a rawbits file,
+// and set's one-pass copy. Either reader may refuse the input with a
+// FormatError; nothing else may happen, the check's counts must add up, the
+// settings written of a table must read back as written, and the copy must
+// hold every byte of the input, only the patched bit characters changed.
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/text_reader.h"
 #include "decset/patched_copy.h"
 #include "decset/scan.h"
+#include "decset/settings.h"
+#include "decset/settings_file.h"
 #include "decset/structure.h"
 #include "formats/ebp_reader.h"
 #include "formats/place.h"
@@ -29,7 +34,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
       }
     }
+    // Its settings, a pair each from the input's size, read back as the
+    // lines written: one a signal, its pair's word.
+    std::vector<decset::SettingLine> lines;
+    std::map<std::string, std::string> written;
+    for (size_t i = 0; i < table.entries.size(); ++i) {
+      const formats::EbpEntry& entry = table.entries[i];
+      const xc4000::Pair pair{static_cast<int>((size + i) & 1),
+                              static_cast<int>((size + i) >> 1 & 1)};
+      lines.push_back({&entry, true, pair});
+      written.emplace(entry.signal, decset::SettingWord(entry.driver, pair));
+    }
+    std::ostringstream out;
+    decset::WriteSettingsFile("f.ebp", {"heading"}, lines, out);
+    std::map<std::string, std::string> read;
+    auto back = common::TextReader::FromString(out.str(), 1 + size % 5);
+    decset::ReadSettingsFile(
+        *back, "f.settings", [&](const decset::Assignment& assignment) {
+          if (!read.emplace(assignment.signal, assignment.setting).second) {
+            std::abort();
+          }
+        });
+    if (read != written) std::abort();
   } catch (const formats::FormatError&) {
+  }
+
+  // The settings reader takes any bytes, or refuses them at a line.
+  try {
+    auto settings = common::TextReader::FromString(text, 1 + size % 9);
+    uint64_t line = 0;
+    decset::ReadSettingsFile(
+        *settings, "f.settings", [&](const decset::Assignment& assignment) {
+          if (assignment.place.line <= line || assignment.signal.empty() ||
+              assignment.setting.empty() ||
+              assignment.setting.find('=') != std::string::npos) {
+            std::abort();
+          }
+          line = assignment.place.line;
+        });
+  } catch (const formats::FormatError& error) {
+    if (error.place().line == 0) std::abort();
   }
 
   auto reader = common::TextReader::FromString(text);
