@@ -48,20 +48,23 @@ class DecsetRunTest : public ::testing::Test {
   testing_support::ScratchDir scratch_;
 };
 
+// The example design of each device, and the table talven makes of it.
+struct Device {
+  const char* lca;
+  const char* rbt;
+  const char* ebp;
+};
+const Device kDevices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
+                           {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
+
 TEST_F(DecsetRunTest, AgreesWithTalvenAndQuendarOnBothDevices) {
-  struct Device {
-    const char* lca;
-    const char* rbt;
-    const char* ebp;
-  } devices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
-                 {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
   const std::map<std::string, std::string> settings = {
       {"RAMSEL_T", "01"},       {"IOSEL_T1", "complement"},
       {"IOSEL_T2", "dontcare"}, {"ROM_R2", "true"},
       {"ROM_B3", "Complement"}, {"PORT_L1", "10"},
       {"PORT_L2", "DONTCARE"},
   };
-  for (const Device& d : devices) {
+  for (const Device& d : kDevices) {
     ProgramRun run =
         Run("talven", {"decoders.ctl", d.lca, "-w", std::string("-o") + d.ebp});
     ASSERT_EQ(run.status, 0) << run.console;
@@ -362,13 +365,7 @@ std::vector<std::string> Assignments(const std::string& text) {
 TEST_F(DecsetRunTest, SettingsFilesCarryAConfigurationBetweenBitstreams) {
   const char* const formats[] = {"rbt", "bit", "bin", "mcs",
                                  "exo", "tek", "hex"};
-  struct Device {
-    const char* lca;
-    const char* rbt;
-    const char* ebp;
-  } devices[] = {{"decdemo3.lca", "decdemo3.rbt", "d3.ebp"},
-                 {"decdemo5.lca", "decdemo5.rbt", "d5.ebp"}};
-  for (const Device& d : devices) {
+  for (const Device& d : kDevices) {
     SCOPED_TRACE(d.rbt);
     ASSERT_EQ(
         Run("talven", {"decoders.ctl", d.lca, "-w", std::string("-o") + d.ebp})
