@@ -53,8 +53,9 @@ class DecsetTest : public ::testing::Test {
     // File names lie in the scratch directory.
     for (std::string& arg : args) {
       bool file = false;
-      for (const char* extension : {".rbt", ".ebp", ".bit", ".bin", ".mcs",
-                                    ".exo", ".tek", ".hex", ".svg", ".c"}) {
+      for (const char* extension :
+           {".rbt", ".ebp", ".bit", ".bin", ".mcs", ".exo", ".tek", ".hex",
+            ".svg", ".c", ".h", ".json"}) {
         file |= arg.find(extension) != std::string::npos;
       }
       if (!file) continue;

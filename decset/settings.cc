@@ -33,6 +33,8 @@ const Words& WordsOf(Setting setting) {
 
 const char* SettingName(Setting setting) { return WordsOf(setting).name; }
 
+const char* SettingWord(Setting setting) { return WordsOf(setting).word; }
+
 std::string SettingText(xc4000::Driver driver, const Pair& pair) {
   const Setting setting = xc4000::SettingOf(driver, pair);
   return setting == Setting::kLogBits ? PairText(pair) : SettingName(setting);

@@ -20,6 +20,10 @@ const char* SettingName(Setting setting);
 /// two bits (such as "01", bit1 first) for a LOG driver.
 std::string SettingText(xc4000::Driver driver, const Pair& pair);
 
+/// "true", "complement" or "dontcare": a named setting as the command
+/// line gives it; nullptr for kUndefined and kLogBits, which have none.
+const char* SettingWord(Setting setting);
+
 /// "11", bit1 first.
 std::string PairText(const Pair& pair);
 
