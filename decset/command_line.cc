@@ -67,8 +67,8 @@ struct OptionEntry {
 const std::vector<OptionEntry>& Options() {
   static const std::vector<OptionEntry> options = {
       {kOutput, "output", 'o', "FILE",
-       "the copy that set writes, the map, or what convert writes (replaced "
-       "whole; - for standard output)"},
+       "the copy that set writes, the map, or what convert or table writes "
+       "(replaced whole; - for standard output)"},
       {kTitle, "title", 0, "TEXT", "the map's title"},
       {kForce, "force", 0, nullptr,
        "set a bitstream whose error-check fields vary"},
@@ -85,7 +85,10 @@ const std::vector<OptionEntry>& Options() {
        "for convert, the input's for set)"},
       {kTo, "to", 0, "F",
        "the output's format: " + OutputFormats() +
-           " (else from OUT's name for convert, the input's for set)"},
+           " (else from OUT's name for convert, the input's for set); for "
+           "table " +
+           TableFormatNames() +
+           " (else from OUT's name: " + TableFormatExtensions() + ")"},
       {kName, "name", 0, "NAME", "the C array's name (else OUT's base name)"},
       {kSettings, "settings", 0, "FILE",
        "set the assignments of a settings file too, one SIGNAL=SETTING a "
@@ -342,6 +345,21 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
                       [&] { return Convert(options, out, err); });
 }
 
+int RunTable(const Parsed& p, std::ostream& out, std::ostream& err) {
+  TableOptions options;
+  options.ebp = Operand(p, 0);
+  options.out = p.value(kOutput);
+  // --to names the table's format here, not a bitstream's.
+  if (p.given & kTo) {
+    options.to = TableFormatNamed(p.value(kTo));
+    if (!options.to) {
+      Usage("unknown format '" + p.value(kTo) + "' for table (" +
+            TableFormatNames() + ")");
+    }
+  }
+  return Table(options, out, err);
+}
+
 // decset help [COMMAND].
 int RunHelp(const Parsed& p, std::ostream& out, std::ostream& err);
 
@@ -447,6 +465,17 @@ const std::vector<Command>& Commands() {
        RunConvert,
        "the bitstream in another file format",
        "decset convert decdemo3.rbt -o decdemo3.mcs"},
+      {"table",
+       "FILE.ebp",
+       "",
+       1,
+       1,
+       {{kOutput, "-o OUT", true}, {kTo, "[--to c|json|csv]"}},
+       RunTable,
+       "the table for C firmware: a C header with every connection's bytes "
+       "and masks in the binary image, its setting pairs and a function that "
+       "sets it; or the same table as JSON or CSV",
+       "decset table decoders.ebp -o decoders.h"},
       {"help",
        "[COMMAND]",
        "",

@@ -109,6 +109,7 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
             "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
             "       decset convert BITSTREAM -o OUT [--to FORMAT] "
             "[--bit-order msb|lsb] [--name NAME]\n"
+            "       decset table FILE.ebp -o OUT [--to c|json|csv]\n"
             "       decset help [COMMAND]\n"
             "The decoder settings of an XC4003 / XC4005 bitstream, on the "
             "host.");
@@ -128,6 +129,7 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
       {"map", {"output", "title", "input-format", "bit-order", "help"}},
       {"convert",
        {"output", "input-format", "bit-order", "to", "name", "help"}},
+      {"table", {"output", "to", "help"}},
       {"help", {"help"}},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decset/bitstream_input.h"
+#include "decset/firmware_table.h"
 #include "decset/report.h"
 #include "decset/structure.h"
 
@@ -79,6 +80,13 @@ struct ConvertOptions {
   std::string time;
 };
 
+struct TableOptions {
+  std::string ebp;
+  std::string out;
+  /// From --to; else from OUT's name.
+  std::optional<TableFormat> to;
+};
+
 /// The commands: results on |out|, messages on |err|; each returns the exit
 /// status (0, 1, and 2 for diff when the files differ) and throws a Problem
 /// for a failure, which Run() reports.
@@ -91,6 +99,9 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err);
 /// Writes the bitstream of one file in another format.
 int Convert(const ConvertOptions& options, std::ostream& out,
             std::ostream& err);
+/// Writes the table of the connections for C firmware (or for scripts),
+/// replaced whole.
+int Table(const TableOptions& options, std::ostream& out, std::ostream& err);
 /// Writes the picture of the connections as an SVG file, replaced whole.
 int Map(const MapOptions& options, std::ostream& out, std::ostream& err);
 

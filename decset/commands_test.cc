@@ -826,5 +826,61 @@ TEST_F(DecsetTest, TheFamilysOtherMembers) {
                   "tables for the XC4003 and the XC4005 only\n"}});
 }
 
+// table writes what its output's name or --to says, and refuses what it
+// cannot write with one message, writing nothing.
+TEST_F(DecsetTest, TableRefusesWhatItCannotWrite) {
+  xc4000::RecordBits far =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 1);
+  far.bit0.byteoffseth = far.bit1.byteoffseth = 0x2e;
+  dir_.Write("far.ebp", Ebp("XC4003", Block("FAR", far)));
+  dir_.Write("empty.ebp", Ebp("XC4003", ""));
+  const std::string usage =
+      "Usage: decset table FILE.ebp -o OUT [--to c|json|csv]\n";
+  ExpectRefused({
+      {{"table", "x.ebp", "-o", "t.c"},
+       "decset: t.c: the name says no format of a table (.h, .json or "
+       ".csv); --to c, json or csv names one\n"},
+      {{"table", "x.ebp", "-o", "-"},
+       "decset: table -o - needs --to c, json or csv\n"},
+      {{"table", "x.ebp", "-o", "t.h", "--to", "mcs"},
+       "decset: unknown format 'mcs' for table (c, json or csv)\n"
+       "Try 'decset --help'.\n"},
+      {{"table", "x.ebp"},
+       "decset: table needs -o OUT\nTry 'decset --help'.\n"},
+      {{"table", "x.ebp", "-o", "t.h", "--format=json"},
+       "decset: table does not take --format\n" + usage},
+      {{"table", "x.ebp", "x.rbt", "-o", "t.h"},
+       "decset: wrong number of operands for table\n" + usage},
+      {{"table", "x.rbt", "-o", "t.h"},
+       "decset: x.rbt: a bitstream where the table goes: the first operand "
+       "is the .ebp table that talven wrote\n"},
+      {{"table", "far.ebp", "-o", "t.json"},
+       "far.ebp:3: the bits of FAR are not a decoder bit pair of the "
+       "XC4003\n"},
+      {{"table", "empty.ebp", "-o", "t.h"},
+       "decset: empty.ebp: no record block: a C header needs a connection at "
+       "least\n"},
+      {{"table", "x.ebp", "-o", "x.ebp", "--to", "c"},
+       "decset: x.ebp: the output is one of the input files\n"},
+  });
+  // --to wins over the name, with a warning; an empty table is a table
+  // for scripts all the same.
+  ASSERT_EQ(Run({"table", "x.ebp", "-o", "t.json", "--to", "c"}), 0);
+  EXPECT_EQ(err_,
+            "decset: t.json: warning: the name says JSON; the file is written "
+            "as a C header, as --to says\n");
+  EXPECT_EQ(dir_.Read("t.json").substr(0, 2), "/*");
+  ASSERT_EQ(Run({"table", "empty.ebp", "-o", "-", "--to", "csv"}), 0);
+  EXPECT_EQ(out_.substr(0, 18), "signal,identifier,");
+  EXPECT_EQ(out_.find('\n'), out_.size() - 1);
+  // The header's guard is the output's name, the table's on standard
+  // output.
+  ASSERT_EQ(Run({"table", "x.ebp", "-o", "Board-3.h"}), 0) << err_;
+  EXPECT_NE(dir_.Read("Board-3.h").find("#ifndef DECSET_TABLE_BOARD_3_H\n"),
+            std::string::npos);
+  ASSERT_EQ(Run({"table", "x.ebp", "-o", "-", "--to", "c"}), 0) << err_;
+  EXPECT_NE(out_.find("#ifndef DECSET_TABLE_X_EBP\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace decset

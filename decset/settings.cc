@@ -33,13 +33,15 @@ const Words& WordsOf(Setting setting) {
 
 const char* SettingName(Setting setting) { return WordsOf(setting).name; }
 
+const char* SettingWord(Setting setting) { return WordsOf(setting).word; }
+
 std::string SettingText(xc4000::Driver driver, const Pair& pair) {
   const Setting setting = xc4000::SettingOf(driver, pair);
   return setting == Setting::kLogBits ? PairText(pair) : SettingName(setting);
 }
 
 std::string SettingWord(xc4000::Driver driver, const Pair& pair) {
-  const char* word = WordsOf(xc4000::SettingOf(driver, pair)).word;
+  const char* word = SettingWord(xc4000::SettingOf(driver, pair));
   return word != nullptr ? word : PairText(pair);
 }
 

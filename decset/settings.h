@@ -20,6 +20,10 @@ const char* SettingName(Setting setting);
 /// two bits (such as "01", bit1 first) for a LOG driver.
 std::string SettingText(xc4000::Driver driver, const Pair& pair);
 
+/// "true", "complement" or "dontcare": a named setting as the command
+/// line gives it; nullptr for kUndefined and kLogBits, which have none.
+const char* SettingWord(Setting setting);
+
 /// The setting as set takes it and a settings file holds it: "true",
 /// "complement" or "dontcare" for a pair an I/O driver defines, its two
 /// bits (such as "01", bit1 first) for any other.

@@ -46,8 +46,10 @@ if [ -x "$decset" ]; then
   run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
   run "$decset" map decoders.ebp patched3.rbt -o decoders.svg \
     --title "DECDEMO board, XC4003: the decoder connections"
+  run "$decset" table decoders.ebp -o decoders.h
 fi
 echo
 echo "Outputs in $out:"
 ls -l "$out"/*.ebp "$out"/*.asm "$out"/patched3.rbt "$out"/decoders.svg \
+  "$out"/decoders.h \
   2>/dev/null || true

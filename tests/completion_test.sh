@@ -15,7 +15,7 @@ completion=$(cd "$(dirname "$completion")" && pwd)/$(basename "$completion")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 2
-touch x.ebp y.rbt z.mcs W.HEX m.svg notes.txt 'my board.rbt'
+touch x.ebp y.rbt z.mcs W.HEX m.svg notes.txt 'my board.rbt' t.h t.JSON t.csv
 mkdir sub
 touch sub/w.bit
 # x.ebp: two record blocks, as talven writes them (CR LF).
@@ -62,13 +62,14 @@ expect() {
   fi
 }
 
-all_files='W.HEX|m.svg|my board.rbt|notes.txt|sub|x.ebp|y.rbt|z.mcs'
+all_files='W.HEX|m.svg|my board.rbt|notes.txt|sub|t.JSON|t.csv|t.h|x.ebp|y.rbt|z.mcs'
 
 # The commands, and what the first word takes.
-expect 'check|convert|diff|help|lines|map|set|show|--help|--version' decset ''
+expect 'check|convert|diff|help|lines|map|set|show|table|--help|--version' decset ''
 expect 'set|show' decset s
 expect 'help' decset h
 expect 'set|show' decset help s
+expect 'table' decset help t
 expect '--help|--version' decset --
 # Operands: every file, with its extension, and the directories.
 expect "$all_files" decset show ''
@@ -91,6 +92,7 @@ expect '--bit-order|--help|--input-format|--output|--title' decset map --
 expect '--bit-order|--help|--input-format|--name|--output|--to' decset convert --
 expect '--force' decset set --f
 expect '--bit-order|--format|--help|--input-format|--signal' decset --format = json show --
+expect '--help|--output|--to' decset table x.ebp --
 # After "--" a word that begins with "-" is an operand too.
 expect '' decset show -- --
 # The names an option takes, after a blank and after "=".
@@ -104,6 +106,10 @@ expect 'csv|json|text' decset --format ''
 expect 'bin|bit|c|exo|hex|mcs|rbt|tek' decset convert y.rbt --to ''
 expect 'bin|bit|c|exo|hex|mcs|rbt|tek' decset convert y.rbt --to =
 expect 'mcs' decset convert y.rbt --to = m
+# table's --to names the table's formats.
+expect 'c|csv|json' decset table x.ebp --to ''
+expect 'c|csv' decset table x.ebp --to = c
+expect '--to=json' decset table x.ebp --to=j
 expect 'bin|bit|exo|hex|mcs|rbt|tek' decset show --input-format ''
 expect 'bin|bit' decset check --input-format = b
 expect 'XC4003|XC4003A|XC4003H|XC4005|XC4005A|XC4005H' decset check --device ''
@@ -114,10 +120,12 @@ expect '--to=mcs' decset convert y.rbt --to=m
 expect '--device=XC4003|--device=XC4003A|--device=XC4003H' decset check --device=XC4003
 # The files an output takes: of its command's formats, and directories.
 expect 'm.svg|sub' decset map x.ebp y.rbt -o ''
-expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset convert y.rbt -o ''
-expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset convert y.rbt --output = ''
+expect 'W.HEX|my board.rbt|sub|t.h|y.rbt|z.mcs' decset convert y.rbt -o ''
+expect 'W.HEX|my board.rbt|sub|t.h|y.rbt|z.mcs' decset convert y.rbt --output = ''
 expect 'W.HEX|my board.rbt|sub|y.rbt|z.mcs' decset set x.ebp y.rbt -o ''
 expect '-oz.mcs' decset convert y.rbt -oz
+expect 'sub|t.JSON|t.csv|t.h' decset table x.ebp -o ''
+expect 't.JSON|t.csv|t.h' decset table x.ebp --output = t
 # The signals of the table on the command line: after --signal, and as
 # set's assignments once its table and bitstream are given, with the
 # settings after "SIGNAL=" (three words where COMP_WORDBREAKS holds "=").

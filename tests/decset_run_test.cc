@@ -231,8 +231,9 @@ TEST_F(DecsetRunTest, EachCommandsExampleRuns) {
   const struct {
     const char* command;
     int status;
-  } commands[] = {{"check", 0}, {"show", 0}, {"lines", 0},   {"set", 0},
-                  {"diff", 2},  {"map", 0},  {"convert", 0}, {"help", 0}};
+  } commands[] = {{"check", 0},   {"show", 0},  {"lines", 0},
+                  {"set", 0},     {"diff", 2},  {"map", 0},
+                  {"convert", 0}, {"table", 0}, {"help", 0}};
   for (const auto& c : commands) {
     run = Run("decset", {"help", c.command});
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -250,6 +251,7 @@ TEST_F(DecsetRunTest, EachCommandsExampleRuns) {
   EXPECT_TRUE(fs::exists(Dir() / "patched3.rbt"));
   EXPECT_TRUE(fs::exists(Dir() / "decoders.svg"));
   EXPECT_TRUE(fs::exists(Dir() / "decdemo3.mcs"));
+  EXPECT_TRUE(fs::exists(Dir() / "decoders.h"));
 }
 
 // Every rawbits file read alike: where quendar makes a listing, decset
