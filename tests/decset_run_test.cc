@@ -420,8 +420,8 @@ TEST_F(DecsetRunTest, SettingsFilesCarryAConfigurationBetweenBitstreams) {
       // only where A's settings differ from B's.
       run = Run("decset", {"diff", d.ebp, b, out, "--format=json"});
       EXPECT_EQ(run.status, 2);
-      for (const auto& difference :
-           nlohmann::json::parse(run.console)["differences"]) {
+      const nlohmann::json diff = nlohmann::json::parse(run.console);
+      for (const auto& difference : diff["differences"]) {
         EXPECT_FALSE(difference["signal"].is_null()) << difference;
       }
     }
