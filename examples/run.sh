@@ -43,6 +43,8 @@ if [ -x "$decset" ]; then
   run "$decset" set decoders.ebp decdemo3.rbt -o patched3.rbt \
     IOSEL_T1=complement ROM_R2=dontcare RAMSEL_T=01
   run "$decset" diff decoders.ebp decdemo3.rbt patched3.rbt || [ $? -eq 2 ]
+  run "$decset" show decoders.ebp patched3.rbt --format settings \
+    --signal IOSEL_T1 --signal ROM_R2
   run "$decset" show decoders5.ebp decdemo5.rbt --format=csv
   run "$decset" map decoders.ebp patched3.rbt -o decoders.svg \
     --title "DECDEMO board, XC4003: the decoder connections"
