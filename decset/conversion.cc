@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_name.h"
 #include "decset/problem.h"
 #include "decset/table_bits.h"
 #include "formats/c_array.h"
@@ -106,15 +107,6 @@ uint64_t StreamLength(const Stream& stream, const std::string& name) {
   return count;
 }
 
-// "board" of "dir/board.mcs".
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
-}
-
 }  // namespace
 
 std::string ConvertedFile(BitstreamInput& input,
@@ -123,8 +115,8 @@ std::string ConvertedFile(BitstreamInput& input,
   const uint64_t bits = StreamLength(stream, input.name());
   stream.bytes.resize((bits + 7) / 8);
   const xc4000::Device* layout = xc4000::LayoutOfLength(bits);
-  const std::string base =
-      BaseName(target.out == "-" ? input.name() : target.out);
+  const std::string base(
+      common::StemOf(target.out == "-" ? input.name() : target.out));
 
   std::string text;
   if (target.format == formats::FileFormat::kRbt) {

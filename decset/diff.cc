@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "decset/commands.h"
@@ -54,38 +56,46 @@ class DiffSide {
   Place last_;
 };
 
-}  // namespace
+// The values in A and B of the bits that the table names, by position.
+using TableValues = std::map<uint64_t, std::pair<int, int>>;
 
-namespace {
+// The pairs of |entry| in A and in B; none where a bit lies beyond the
+// shorter bitstream.
+std::optional<std::pair<Pair, Pair>> PairsOf(const TableValues& values,
+                                             const formats::EbpEntry& entry) {
+  const auto v0 = values.find(entry.bit0.position());
+  const auto v1 = values.find(entry.bit1.position());
+  if (v0 == values.end() || v1 == values.end()) return std::nullopt;
+  return std::pair{Pair{v1->second.first, v0->second.first},
+                   Pair{v1->second.second, v0->second.second}};
+}
 
 // The settings of B where they differ from A's: every record block of a
 // signal one of whose blocks differs, with B's pair, so that set applies
 // them to A.
 void WriteSettingsPatch(const DiffOptions& options,
                         const formats::EbpTable& table,
-                        const xc4000::Device& layout,
-                        const std::map<uint64_t, std::pair<int, int>>& values,
+                        const xc4000::Device& layout, const TableValues& values,
                         std::ostream& out) {
   std::set<std::string> changed;
-  std::vector<SettingLine> lines;
+  std::vector<SettingLine> patch;
   for (const formats::EbpEntry& entry : table.entries) {
-    const auto v0 = values.find(entry.bit0.position());
-    const auto v1 = values.find(entry.bit1.position());
-    if (v0 == values.end() || v1 == values.end()) {
+    const auto pairs = PairsOf(values, entry);
+    if (!pairs) {
       throw Problem(Place{options.ebp, entry.bit0.line},
                     "the bits of " + entry.signal +
                         " lie beyond the shorter bitstream: a settings file "
                         "needs them in both");
     }
-    const Pair a{v1->second.first, v0->second.first};
-    const Pair b{v1->second.second, v0->second.second};
-    if (a.bit0 != b.bit0 || a.bit1 != b.bit1) changed.insert(entry.signal);
-    lines.push_back({&entry, ConnectionOf(layout, entry).has_value(), b});
+    if (pairs->first != pairs->second) changed.insert(entry.signal);
+    patch.push_back(
+        {&entry, ConnectionOf(layout, entry).has_value(), pairs->second});
   }
-  std::vector<SettingLine> patch;
-  for (const SettingLine& line : lines) {
-    if (changed.count(line.entry->signal) != 0) patch.push_back(line);
-  }
+  patch.erase(std::remove_if(patch.begin(), patch.end(),
+                             [&](const SettingLine& line) {
+                               return changed.count(line.entry->signal) == 0;
+                             }),
+              patch.end());
   WriteSettingsFile(
       options.ebp,
       {"the decoder settings of the second bitstream where they differ from "
@@ -114,7 +124,7 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     owners[entry.bit0.position()] = {&entry, 0};
     owners[entry.bit1.position()] = {&entry, 1};
   }
-  std::map<uint64_t, std::pair<int, int>> values;
+  TableValues values;
 
   DiffReport report;
   report.a = options.a;
@@ -181,15 +191,11 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   // The terms of the decoder lines whose taps differ, before and after.
   std::vector<LineTap> taps_a, taps_b;
   for (const formats::EbpEntry& entry : table.entries) {
-    const auto v0 = values.find(entry.bit0.position());
-    const auto v1 = values.find(entry.bit1.position());
-    if (v0 == values.end() || v1 == values.end()) continue;
+    const auto pairs = PairsOf(values, entry);
     const auto connection = ConnectionOf(*report.layout, entry);
-    if (!connection) continue;
-    taps_a.push_back(
-        {&entry, *connection, {v1->second.first, v0->second.first}});
-    taps_b.push_back(
-        {&entry, *connection, {v1->second.second, v0->second.second}});
+    if (!pairs || !connection) continue;
+    taps_a.push_back({&entry, *connection, pairs->first});
+    taps_b.push_back({&entry, *connection, pairs->second});
   }
   const std::vector<DecoderLine> lines_a = DecoderLines(taps_a);
   const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
@@ -202,11 +208,10 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
 
   for (Difference& d : report.differences) {
     if (d.entry == nullptr) continue;
-    const auto v0 = values.find(d.entry->bit0.position());
-    const auto v1 = values.find(d.entry->bit1.position());
-    if (v0 == values.end() || v1 == values.end()) continue;
-    d.a_pair = Pair{v1->second.first, v0->second.first};
-    d.b_pair = Pair{v1->second.second, v0->second.second};
+    const auto pairs = PairsOf(values, *d.entry);
+    if (!pairs) continue;
+    d.a_pair = pairs->first;
+    d.b_pair = pairs->second;
   }
   if (options.format == Format::kSettings) {
     WriteSettingsPatch(options, table, *report.layout, values, out);

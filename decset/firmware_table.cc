@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/code_page.h"
+#include "common/file_name.h"
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/problem.h"
@@ -30,12 +31,6 @@ std::string Upper(std::string text) {
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return text;
-}
-
-// "decoders.ebp" of "boards/decoders.ebp".
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The enumerators of the header's fixed names, from the chip's own words.
@@ -131,15 +126,7 @@ std::optional<TableFormat> TableFormatNamed(const std::string& name) {
 }
 
 std::optional<TableFormat> TableFormatOfPath(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  const size_t slash = path.find_last_of("/\\");
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    return std::nullopt;
-  }
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  const std::string extension = common::LowerExtensionOf(path);
   for (const TableFormatEntry& f : kTableFormats) {
     if (extension == f.extension) return f.format;
   }
@@ -172,14 +159,8 @@ FirmwareTable FirmwareTableOf(const std::string& ebp,
   FirmwareTable result{ebp, &LayoutOf(table), {}};
   std::vector<std::string> signals;
   for (const formats::EbpEntry& entry : table.entries) {
-    const std::optional<xc4000::Connection> connection =
-        ConnectionOf(*result.device, entry);
-    if (!connection) {
-      throw Problem(Place{ebp, entry.bit0.line},
-                    "the bits of " + entry.signal +
-                        " are not a decoder bit pair of the " + table.device);
-    }
-    result.connections.push_back({&entry, *connection, ""});
+    result.connections.push_back(
+        {&entry, DecoderPairOf(ebp, table, entry), ""});
     signals.push_back(entry.signal);
   }
   const std::vector<std::string> identifiers = SignalIdentifiers(signals);
@@ -242,7 +223,8 @@ std::string CHeader(const FirmwareTable& table, const std::string& header) {
   const std::string bits = std::to_string(device.total());
   const std::string bytes = std::to_string((device.total() + 7) / 8);
   const std::string guard =
-      "DECSET_TABLE_" + Upper(formats::CName(BaseName(header)));
+      "DECSET_TABLE_" +
+      Upper(formats::CName(std::string(common::FileNameOf(header))));
   std::string text;
   text +=
       "/* The fast decoder connections of an .ebp table, for firmware in C\n"
@@ -250,8 +232,9 @@ std::string CHeader(const FirmwareTable& table, const std::string& header) {
       " * table: C99, needing nothing beyond <stdint.h>; C++ takes it too.\n"
       " *\n"
       " * Table:  " +
-      (table.ebp == "-" ? std::string("standard input")
-                        : CStringLiteral(BaseName(table.ebp))) +
+      (table.ebp == "-"
+           ? std::string("standard input")
+           : CStringLiteral(std::string(common::FileNameOf(table.ebp)))) +
       "\n * Device: " + device.name + ", whose bitstream is " + bits +
       " bits long\n"
       " * Image:  the binary image that \"decset convert --to bin\" writes,\n"

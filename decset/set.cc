@@ -35,7 +35,6 @@ struct Change {
 // the table has signals.
 std::vector<Change> Changes(const SetOptions& options,
                             const formats::EbpTable& table, std::ostream& err) {
-  const xc4000::Device& layout = LayoutOf(table);
   std::vector<Change> changes;
   std::map<std::string, Assignment> named;
   auto take = [&](const Assignment& assignment) {
@@ -55,11 +54,7 @@ std::vector<Change> Changes(const SetOptions& options,
     for (const formats::EbpEntry& entry : table.entries) {
       if (entry.signal != signal) continue;
       found = true;
-      if (!ConnectionOf(layout, entry)) {
-        throw Problem(Place{options.ebp, entry.bit0.line},
-                      "the bits of " + signal +
-                          " are not a decoder bit pair of the " + table.device);
-      }
+      DecoderPairOf(options.ebp, table, entry);
       Pair pair;
       try {
         pair = ParseSetting(assignment.setting, entry.driver);
@@ -75,8 +70,7 @@ std::vector<Change> Changes(const SetOptions& options,
       changes.push_back({&entry, pair});
     }
     if (!found && assignment.place.file.empty()) {
-      throw Problem(Place{options.ebp},
-                    "no record block names the signal '" + signal + "'");
+      throw UnnamedSignal(options.ebp, signal);
     }
     if (!found) {
       throw Problem(assignment.place, "no record block of " +

@@ -93,8 +93,7 @@ void WriteSettingsFile(const std::string& ebp,
     }
     const auto [named, is_first] = first.emplace(entry.signal, &line);
     const SettingLine& earlier = *named->second;
-    if (!is_first && (earlier.pair.bit0 != line.pair.bit0 ||
-                      earlier.pair.bit1 != line.pair.bit1)) {
+    if (!is_first && earlier.pair != line.pair) {
       throw Problem(
           Place{ebp, entry.bit0.line},
           "the table names " + entry.signal + " again (first at line " +

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "decset/commands.h"
 #include "decset/report.h"
 #include "decset/settings_file.h"
@@ -8,10 +10,12 @@ namespace decset {
 int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
   ShownTable t = LoadShown(options.ebp, options.rbt, options.input);
   RequireSignals(t.table, options.ebp, options.signals);
-  std::vector<ShownConnection> shown;
-  for (const ShownConnection& c : t.shown) {
-    if (Selected(options.signals, *c.entry)) shown.push_back(c);
-  }
+  std::vector<ShownConnection>& shown = t.shown;
+  shown.erase(std::remove_if(shown.begin(), shown.end(),
+                             [&](const ShownConnection& c) {
+                               return !Selected(options.signals, *c.entry);
+                             }),
+              shown.end());
   if (options.format != Format::kSettings) {
     WriteShow(options.ebp, options.rbt, *t.layout, shown, options.format, out);
     return 0;

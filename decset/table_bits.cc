@@ -164,6 +164,23 @@ std::optional<xc4000::Connection> ConnectionOf(const xc4000::Device& layout,
                                 entry.bit1.position());
 }
 
+xc4000::Connection DecoderPairOf(const std::string& ebp,
+                                 const formats::EbpTable& table,
+                                 const formats::EbpEntry& entry) {
+  const auto connection = ConnectionOf(LayoutOf(table), entry);
+  if (!connection) {
+    throw Problem(Place{ebp, entry.bit0.line},
+                  "the bits of " + entry.signal +
+                      " are not a decoder bit pair of the " + table.device);
+  }
+  return *connection;
+}
+
+Problem UnnamedSignal(const std::string& ebp, const std::string& signal) {
+  return Problem(Place{ebp},
+                 "no record block names the signal '" + signal + "'");
+}
+
 ShownTable LoadShown(const std::string& ebp, const std::string& rbt,
                      const InputChoice& choice) {
   ShownTable result{LoadEbp(ebp), nullptr, {}};
@@ -193,10 +210,7 @@ void RequireSignals(const formats::EbpTable& table, const std::string& ebp,
     const bool named = std::any_of(
         table.entries.begin(), table.entries.end(),
         [&](const formats::EbpEntry& entry) { return entry.signal == signal; });
-    if (!named) {
-      throw Problem(Place{ebp},
-                    "no record block names the signal '" + signal + "'");
-    }
+    if (!named) throw UnnamedSignal(ebp, signal);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "decset/bitstream_input.h"
 #include "decset/decoder_lines.h"
+#include "decset/problem.h"
 #include "decset/shown.h"
 #include "decset/structure.h"
 #include "formats/ebp_reader.h"
@@ -73,6 +74,16 @@ Where WhereOf(const formats::BitChar& bit);
 /// decoder bit pair of |layout|.
 std::optional<xc4000::Connection> ConnectionOf(const xc4000::Device& layout,
                                                const formats::EbpEntry& entry);
+
+/// The connection of an entry that must be a decoder bit pair, for set and
+/// table; throws a Problem at the entry's line of |ebp| where it is none.
+xc4000::Connection DecoderPairOf(const std::string& ebp,
+                                 const formats::EbpTable& table,
+                                 const formats::EbpEntry& entry);
+
+/// "no record block names the signal 'X'", at |ebp|: a signal of the
+/// command line that the table does not know.
+Problem UnnamedSignal(const std::string& ebp, const std::string& signal);
 
 /// What show lists, for show, lines and map: the table and each of its
 /// connections as the bitstream holds it.

@@ -1,7 +1,6 @@
 #include "formats/bitstream_file.h"
 
-#include <cctype>
-
+#include "common/file_name.h"
 #include "formats/format_descriptor.h"
 #include "formats/rawbits.h"
 
@@ -40,16 +39,8 @@ std::optional<FileFormat> FormatNamed(std::string_view name) {
 }
 
 std::optional<FileFormat> FormatOfPath(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  const size_t slash = path.find_last_of("/\\");
-  if (dot == std::string_view::npos ||
-      (slash != std::string_view::npos && dot < slash)) {
-    return std::nullopt;
-  }
-  std::string extension;
-  for (char c : path.substr(dot + 1)) {
-    extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  const std::string extension = common::LowerExtensionOf(path);
+  if (extension.empty()) return std::nullopt;
   for (const FormatDescriptor& d : FormatDescriptors()) {
     for (const char* known : d.extensions) {
       if (known != nullptr && extension == known) return d.format;

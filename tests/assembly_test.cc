@@ -13,19 +13,10 @@
 #include "tests/support/bitstream.h"
 #include "tests/support/fake_console.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tools.h"
 #include "xc4000/decoder_bits.h"
 
 namespace {
-
-bool HaveNasm() { return std::system("command -v nasm >/dev/null 2>&1") == 0; }
-
-#define REQUIRE_NASM()                                               \
-  do {                                                               \
-    if (!HaveNasm()) {                                               \
-      if (std::getenv("CI") != nullptr) FAIL() << "nasm is missing"; \
-      GTEST_SKIP() << "nasm is not installed";                       \
-    }                                                                \
-  } while (0)
 
 // "label" is TALVEN's way of naming a byte label; to NASM the name before
 // it is the label already, so the word itself must vanish.
@@ -104,7 +95,7 @@ std::string RunTalvenOn(const testing_support::ScratchDir& dir,
 }
 
 TEST(AssemblyTest, EbpEntriesAssembleToTheBitPositions) {
-  REQUIRE_NASM();
+  REQUIRE_TOOL("nasm");
   testing_support::ScratchDir dir;
   std::vector<Record> records = AllKinds();
   std::string bytes = Assemble(dir, RunTalvenOn(dir, records), kPrelude);
@@ -158,7 +149,7 @@ std::string RunQuendarOn(const testing_support::ScratchDir& dir,
 }
 
 TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
-  REQUIRE_NASM();
+  REQUIRE_TOOL("nasm");
   for (uint32_t length : {221u, 224u, 95008u}) {
     testing_support::ScratchDir dir;
     std::string stream = testing_support::HeaderStart(length);
@@ -177,7 +168,7 @@ TEST(AssemblyTest, ListingAssemblesToByteCountAndBitstream) {
 }
 
 TEST(AssemblyTest, BothProgramsNumberTheBitstreamAlike) {
-  REQUIRE_NASM();
+  REQUIRE_TOOL("nasm");
   testing_support::ScratchDir dir;
   std::vector<Record> records = AllKinds();
   std::string entries = Assemble(dir, RunTalvenOn(dir, records), kPrelude);

@@ -335,10 +335,6 @@ TEST_F(DecsetRunTest, ReadsEveryRbtAsQuendarDoes) {
   EXPECT_EQ(piped.status, 0) << piped.errors;
 }
 
-}  // namespace
-
-namespace {
-
 // Each connection's two bits, in the table's order, as show reports them.
 std::vector<std::pair<int, int>> PairsOf(const nlohmann::json& show) {
   std::vector<std::pair<int, int>> pairs;
@@ -358,8 +354,6 @@ std::vector<std::string> Assignments(const std::string& text) {
   }
   return lines;
 }
-
-}  // namespace
 
 // A configuration kept as text: the settings that show writes of one
 // bitstream, applied to another with set --settings, give a bitstream that
@@ -471,3 +465,5 @@ TEST_F(DecsetRunTest, DiffInSettingsMovesAChangeToAnotherBitstream) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(Assignments(run.console).empty()) << run.console;
 }
+
+}  // namespace

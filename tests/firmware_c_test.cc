@@ -16,6 +16,7 @@
 
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ using testing_support::ProgramRun;
 using testing_support::Quote;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
-
-bool Have(const char* tool) {
-  return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1")
-                         .c_str()) == 0;
-}
-
-// A missing tool skips the test, and fails it under CI.
-#define REQUIRE_TOOL(tool)                                          \
-  if (!Have(tool)) {                                                \
-    if (std::getenv("CI") != nullptr) FAIL() << tool " is missing"; \
-    GTEST_SKIP() << tool " is not installed";                       \
-  }
 
 // The flags the header must compile with, in C and in C++.
 const char kC[] = "cc -std=c99 -Wall -Wextra -Werror -pedantic -I. ";

@@ -11,6 +11,7 @@
 #include "tests/support/listing.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -18,20 +19,13 @@ namespace fs = std::filesystem;
 using testing_support::ProgramRun;
 using testing_support::RunProgram;
 
-bool Have(const char* tool) {
-  return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1")
-                         .c_str()) == 0;
-}
-
 TEST(FirmwareExampleTest, SetsWhatDecsetSets) {
 #if !defined(__x86_64__) || !defined(__linux__)
   GTEST_SKIP() << "the example is an x86-64 Linux program";
 #endif
   if (std::getenv("E2E_WINDOWS")) GTEST_SKIP() << "a Linux program";
-  if (!Have("nasm") || !Have("ld")) {
-    if (std::getenv("CI") != nullptr) FAIL() << "nasm or ld is missing";
-    GTEST_SKIP() << "nasm or ld is not installed";
-  }
+  REQUIRE_TOOL("nasm");
+  REQUIRE_TOOL("ld");
   testing_support::ScratchDir scratch;
   const fs::path dir = scratch.Path("run");
   fs::create_directories(dir);

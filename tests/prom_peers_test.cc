@@ -18,6 +18,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/stream_bytes.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ namespace fs = std::filesystem;
 using testing_support::ProgramRun;
 using testing_support::Quote;
 using testing_support::RunProgram;
-
-bool Have(const char* tool) {
-  return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1")
-                         .c_str()) == 0;
-}
-
-#define REQUIRE_TOOL(tool)                                            \
-  do {                                                                \
-    if (!Have(tool)) {                                                \
-      if (std::getenv("CI") != nullptr) FAIL() << tool " is missing"; \
-      GTEST_SKIP() << tool " is not installed";                       \
-    }                                                                 \
-  } while (0)
 
 class PromPeersTest : public ::testing::Test {
  protected:
