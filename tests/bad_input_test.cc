@@ -365,13 +365,15 @@ TEST_F(BadInputTest, AnyAnswerButYesKeepsTheOutput) {
     EXPECT_EQ(run.console,
               " Processing ......... \n The c.ebp file has existed, Do you "
               "want to overwrite it ?(y/n) \a" +
-                  c.echo + "\n");
+                  c.echo + "\n")
+        << run.errors;
     run = Run("quendar", {"demo.rbt"}, c.keys);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.console,
               " The demo.asm file has existed, Do you want to overwrite it "
               "?(y/n) \a" +
-                  c.echo + "\n");
+                  c.echo + "\n")
+        << int(c.keys.empty() ? 0 : c.keys[0]) << " " << run.errors;
   }
   // Only y or Y goes on; the files are replaced.
   Write("ok.rbt",
