@@ -14,16 +14,25 @@
 #             its bash completion tried on a table of command lines
 #   fuzz      each libFuzzer target replays its corpus, then fuzzes for
 #             FUZZ_SECONDS (60) seconds, as many targets at once as there
-#             are cores
+#             are cores (or as JOBS says)
 #   bench     the benchmark once on small inputs, to keep it working (no
 #             time limit is asserted; run bench/run.sh for the real figures)
 # Each stage installs the Debian packages it needs when run as root. When
 # they cannot be installed the stage is skipped, or fails under CI (CI=true).
 # Each stage ends with a line of its seconds, the run with its total.
+# JOBS=N caps the jobs a stage runs at once; the default is the cores.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# JOBS caps how many jobs a stage runs at once (builds, tests, fuzzers);
+# the machine's cores where it is not set.
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+case $jobs in
+  '' | *[!0-9]* | 0)
+    echo "JOBS must be a number of jobs, 1 or more: '$jobs'" >&2
+    exit 2
+    ;;
+esac
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(unit page sanitize wine package fuzz bench)
 
@@ -264,8 +273,8 @@ for stage in "${stages[@]}"; do
         (cd "$fuzz_work" && "$fuzzer" -runs=0 "$root/fuzz/corpus/$target" >log 2>&1) ||
           { cat "$fuzz_work/log" >&2; exit 1; }
       done
-      # The targets fuzz side by side, as many at once as there are cores
-      # (each fuzzer runs on one), each in a folder of its own for what it
+      # The targets fuzz side by side, as many at once as there are jobs
+      # (each fuzzer runs on one core), each in a folder of its own for what it
       # writes; their results are shown in the targets' order.
       fuzz_seconds=${FUZZ_SECONDS:-60}
       echo "== fuzzing each target for $fuzz_seconds s, $jobs at once"
