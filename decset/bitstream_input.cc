@@ -21,6 +21,8 @@ size_t LinesOf(std::string_view bytes) {
   return lines;
 }
 
+}  // namespace
+
 const char* NoFormatText(formats::NoFormat none) {
   switch (none) {
     case formats::NoFormat::kEmpty:
@@ -33,8 +35,6 @@ const char* NoFormatText(formats::NoFormat none) {
   return "not a bitstream file: no rawbits, .bit header, binary stream "
          "(first byte FF) or PROM records";
 }
-
-}  // namespace
 
 BitstreamInput::BitstreamInput(const std::string& file,
                                const InputChoice& choice, ImageNeeds needs,

@@ -29,6 +29,10 @@ struct InputChoice {
 
 /// A bitstream file opened for one pass: a rawbits file is read as it
 /// streams past, a file of any other format is read whole first.
+/// Why a file whose format was not found is read by no reader, in the
+/// words of a refusal.
+const char* NoFormatText(formats::NoFormat none);
+
 class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a

@@ -20,6 +20,13 @@ namespace decset {
 
 namespace {
 
+// The include guard of every header that CHeader() writes begins so.
+constexpr char kGuardStem[] = "DECSET_TABLE_";
+
+}  // namespace
+
+namespace {
+
 using Json = JsonWriter::Json;
 
 // The drivers whose pairs have names.
@@ -218,12 +225,17 @@ std::string CStringLiteral(const std::string& bytes) {
   return text + "\"";
 }
 
+bool IsCHeader(std::string_view head) {
+  return head.find(std::string("#define ") + kGuardStem) !=
+         std::string_view::npos;
+}
+
 std::string CHeader(const FirmwareTable& table, const std::string& header) {
   const xc4000::Device& device = *table.device;
   const std::string bits = std::to_string(device.total());
   const std::string bytes = std::to_string((device.total() + 7) / 8);
   const std::string guard =
-      "DECSET_TABLE_" +
+      kGuardStem +
       Upper(formats::CName(std::string(common::FileNameOf(header))));
   std::string text;
   text +=

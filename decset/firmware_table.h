@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/ebp_reader.h"
@@ -73,6 +74,10 @@ std::string CStringLiteral(const std::string& bytes);
 /// The C99 header of |table|. Its include guard is made of the base name
 /// of |header| ("boards/decoders.h" gives DECSET_TABLE_DECODERS_H).
 std::string CHeader(const FirmwareTable& table, const std::string& header);
+
+/// True when |head|, a file's first block, is a header that CHeader()
+/// wrote: its include guard's #define stands in it.
+bool IsCHeader(std::string_view head);
 
 /// The same table for scripts: names read as code page 437 and written as
 /// UTF-8 in JSON, as the table holds them in CSV.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decset/firmware_table.h"
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
@@ -13,19 +14,31 @@ namespace decset {
 
 namespace {
 
-// Whether |file| holds a bitstream: a format found from its content, with
-// the dummy bits in it where that is rawbits (an .ebp table is text with
-// bit characters too).
-bool HoldsBitstream(const std::string& file) {
-  if (file == "-") return false;
+// What |file| holds in place of a table, in the words of a refusal: a
+// bitstream (a format found from its content, with the dummy bits in it
+// where that is rawbits, as an .ebp table is text with bit characters
+// too), the C header that table writes, or UTF-16 text. Empty for none
+// of them.
+std::string InPlaceOfTable(const std::string& file) {
+  if (file == "-") return "";
   int error = 0;
   auto reader = common::TextReader::Open(file, &error);
-  if (reader == nullptr) return false;
+  if (reader == nullptr) return "";
+  if (IsCHeader(reader->PeekRaw())) {
+    return "the C header that decset table writes, not the .ebp table it "
+           "is made of";
+  }
   const formats::Detected found = formats::DetectFileFormat(*reader, false);
-  if (!found.format) return false;
-  if (*found.format != formats::FileFormat::kRbt) return true;
-  reader->Rewind();
-  return formats::FindDummyBits(*reader);
+  if (!found.format) {
+    return found.none == formats::NoFormat::kUtf16 ? NoFormatText(found.none)
+                                                   : "";
+  }
+  if (*found.format == formats::FileFormat::kRbt) {
+    reader->Rewind();
+    if (!formats::FindDummyBits(*reader)) return "";
+  }
+  return "a bitstream where the table goes: the first operand is the .ebp "
+         "table that talven wrote";
 }
 
 // Whether |file| reads as an .ebp table.
@@ -49,12 +62,9 @@ formats::EbpTable LoadEbp(const std::string& ebp) {
   try {
     return formats::ReadEbp(*reader, ebp);
   } catch (const formats::FormatError&) {
-    // Operands in the wrong order: the bitstream first.
-    if (HoldsBitstream(ebp)) {
-      throw Problem(Place{ebp},
-                    "a bitstream where the table goes: the first operand is "
-                    "the .ebp table that talven wrote");
-    }
+    // Operands in the wrong order, or another file of the loop's.
+    const std::string instead = InPlaceOfTable(ebp);
+    if (!instead.empty()) throw Problem(Place{ebp}, instead);
     throw;
   }
 }
