@@ -6,12 +6,15 @@
 
 const page = {
   module: null,
-  ebp: null,       // {name, bytes}
-  bits: null,      // {name, bytes}
+  ebp: null,       // the table: {name, fault}, name the user's
+  bits: null,      // the bitstream: {name, fault, format}
   changes: {},     // signal -> setting, as set takes them
   history: [],     // the changes before each click, for Undo
+  future: [],      // the changes that Undo took back, for Redo
+  original: null,  // signal -> the settings of its record blocks in the file
   map: "",         // the SVG text drawn last
   current: "",     // the bitstream shown: the input or set's copy
+  drawn: false,    // the table and the bitstream drawn together
   check: null,     // decset's check of the bitstream loaded
   timings: [],     // milliseconds of each redraw, for the tests' log
   steps: {},       // milliseconds of each step of the last redraw
@@ -28,26 +31,64 @@ const page = {
 const TARGET = 13, DEFAULT_SCALE = 25 / TARGET, MIN_SCALE = 0.25, MAX_SCALE = 6;
 window.decsetPage = page;
 
+// decset's lists that the page offers: the formats Save as writes, and
+// the settings a click steps through (an I/O driver's words, a LOG
+// driver's pairs). Each stands here once.
+const LISTS = {
+  formats: ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"],
+  settings: { io: ["true", "complement", "dontcare"], log: ["00", "01", "10", "11"] },
+};
+
 const $ = (id) => document.getElementById(id);
 
-// The module's folders: the user's files under their own names in /in,
-// set's copy (and the table beside it) in /out, what Save as converts in
-// /save. A user's name never meets a name of the page's own.
+// The module's folders: the files the user opened in /in, set's copy in
+// /out, what Save as converts in /save. The files stand under names of the
+// page's own, which no name of the user's can meet (a name "-" would be
+// standard input to decset, ".." no file at all); decset's words are shown
+// with the user's names in their place.
 const IN = "/in", OUT = "/out", SAVE = "/save", PROBE = "/probe";
+const FILES = { ebp: "@table", bits: "@bitstream", changes: "@changes" };
 
-// decset with |args| in the input folder: {status, out, err}. The time of
-// each command goes into page.steps, for the tests' log. Callers put every
-// operand after "--", so that a name beginning with "-" stays a name.
+// decset with |args| in the current folder: {status, out (bytes), text
+// (out as UTF-8), err}. The time of each command goes into page.steps, for
+// the tests' log. Callers put every operand after "--", so that no name
+// is taken for an option.
+const utf8 = new TextDecoder();
 function decset(args) {
   const start = performance.now();
-  const result = JSON.parse(page.module.run(JSON.stringify(args)));
+  const result = page.module.run(JSON.stringify(args));
+  result.text = utf8.decode(result.out);
   page.steps[args[0]] = performance.now() - start;
   return result;
 }
 
-// A name that stands as one word in the module's folder.
-function plainName(name) {
-  return name.replace(/[\/\\]/g, "_") || "file";
+// |text| of decset's with the user's names for the page's own.
+function named(text, escape = (s) => s) {
+  for (const which of ["ebp", "bits"]) {
+    if (page[which] !== null) text = text.split(FILES[which]).join(escape(page[which].name));
+  }
+  return text;
+}
+
+// The box of the file a message of decset's is about: the one whose name
+// it gives first.
+function boxOf(err) {
+  let box = "bits", first = Infinity;
+  for (const which of ["ebp", "bits"]) {
+    const at = err.indexOf(FILES[which]);
+    if (at >= 0 && at < first) [box, first] = [which, at];
+  }
+  return box;
+}
+
+// The table's bytes of a name that decset wrote as UTF-8, reading the
+// table as code page 437: what a settings file gives set.
+let codePage = null;
+function tableBytes(name) {
+  if (codePage === null) {
+    codePage = new Map(page.module.codePage().split("\n").slice(0, 128).map((c, i) => [c, 0x80 + i]));
+  }
+  return [...name].map((c) => (c.charCodeAt(0) < 0x80 ? c.charCodeAt(0) : codePage.get(c)));
 }
 
 function download(name, bytes, type) {
@@ -83,28 +124,52 @@ function clearResults() {
   $("lines").textContent = "";
   page.map = "";
   page.current = "";
+  page.drawn = false;
 }
 
-function assignments() {
-  return Object.keys(page.changes).map((s) => s + "=" + page.changes[s]);
+// The changes as a settings file, the names in the table's bytes.
+function changesFile() {
+  const bytes = [];
+  for (const [signal, setting] of Object.entries(page.changes)) {
+    bytes.push(...tableBytes(signal), ...[..."=" + setting + "\n"].map((c) => c.charCodeAt(0)));
+  }
+  return new Uint8Array(bytes);
+}
+
+function changeCount() {
+  return Object.keys(page.changes).length;
 }
 
 // Changes that no Save or Save as has taken away yet.
 function unsaved() {
-  return Object.keys(page.changes).length > 0 && JSON.stringify(page.changes) !== page.saved;
+  return changeCount() > 0 && JSON.stringify(page.changes) !== page.saved;
+}
+
+// What the user can do next, as the files stand.
+function hint() {
+  const table = page.ebp === null ? "none" : page.ebp.fault ? "refused" : "open";
+  const bits = page.bits === null ? "none" : page.bits.fault ? "refused" : "open";
+  if (table === "open" && bits === "open") {
+    if (!page.drawn) return "Nothing is drawn: the table and the bitstream do not go together (see the message).";
+    if (page.readOnly) return "Read-only: the settings of this bitstream cannot be changed here.";
+    return "Click a mark (or Tab to the map and press Enter) to change its setting.";
+  }
+  const needs = {
+    none: { ebp: "the .ebp table that talven wrote", bits: "the bitstream it describes" },
+    refused: { ebp: "another .ebp table (this one was refused)", bits: "another bitstream (this one was refused)" },
+  };
+  const wanted = [];
+  if (table !== "open") wanted.push(needs[table].ebp);
+  if (bits !== "open") wanted.push(needs[bits].bits.replace(" it describes", table === "open" ? " the table describes" : " it describes"));
+  return (table === "none" && bits === "none" ? "Open " : "Now open ") + wanted.join(", then ") + ".";
 }
 
 function updateTools() {
   const shown = page.current !== "";
-  const count = Object.keys(page.changes).length;
-  $("next").textContent =
-    page.ebp === null && page.bits === null
-      ? "Open the .ebp table that talven wrote, then the bitstream it describes."
-      : page.ebp === null ? "Now open the .ebp table that talven wrote for this bitstream."
-      : page.bits === null ? "Now open the bitstream the table describes."
-      : page.readOnly ? "Read-only: the settings of this bitstream cannot be changed here."
-      : "Click a mark (or Tab to it and press Enter) to change its setting.";
+  const count = changeCount();
+  $("next").textContent = hint();
   $("undo").disabled = page.history.length === 0;
+  $("redo").disabled = page.future.length === 0;
   $("save").disabled = !shown;
   $("save-as").disabled = !shown;
   $("export-map").disabled = page.map === "";
@@ -123,11 +188,16 @@ function redraw() {
   }
 }
 
+// A message of decset's, in the box of the file it is about.
+function fault(err) {
+  message(boxOf(err), named(err));
+}
+
 function drawAll() {
   const start = performance.now();
   page.steps = {};
   clearResults();
-  message("ebp", "");
+  message("ebp", page.ebp !== null && page.ebp.fault ? page.ebp.fault : "");
   message("bits", "");
   const fs = page.module.FS;
   for (const folder of [OUT, SAVE]) {
@@ -139,67 +209,75 @@ function drawAll() {
     updateTools();
     return;
   }
-  const bits = page.bits.name;
+  const bits = FILES.bits;
   // The input's check, made once a file.
   if (page.check === null) {
     page.check = decset(["check", "--", bits]);
     const report = decset(["check", "--format=json", "--", bits]);
-    page.readOnly = report.status === 0 && JSON.parse(report.out).frames_with_other_check > 0;
+    const json = report.status === 0 ? JSON.parse(report.text) : null;
+    page.readOnly = json !== null && json.frames_with_other_check > 0;
+    page.bits.format = json !== null ? json.format : "";
+    page.bits.fault = page.check.status !== 0;
   }
   const check = page.check;
   $("bits-note").textContent = page.readOnly
     ? "Its frames carry different error-check fields (a CRC, see the check): " +
       "a changed setting would need the check bits recomputed, so the marks are read-only here."
     : "";
-  $("check").textContent = check.out;
-  const said = check.out.trim().split("\n");
+  const out = named(check.text);
+  $("check").textContent = out;
+  const said = out.trim().split("\n");
   $("check-summary").textContent = said.length > 1
-    ? said[0] + ": " + said[said.length - 1].trim() : check.err.trim() || "not read";
+    ? said[0] + ": " + said[said.length - 1].trim() : named(check.err).trim() || "not read";
   if (check.status !== 0) {
-    message("bits", check.err);
+    fault(check.err);
     updateTools();
     return;
   }
   page.current = IN + "/" + bits;
-  if (page.ebp !== null) {
-    const ebp = page.ebp.name;
-    if (assignments().length > 0) {
-      const set = decset(["set", "-o", OUT + "/" + bits, "--", ebp, bits].concat(assignments()));
+  if (page.ebp !== null && !page.ebp.fault) {
+    const ebp = FILES.ebp;
+    if (changeCount() > 0) {
+      fs.writeFile(OUT + "/" + FILES.changes, changesFile());
+      const set = decset(["set", "-o", OUT + "/" + bits, "--settings=" + OUT + "/" + FILES.changes,
+                          "--", ebp, bits]);
       if (set.status !== 0) {
-        message("ebp", set.err);
+        fault(set.err);
         page.current = "";
         updateTools();
         return;
       }
       // The copy is shown under the input's name, the table beside it.
-      fs.writeFile(OUT + "/" + ebp, page.ebp.bytes);
+      fs.symlink(IN + "/" + ebp, OUT + "/" + ebp);
       fs.chdir(OUT);
       page.current = OUT + "/" + bits;
     }
     const show = decset(["show", "--format=json", "--", ebp, bits]);
     const lines = decset(["lines", "--", ebp, bits]);
-    const count = Object.keys(page.changes).length;
+    const count = changeCount();
     const title = "Fast decoder connections of " + bits + (count === 0 ? "" : ", showing " +
       count + (count === 1 ? " changed setting" : " changed settings") + " not in the file");
-    const map = decset(["map", "-o", "-", "--title=" + title,
-                        "--", ebp, bits]);
+    const map = decset(["map", "-o", "-", "--title=" + title, "--", ebp, bits]);
     fs.chdir(IN);
     const failed = [show, lines, map].find((r) => r.status !== 0);
     if (failed !== undefined) {
-      message(failed.err.startsWith("decset: " + ebp + ":") ? "ebp" : "bits", failed.err);
+      fault(failed.err);
       page.current = "";
       updateTools();
       return;
     }
     const drawn = performance.now();
-    drawTable(JSON.parse(show.out));
-    $("lines").textContent = lines.out;
-    page.map = map.out;
+    const report = JSON.parse(show.text);
+    if (page.original === null) page.original = settingsOf(report);
+    drawTable(report);
+    $("lines").textContent = named(lines.text);
+    page.map = named(map.text, escapeXml);
     const holder = $("map");
     const scroll = [holder.scrollLeft, holder.scrollTop];
-    drawMap(map.out);
+    drawMap(page.map);
     applyZoom();
     [holder.scrollLeft, holder.scrollTop] = scroll;
+    page.drawn = true;
     page.steps.draw = performance.now() - drawn;
   }
   updateTools();
@@ -207,6 +285,34 @@ function drawAll() {
 }
 
 page.redraw = redraw;
+
+function escapeXml(text) {
+  return text.replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
+}
+
+// A connection's setting as set takes it: an I/O driver's word, else its
+// two bits.
+function settingWord(c) {
+  const at = ["True", "Complement", "Don't care"].indexOf(c.setting);
+  return at >= 0 ? LISTS.settings.io[at] : String(c.bit1.value) + c.bit0.value;
+}
+
+// signal -> the settings of its record blocks, as set takes them.
+function settingsOf(report) {
+  const settings = {};
+  for (const c of report.connections) (settings[c.signal] = settings[c.signal] || []).push(settingWord(c));
+  return settings;
+}
+
+// A click's change: |setting| for |signal|, no change where every record
+// block of the signal has it in the file.
+function change(signal, setting) {
+  page.history.push(Object.assign({}, page.changes));
+  page.future = [];
+  const file = page.original[signal] || [];
+  if (file.length > 0 && file.every((s) => s === setting)) delete page.changes[signal];
+  else page.changes[signal] = setting;
+}
 
 function drawTable(report) {
   const table = document.createElement("table");
@@ -241,17 +347,13 @@ function drawTable(report) {
   $("table").appendChild(table);
 }
 
-// The setting a click gives: True, Complement, Don't care in turn for an
-// I/O driver, the four pairs in turn for LOG.
+// The setting a click gives: the next of the driver's settings in turn
+// (an undefined pair goes to the first).
 function nextSetting(driver, setting) {
-  if (driver === "LOG") {
-    const pairs = ["00", "01", "10", "11"];
-    return pairs[(pairs.indexOf(setting.replace(/^bits /, "")) + 1) % 4];
-  }
-  const order = ["True", "Complement", "Don't care"];
-  const words = ["true", "complement", "dontcare"];
-  const at = order.indexOf(setting);
-  return words[at < 0 ? 0 : (at + 1) % 3];
+  const list = driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
+  const word = driver === "LOG" ? setting.replace(/^bits /, "")
+    : LISTS.settings.io[["True", "Complement", "Don't care"].indexOf(setting)];
+  return list[(list.indexOf(word) + 1) % list.length];
 }
 
 function drawMap(svg) {
@@ -295,9 +397,7 @@ function drawMap(svg) {
     group.setAttribute("tabindex", "0");
     group.setAttribute("role", "button");
     const toggle = () => {
-      page.history.push(Object.assign({}, page.changes));
-      page.changes[signal] = nextSetting(mark.getAttribute("data-driver"),
-                                         mark.getAttribute("data-setting"));
+      change(signal, nextSetting(mark.getAttribute("data-driver"), mark.getAttribute("data-setting")));
       redraw();
       // The mark of the same signal keeps the focus.
       const again = [...$("map").querySelectorAll("g.connection")].find(
@@ -314,21 +414,6 @@ function drawMap(svg) {
   }
 }
 
-// Whether decset reads |bytes| as a bitstream: its check, run on a probe
-// copy, succeeds.
-function readsAsBitstream(name, bytes) {
-  const fs = page.module.FS;
-  fs.writeFile(PROBE + "/" + name, bytes);
-  fs.chdir(PROBE);
-  const check = decset(["check", "--", name]);
-  fs.chdir(IN);
-  fs.unlink(PROBE + "/" + name);
-  return check.status === 0;
-}
-
-// |file| into the box |which| ("ebp" or "bits"; null for a dropped file,
-// which goes where its content belongs). Opening a file throws away
-// unsaved changes only once the user agrees.
 // The map at the scale page.zoom asks for: the SVG's own size times the
 // scale; the holder scrolls (and pans) what does not fit.
 function applyZoom() {
@@ -401,33 +486,61 @@ function setUpZoom() {
   window.addEventListener("resize", applyZoom);
 }
 
+// What a file is to decset: {bitstream: its check passes, table: the
+// table command reads it (null where it is a bitstream), with the
+// refusal's words}. The file stays in the probe folder as PROBE_FILE.
+const PROBE_FILE = "@file";
+function probe(bytes, name) {
+  const fs = page.module.FS;
+  fs.writeFile(PROBE + "/" + PROBE_FILE, bytes, { canOwn: true });
+  fs.chdir(PROBE);
+  const check = decset(["check", "--", PROBE_FILE]);
+  const found = { bitstream: check.status === 0, table: null };
+  if (!found.bitstream) {
+    const table = decset(["table", "--to=json", "-o", PROBE + "/table.json", "--", PROBE_FILE]);
+    found.table = { ok: table.status === 0, err: table.err.split(PROBE_FILE).join(name) };
+    if (table.status === 0) fs.unlink(PROBE + "/table.json");
+  }
+  fs.chdir(IN);
+  return found;
+}
+
+// |file| into the box |which| ("ebp" or "bits"; null for a dropped file,
+// which goes where its content belongs). Opening a file throws away
+// unsaved changes only once the user agrees.
 async function takeFile(file, which) {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const name = plainName(file.name);
-  const bitstream = readsAsBitstream(name, bytes);
-  if (which === null) which = bitstream ? "bits" : "ebp";
+  const name = file.name;
+  const fs = page.module.FS;
+  const found = probe(bytes, name);
+  const drop = () => fs.unlink(PROBE + "/" + PROBE_FILE);
+  if (which === null) which = found.bitstream ? "bits" : "ebp";
   if (unsaved() && !window.confirm("Open " + name + " and throw away the changes not saved?")) {
+    drop();
     page.redraws += 1;
     return;
   }
-  const other = page[which === "ebp" ? "bits" : "ebp"];
   let refusal = "";
-  if (which === "ebp" && bitstream) {
+  if (which === "ebp" && found.bitstream) {
     refusal = name + " is a bitstream, not an .ebp table: open it under Bitstream.";
-  } else if (other !== null && other.name === name) {
-    refusal = name + " is open as the " + (which === "ebp" ? "bitstream" : "table") +
-              ": a file of another name, please.";
+  } else if (which === "bits" && found.table !== null && found.table.ok) {
+    refusal = name + " is an .ebp table, not a bitstream: open it under Table.";
   }
-  if (refusal === "") {
-    const old = page[which];
-    if (old !== null && old.name !== name) page.module.FS.unlink(IN + "/" + old.name);
-    page.module.FS.writeFile(IN + "/" + name, bytes);
-    page[which] = { name: name, bytes: bytes };
+  if (refusal !== "") {
+    drop();
+  } else {
+    const path = IN + "/" + FILES[which];
+    if (fs.analyzePath(path).exists) fs.unlink(path);
+    fs.rename(PROBE + "/" + PROBE_FILE, path);
+    page[which] = which === "ebp" ? { name: name, fault: found.table.ok ? "" : found.table.err }
+      : { name: name, fault: false, format: "" };
     $(which + "-name").textContent = name;
     page.changes = {};
     page.history = [];
+    page.future = [];
+    page.original = null;
     page.saved = "{}";
-    page.check = null;
+    if (which === "bits") page.check = null;
   }
   redraw();
   if (refusal !== "") message(which, refusal);
@@ -453,11 +566,14 @@ function setUp() {
       e.returnValue = "";
     }
   });
+  // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
   document.addEventListener("keydown", (e) => {
-    if ((e.ctrlKey || e.metaKey) && !e.shiftKey && !e.altKey && e.key.toLowerCase() === "z") {
-      e.preventDefault();
-      if (!$("undo").disabled) $("undo").click();
-    }
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const key = e.key.toLowerCase();
+    const button = key === "z" ? (e.shiftKey ? "redo" : "undo") : key === "y" && !e.shiftKey ? "redo" : "";
+    if (button === "") return;
+    e.preventDefault();
+    if (!$(button).disabled) $(button).click();
   });
   document.addEventListener("dragover", (e) => {
     e.preventDefault();
@@ -470,41 +586,65 @@ function setUp() {
     takeFiles([...e.dataTransfer.files], null);
   });
   $("undo").addEventListener("click", () => {
+    page.future.push(page.changes);
     page.changes = page.history.pop() || {};
     redraw();
   });
-  $("save").addEventListener("click", () => {
-    const bytes = page.module.FS.readFile(page.current);
-    download(baseName(page.bits.name) + "-set" + page.bits.name.slice(baseName(page.bits.name).length),
-             bytes, "application/octet-stream");
-    page.saved = JSON.stringify(page.changes);
+  $("redo").addEventListener("click", () => {
+    page.history.push(page.changes);
+    page.changes = page.future.pop() || {};
+    redraw();
   });
+  $("save").addEventListener("click", save);
   $("save-as").addEventListener("click", () => {
-    // convert of the copy named as the input, in its folder, to a file of
-    // the input's base name: the names inside the output (a C array's, a
-    // .bit's design, an .exo's header, an .rbt's source line) are the user's.
     const format = $("save-as-format").value;
-    const name = baseName(page.bits.name) + "." + format;
-    const offered = baseName(page.bits.name) + (assignments().length > 0 ? "-set." : ".") + format;
-    const fs = page.module.FS;
-    fs.chdir(page.current.slice(0, page.current.lastIndexOf("/")));
-    const run = decset(["convert", "-o", SAVE + "/" + name, "--", page.bits.name]);
-    fs.chdir(IN);
-    if (run.status !== 0) {
-      message("bits", run.err);
+    // In the input's own format: what Save writes, under Save's name.
+    if (format === page.bits.format) {
+      save();
       return;
     }
-    download(offered, fs.readFile(SAVE + "/" + name), "application/octet-stream");
+    // convert of the copy, linked under the input's name, to a file of the
+    // input's base name: the names inside the output (a C array's, a
+    // .bit's design, an .exo's header, an .rbt's source line) are the
+    // user's. A name decset would not read as a file's stands as "./-", or
+    // as the page's own.
+    const user = page.bits.name;
+    const link = /^(|\.|\.\.)$/.test(user) ? "bitstream" : user.replace(/\//g, "_");
+    const fs = page.module.FS;
+    const into = SAVE + "/" + baseName(user).replace(/\//g, "_") + "." + format;
+    fs.mkdir(SAVE + "/in");
+    fs.symlink(page.current, SAVE + "/in/" + link);
+    fs.chdir(SAVE + "/in");
+    const run = decset(["convert", "-o", into, "--", link === "-" ? "./-" : link]);
+    fs.chdir(IN);
+    fs.unlink(SAVE + "/in/" + link);
+    fs.rmdir(SAVE + "/in");
+    if (run.status !== 0) {
+      fault(run.err);
+      return;
+    }
+    download(baseName(user) + (changeCount() > 0 ? "-set." : ".") + format, fs.readFile(into),
+             "application/octet-stream");
     page.saved = JSON.stringify(page.changes);
-    fs.unlink(SAVE + "/" + name);
+    fs.unlink(into);
   });
   $("export-map").addEventListener("click", () => {
     download(baseName(page.bits.name) + ".svg", page.map, "image/svg+xml");
   });
 }
 
-DecsetModule().then((module) => {
+// Save: set's copy in the input's format, beside the input's name.
+function save() {
+  const user = page.bits.name;
+  download(baseName(user) + "-set" + user.slice(baseName(user).length),
+           page.module.FS.readFile(page.current), "application/octet-stream");
+  page.saved = JSON.stringify(page.changes);
+}
+
+// The module's standard input is at its end: decset never waits on it.
+DecsetModule({ stdin: () => null }).then((module) => {
   page.module = module;
+  for (const format of LISTS.formats) $("save-as-format").add(new Option("." + format, format));
   for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
   module.FS.chdir(IN);
   setUp();

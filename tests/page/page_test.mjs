@@ -205,8 +205,14 @@ async function saved(button) {
 // What native decset writes for Save as FORMAT of |file| with |args|: set
 // in a folder of its own, then convert of that copy, named as the input,
 // to a file of the input's base name. Without changes, convert of the
-// input itself.
+// input itself. In the input's own format, what Save gives: set's copy,
+// or the input.
 function nativeSaveAs(file, args, format) {
+  if (JSON.parse(decset(["check", "--format=json", "--", file]).out).format === format) {
+    if (args.length === 0) return fs.readFileSync(path.join(scratch, file));
+    const set = decset(["set", "-o", "own-format", "--", "decoders.ebp", file].concat(args));
+    return set.status === 0 ? fs.readFileSync(path.join(scratch, "own-format")) : null;
+  }
   const work = fs.mkdtempSync(path.join(scratch, "native-"));
   for (const folder of ["in", "copy", "save"]) fs.mkdirSync(path.join(work, folder));
   fs.copyFileSync(path.join(scratch, file), path.join(work, "in", file));
@@ -291,6 +297,28 @@ for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.
     check(sameFile(got.bytes, want, format), `${name}: Save as .${format} gives native decset's bytes`,
           got.message);
   }
+}
+
+// A name decset would take for standard input, "-", and one that is no
+// file's, "..": the page keeps its files under names of its own, so no
+// question ever comes and the check is what native decset says of the
+// file read from standard input (its name "-" in the page).
+async function pickBytes(selector, name, bytes) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.setInputFiles(selector, { name: name, mimeType: "application/octet-stream", buffer: bytes });
+  await page.waitForFunction((n) => window.decsetPage.redraws > n, done);
+}
+{
+  const rbt = fs.readFileSync(path.join(scratch, "decdemo3.rbt"));
+  dialogs.length = 0;
+  await pickBytes("#bits-input", "-", rbt);
+  const native = spawnSync(decsetExe, ["check", "-"], { input: rbt, encoding: "latin1" }).stdout;
+  check(dialogs.length === 0 && (await page.textContent("#bits-message")) === "" &&
+        (await page.textContent("#check")) === native.replace(/^standard input:/, "-:"),
+        `a bitstream named "-" opens without a question (${dialogs.join()}) and its check is decset's`,
+        await page.textContent("#check") + await page.textContent("#bits-message"));
+  check((await page.locator("#map g.connection").count()) === connections.length,
+        `a bitstream named "-" is drawn`);
 }
 
 // A click on a mark, waited for.
@@ -386,6 +414,125 @@ const before = await page.evaluate(() => window.decsetPage.redraws);
 await page.locator("#map g.connection .mark").nth(0).click();
 check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
       (await page.locator("#map svg").count()) === 1, "a click on it changes nothing and leaves the map");
+
+// A file named ".." (a scripted drop can give one) opens as any other.
+await drop("..", "decdemo3.rbt");
+check((await page.textContent("#bits-name")) === ".." && (await page.textContent("#bits-message")) === "" &&
+      (await page.locator("#map g.connection").count()) === connections.length,
+      `a bitstream named ".." opens and is drawn (${await page.textContent("#bits-message")})`);
+
+// Each message stands in the box of the file it is about, at once, and
+// the hint names what is still missing; it never tells to click a mark
+// where none is drawn. Each row: a fresh page, the files opened in turn
+// (picker, file), then the box and its native words, and the hint.
+{
+  fs.writeFileSync(path.join(scratch, "table.png"), Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]));
+  fs.writeFileSync(path.join(scratch, "empty.ebp"), "");
+  fs.writeFileSync(path.join(scratch, "empty.rbt"), "");
+  const ebp = fs.readFileSync(path.join(scratch, "decoders.ebp"));
+  const utf16 = Buffer.alloc(2 + 2 * ebp.length);
+  utf16[0] = 0xff;
+  utf16[1] = 0xfe;
+  ebp.forEach((b, i) => { utf16[2 + 2 * i] = b; });
+  fs.writeFileSync(path.join(scratch, "utf16.ebp"), utf16);
+  decset(["table", "decoders.ebp", "-o", "decoders.h"]);
+  fs.writeFileSync(path.join(scratch, "cut.rbt"), fs.readFileSync(path.join(scratch, "decdemo3.rbt")).subarray(0, 20000));
+  const T = "#ebp-input", B = "#bits-input";
+  const native = (args) => decset(args).err;
+  const rows = [
+    { files: [], box: "", words: "", hint: /^Open the \.ebp table that talven wrote, then the bitstream/ },
+    { files: [[T, "decoders.ebp"]], box: "", words: "", hint: /^Now open the bitstream the table describes/ },
+    { files: [[B, "decdemo3.rbt"]], box: "", words: "", hint: /^Now open the \.ebp table that talven wrote\.$/ },
+    { files: [[T, "table.png"]], box: "ebp", words: native(["show", "table.png", "decdemo3.rbt"]),
+      hint: /another \.ebp table.*then the bitstream/ },
+    { files: [[B, "decdemo3.rbt"], [T, "table.png"]], box: "ebp", words: native(["show", "table.png", "decdemo3.rbt"]),
+      hint: /^Now open another \.ebp table \(this one was refused\)\.$/ },
+    { files: [[T, "empty.ebp"]], box: "ebp", words: native(["show", "empty.ebp", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[T, "utf16.ebp"]], box: "ebp", words: native(["show", "utf16.ebp", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[T, "decoders.h"]], box: "ebp", words: native(["show", "decoders.h", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[B, "decoders.ebp"]], box: "bits", words: "decoders.ebp is an .ebp table, not a bitstream: open it under Table.",
+      hint: /^Open the \.ebp table/ },
+    { files: [[T, "decoders.ebp"], [B, "decdemo5.rbt"]], box: "ebp", words: native(["show", "decoders.ebp", "decdemo5.rbt"]),
+      hint: /^Nothing is drawn/ },
+    { files: [[T, "decoders.ebp"], [B, "empty.rbt"]], box: "bits", words: native(["check", "empty.rbt"]),
+      hint: /^Now open another bitstream \(this one was refused\)/ },
+    { files: [[T, "decoders.ebp"], [B, "cut.rbt"]], box: "bits", words: native(["check", "cut.rbt"]), hint: /another bitstream/ },
+  ];
+  for (const row of rows) {
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    for (const [picker, file] of row.files) await pick(picker, file);
+    const boxes = { ebp: await page.textContent("#ebp-message"), bits: await page.textContent("#bits-message") };
+    const said = await page.textContent("#next");
+    const marks = await page.locator("#map g.connection").count();
+    const what = row.files.map(([picker, file]) => (picker === T ? "table " : "bitstream ") + file).join(", ") || "nothing";
+    check(["ebp", "bits"].every((b) => boxes[b] === (b === row.box ? row.words : "")),
+          `${what}: ${row.box ? "the message in the " + row.box + " box" : "no message"}`,
+          JSON.stringify(boxes) + " vs " + row.words);
+    check(row.hint.test(said) && (marks > 0 || !/Click/.test(said)), `${what}: the hint says "${said}"`);
+  }
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  tableOpen = false;
+}
+
+// A setting cycled back to the file's is no change: no count, no marker,
+// no "(changed)", no question on leaving. Undo and Redo (the buttons,
+// Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) walk the changes.
+{
+  await load("decdemo3.rbt");
+  const io = await page.evaluate(() => [...document.querySelectorAll("#map g.connection .mark")]
+    .findIndex((m) => m.getAttribute("data-driver") !== "LOG" && m.getAttribute("data-setting") !== "undefined"));
+  for (let i = 0; i < 3; i++) await clickMark(io);
+  const state = await page.evaluate(() => ({
+    changes: Object.keys(window.decsetPage.changes).length, said: document.querySelector("#changes").textContent,
+    badges: document.querySelectorAll("#map .changed-badge").length,
+    labels: [...document.querySelectorAll("#map g.connection")].filter((g) => /changed/.test(g.getAttribute("aria-label"))).length,
+    title: window.decsetPage.map, rows: document.querySelectorAll("#table tr.changed").length }));
+  check(state.changes === 0 && state.said === "" && state.badges === 0 && state.labels === 0 && state.rows === 0 &&
+        !/showing/.test(state.title), `three clicks on an I/O mark give the file's setting back: no change`,
+        JSON.stringify(state).slice(0, 300));
+  const steps = [];
+  const walk = async (act) => {
+    const done = await page.evaluate(() => window.decsetPage.redraws);
+    await act();
+    await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+    steps.push(await changed());
+  };
+  await walk(() => clickMark(io));
+  await walk(() => page.keyboard.press("Control+z"));
+  await walk(() => page.keyboard.press("Control+Shift+Z"));
+  await walk(() => page.keyboard.press("Control+z"));
+  await walk(() => page.keyboard.press("Control+y"));
+  await walk(() => page.click("#undo"));
+  await walk(() => page.click("#redo"));
+  check(steps.join() === "1,0,1,0,1,0,1", `click, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Z, Ctrl+Y, Undo, Redo: ${steps.join()} changes`);
+  // Save, and Save as in the input's own format: one file, one name.
+  const one = await saved("#save");
+  await page.selectOption("#save-as-format", "rbt");
+  const two = await saved("#save-as");
+  check(one.name === two.name && one.bytes.equals(two.bytes),
+        `Save and Save as .rbt of an .rbt give one file (${one.name}, ${two.name})`);
+}
+
+// A signal whose name holds a byte of the code page: set as native
+// set --settings sets it, the name's bytes as the table holds them.
+{
+  const lines = fs.readFileSync(path.join(scratch, "decoders.ebp"), "latin1");
+  fs.writeFileSync(path.join(scratch, "codepage.ebp"), lines.replace(/ROM_R2/g, "ROM\x81R2"), "latin1");
+  await pick("#ebp-input", "codepage.ebp");
+  const at = await page.evaluate(() => [...document.querySelectorAll("#map g.connection .mark")]
+    .findIndex((m) => m.getAttribute("data-signal") === "ROM\u00fcR2"));
+  await clickMark(at);
+  const setting = await page.evaluate(() => window.decsetPage.changes["ROM\u00fcR2"]);
+  const got = await saved("#save");
+  fs.writeFileSync(path.join(scratch, "codepage.settings"), "ROM\x81R2=" + setting + "\n", "latin1");
+  const set = decset(["set", "codepage.ebp", "decdemo3.rbt", "-o", "codepage.rbt", "--settings", "codepage.settings"]);
+  check(at >= 0 && set.status === 0 && got.bytes.equals(fs.readFileSync(path.join(scratch, "codepage.rbt"))) &&
+        (await page.textContent("#ebp-message")) === "",
+        `ROM\u00fcR2 (byte 81 in the table) set to ${setting}: Save gives native set --settings' bytes`, set.err);
+  await pick("#ebp-input", "decoders.ebp");
+}
 
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
