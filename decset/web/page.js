@@ -8,6 +8,9 @@ const page = {
   module: null,
   ebp: null,       // the table: {name, fault}, name the user's
   bits: null,      // the bitstream: {name, fault, format}
+  compare: null,   // the second bitstream, compared with the one shown: {name}
+  difference: null, // decset diff's report of the two, as JSON
+  settings: null,  // the settings file applied last: {name}
   changes: {},     // signal -> setting, as set takes them
   history: [],     // the changes before each click, for Undo
   future: [],      // the changes that Undo took back, for Redo
@@ -36,6 +39,7 @@ window.decsetPage = page;
 // driver's pairs). Each stands here once.
 const LISTS = {
   formats: ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"],
+  tables: { c: "h", json: "json", csv: "csv" },
   settings: { io: ["true", "complement", "dontcare"], log: ["00", "01", "10", "11"] },
 };
 
@@ -47,7 +51,8 @@ const $ = (id) => document.getElementById(id);
 // standard input to decset, ".." no file at all); decset's words are shown
 // with the user's names in their place.
 const IN = "/in", OUT = "/out", SAVE = "/save", PROBE = "/probe";
-const FILES = { ebp: "@table", bits: "@bitstream", changes: "@changes" };
+const FILES = { ebp: "@table", bits: "@bitstream", compare: "@compare", changes: "@changes",
+                settings: "@settings" };
 
 // decset with |args| in the current folder: {status, out (bytes), text
 // (out as UTF-8), err}. The time of each command goes into page.steps, for
@@ -62,11 +67,35 @@ function decset(args) {
   return result;
 }
 
+// The page's names and the user's in their place: set's copy is named
+// as Save offers it.
+function names() {
+  const pairs = [];
+  if (page.bits !== null) pairs.push([OUT + "/" + FILES.bits, saveName()]);
+  for (const which of ["ebp", "bits", "compare", "settings"]) {
+    if (page[which]) pairs.push([FILES[which], page[which].name]);
+  }
+  return pairs;
+}
+
 // |text| of decset's with the user's names for the page's own.
 function named(text, escape = (s) => s) {
-  for (const which of ["ebp", "bits"]) {
-    if (page[which] !== null) text = text.split(FILES[which]).join(escape(page[which].name));
-  }
+  for (const [own, user] of names()) text = text.split(own).join(escape(user));
+  return text;
+}
+
+// |bytes| that decset wrote, with the user's names (as UTF-8, as a file
+// system gives them) for the page's own.
+function namedBytes(bytes) {
+  let text = latin1(bytes);
+  for (const [own, user] of names()) text = text.split(own).join(latin1(new TextEncoder().encode(user)));
+  return Uint8Array.from(text, (c) => c.charCodeAt(0));
+}
+
+// |bytes| as a string of one character a byte.
+function latin1(bytes) {
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
   return text;
 }
 
@@ -74,7 +103,7 @@ function named(text, escape = (s) => s) {
 // it gives first.
 function boxOf(err) {
   let box = "bits", first = Infinity;
-  for (const which of ["ebp", "bits"]) {
+  for (const which of ["ebp", "bits", "compare", "settings"]) {
     const at = err.indexOf(FILES[which]);
     if (at >= 0 && at < first) [box, first] = [which, at];
   }
@@ -125,6 +154,9 @@ function clearResults() {
   page.map = "";
   page.current = "";
   page.drawn = false;
+  page.difference = null;
+  $("compare").textContent = "";
+  $("compare-summary").textContent = "";
 }
 
 // The changes as a settings file, the names in the table's bytes.
@@ -173,6 +205,11 @@ function updateTools() {
   $("save").disabled = !shown;
   $("save-as").disabled = !shown;
   $("export-map").disabled = page.map === "";
+  $("save-settings").disabled = count === 0;
+  $("save-all-settings").disabled = !page.drawn;
+  $("export-table").disabled = page.ebp === null || page.ebp.fault !== "";
+  $("compare-close").hidden = page.compare === null;
+  $("compare-pane").hidden = page.difference === null;
   $("changes").textContent =
     count === 0 ? "" : count + (count === 1 ? " signal changed" : " signals changed");
 }
@@ -199,6 +236,7 @@ function drawAll() {
   clearResults();
   message("ebp", page.ebp !== null && page.ebp.fault ? page.ebp.fault : "");
   message("bits", "");
+  message("compare", "");
   const fs = page.module.FS;
   for (const folder of [OUT, SAVE]) {
     for (const name of fs.readdir(folder)) {
@@ -274,6 +312,7 @@ function drawAll() {
     page.map = named(map.text, escapeXml);
     const holder = $("map");
     const scroll = [holder.scrollLeft, holder.scrollTop];
+    if (page.compare !== null) compare();
     drawMap(page.map);
     applyZoom();
     [holder.scrollLeft, holder.scrollTop] = scroll;
@@ -285,6 +324,38 @@ function drawAll() {
 }
 
 page.redraw = redraw;
+
+// The bitstream shown, as decset names it from the input folder.
+function shown() {
+  return page.current.startsWith(OUT) ? page.current : FILES.bits;
+}
+
+// decset diff of the bitstream shown and the second one: the differences
+// listed as diff lists them, counted, and the connections whose settings
+// differ marked on the map (drawMap reads page.difference).
+function compare() {
+  const args = ["--", FILES.ebp, shown(), FILES.compare];
+  const json = decset(["diff", "--format=json"].concat(args));
+  if (json.status === 1) {
+    message("compare", named(json.err));
+    return;
+  }
+  const report = JSON.parse(json.text);
+  page.difference = report;
+  $("compare").textContent = named(decset(["diff"].concat(args)).text) || "The two bitstreams are equal.";
+  const signals = new Set(), regions = {};
+  for (const d of report.differences) {
+    if (d.signal !== null) signals.add(d.signal);
+    else regions[d.region] = (regions[d.region] || 0) + 1;
+  }
+  const others = Object.entries(regions).map(([r, n]) => n + " in the " + (r === "frame" ? "frames" : r));
+  if (report.rest !== null) others.push(report.rest.positions + " past the end of the shorter file");
+  const n = report.differences.length;
+  $("compare-summary").textContent = n === 0 && report.rest === null ? "No bit differs."
+    : n + (n === 1 ? " bit differs" : " bits differ") + ": " + signals.size +
+      (signals.size === 1 ? " connection's setting" : " connections' settings") +
+      (others.length > 0 ? "; other bits: " + others.join(", ") : "; no other bit") + ".";
+}
 
 function escapeXml(text) {
   return text.replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
@@ -382,13 +453,26 @@ function drawMap(svg) {
       group.appendChild(badge);
     }
     const signal = mark.getAttribute("data-signal");
+    const differs = page.difference !== null &&
+      page.difference.differences.some((d) => d.signal === signal);
+    if (differs) {
+      // A dashed ring in a colour no setting uses: differs from the
+      // second bitstream.
+      const ring = document.createElementNS(svgNs, "circle");
+      for (const [k, v] of [["class", "differs-ring"], ["cx", cx], ["cy", cy], ["r", TARGET / 2 + 1.5]]) {
+        ring.setAttribute(k, v);
+      }
+      group.appendChild(ring);
+      group.classList.add("differs");
+    }
     const title = group.querySelector("title");
     // The name starts with what the mark shows: a LOG mark's two bits and
     // the signal, then what its tooltip says.
     const glyph = group.querySelector(".glyph");
     const shows = glyph !== null && /^[01]{2}$/.test(glyph.textContent) ? glyph.textContent + " " : "";
     group.setAttribute("aria-label", shows + (title !== null ? title.textContent : signal) +
-                       (signal in page.changes ? " (changed)" : ""));
+                       (signal in page.changes ? " (changed)" : "") +
+                       (differs ? " (differs in " + page.compare.name + ")" : ""));
     if (signal in page.changes) group.classList.add("changed");
     if (page.readOnly) {
       group.setAttribute("role", "img");
@@ -495,7 +579,7 @@ function probe(bytes, name) {
   fs.writeFile(PROBE + "/" + PROBE_FILE, bytes, { canOwn: true });
   fs.chdir(PROBE);
   const check = decset(["check", "--", PROBE_FILE]);
-  const found = { bitstream: check.status === 0, table: null };
+  const found = { bitstream: check.status === 0, table: null, check: check.err };
   if (!found.bitstream) {
     const table = decset(["table", "--to=json", "-o", PROBE + "/table.json", "--", PROBE_FILE]);
     found.table = { ok: table.status === 0, err: table.err.split(PROBE_FILE).join(name) };
@@ -514,7 +598,33 @@ async function takeFile(file, which) {
   const fs = page.module.FS;
   const found = probe(bytes, name);
   const drop = () => fs.unlink(PROBE + "/" + PROBE_FILE);
-  if (which === null) which = found.bitstream ? "bits" : "ebp";
+  // A dropped file that is neither a bitstream nor a table, while both are
+  // drawn, is a settings file to apply (one named .ebp is the table).
+  if (which === null) {
+    which = found.bitstream ? "bits" : found.table.ok || !page.drawn || /\.ebp$/i.test(name) ? "ebp" : "settings";
+  }
+  if (which === "settings") {
+    drop();
+    applySettings(name, bytes);
+    return;
+  }
+  if (which === "compare") {
+    const path = IN + "/" + FILES.compare;
+    if (found.bitstream) {
+      if (fs.analyzePath(path).exists) fs.unlink(path);
+      fs.rename(PROBE + "/" + PROBE_FILE, path);
+      page.compare = { name: name };
+      $("compare-name").textContent = name;
+    } else {
+      drop();
+    }
+    redraw();
+    if (!found.bitstream) {
+      message("compare", found.table.ok ? name + " is an .ebp table, not a bitstream: open it under Table."
+        : found.check.split(PROBE_FILE).join(name));
+    }
+    return;
+  }
   if (unsaved() && !window.confirm("Open " + name + " and throw away the changes not saved?")) {
     drop();
     page.redraws += 1;
@@ -553,7 +663,7 @@ async function takeFiles(files, which) {
 function setUp() {
   // The picker's value is emptied once read, so that picking the same file
   // again (talven wrote it anew) reads it again.
-  for (const which of ["ebp", "bits"]) {
+  for (const which of ["ebp", "bits", "compare"]) {
     $(which + "-input").addEventListener("change", async (e) => {
       const files = [...e.target.files];
       e.target.value = "";
@@ -603,22 +713,13 @@ function setUp() {
       save();
       return;
     }
-    // convert of the copy, linked under the input's name, to a file of the
-    // input's base name: the names inside the output (a C array's, a
-    // .bit's design, an .exo's header, an .rbt's source line) are the
-    // user's. A name decset would not read as a file's stands as "./-", or
-    // as the page's own.
+    // convert of the copy under the input's name to a file of the input's
+    // base name: the names inside the output (a C array's, a .bit's
+    // design, an .exo's header, an .rbt's source line) are the user's.
     const user = page.bits.name;
-    const link = /^(|\.|\.\.)$/.test(user) ? "bitstream" : user.replace(/\//g, "_");
     const fs = page.module.FS;
-    const into = SAVE + "/" + baseName(user).replace(/\//g, "_") + "." + format;
-    fs.mkdir(SAVE + "/in");
-    fs.symlink(page.current, SAVE + "/in/" + link);
-    fs.chdir(SAVE + "/in");
-    const run = decset(["convert", "-o", into, "--", link === "-" ? "./-" : link]);
-    fs.chdir(IN);
-    fs.unlink(SAVE + "/in/" + link);
-    fs.rmdir(SAVE + "/in");
+    const into = SAVE + "/" + fileName(baseName(user)) + "." + format;
+    const run = underUserName("bits", (input) => ["convert", "-o", into, "--", input]);
     if (run.status !== 0) {
       fault(run.err);
       return;
@@ -628,23 +729,137 @@ function setUp() {
     page.saved = JSON.stringify(page.changes);
     fs.unlink(into);
   });
+  $("save-settings").addEventListener("click", () => {
+    const run = decset(["diff", "--format=settings", "--", FILES.ebp, FILES.bits, shown()]);
+    if (downloadSettings(run, baseName(page.bits.name) + "-changes.txt")) page.saved = JSON.stringify(page.changes);
+  });
+  $("save-all-settings").addEventListener("click", () => {
+    downloadSettings(decset(["show", "--format=settings", "--", FILES.ebp, shown()]),
+                     baseName(page.bits.name) + "-settings.txt");
+  });
+  $("settings-input").addEventListener("change", async (e) => {
+    const file = e.target.files[0];
+    e.target.value = "";
+    if (file !== undefined) applySettings(file.name, new Uint8Array(await file.arrayBuffer()));
+  });
+  $("export-table").addEventListener("click", () => {
+    const format = $("table-format").value;
+    const user = page.ebp.name;
+    const into = SAVE + "/" + fileName(baseName(user)) + "." + LISTS.tables[format];
+    const run = underUserName("ebp", (table) => ["table", "--to=" + format, "-o", into, "--", table]);
+    if (run.status !== 0) {
+      fault(run.err);
+      return;
+    }
+    download(baseName(user) + "." + LISTS.tables[format], page.module.FS.readFile(into), "text/plain");
+    page.module.FS.unlink(into);
+  });
+  $("compare-close").addEventListener("click", () => {
+    page.module.FS.unlink(IN + "/" + FILES.compare);
+    page.compare = null;
+    $("compare-name").textContent = "";
+    redraw();
+  });
+  $("save-difference").addEventListener("click", () => {
+    downloadSettings(decset(["diff", "--format=settings", "--", FILES.ebp, shown(), FILES.compare]),
+                     baseName(page.bits.name) + "-to-" + baseName(page.compare.name) + ".txt");
+  });
   $("export-map").addEventListener("click", () => {
     download(baseName(page.bits.name) + ".svg", page.map, "image/svg+xml");
   });
 }
 
+// The name Save offers: the input's with "-set" before its extension.
+function saveName() {
+  const user = page.bits.name;
+  return baseName(user) + "-set" + user.slice(baseName(user).length);
+}
+
 // Save: set's copy in the input's format, beside the input's name.
 function save() {
-  const user = page.bits.name;
-  download(baseName(user) + "-set" + user.slice(baseName(user).length),
-           page.module.FS.readFile(page.current), "application/octet-stream");
+  download(saveName(), page.module.FS.readFile(page.current), "application/octet-stream");
   page.saved = JSON.stringify(page.changes);
+}
+
+// A name that stands as one file in the module's folder.
+function fileName(name) {
+  return /^(|\.|\.\.)$/.test(name) ? "file" : name.replace(/\//g, "_");
+}
+
+// decset with the arguments that |make| gives for the file of |which|
+// ("bits": the one shown), linked under the user's name in a folder of its
+// own: for outputs that hold the name. A name decset would read as
+// standard input stands as "./-".
+function underUserName(which, make) {
+  const fs = page.module.FS;
+  const link = fileName(page[which].name);
+  const folder = SAVE + "/in";
+  fs.mkdir(folder);
+  fs.symlink(which === "bits" ? page.current : IN + "/" + FILES[which], folder + "/" + link);
+  fs.chdir(folder);
+  const run = decset(make(link === "-" ? "./-" : link));
+  fs.chdir(IN);
+  fs.unlink(folder + "/" + link);
+  fs.rmdir(folder);
+  return run;
+}
+
+// A settings file's bytes downloaded as |name|, decset's run |run| (diff,
+// 2 when the files differ, or show), with the user's names in it.
+function downloadSettings(run, name) {
+  if (run.status === 1) {
+    fault(run.err);
+    return false;
+  }
+  download(name, namedBytes(run.out), "text/plain");
+  return true;
+}
+
+// A settings file applied as set --settings applies it, on top of the
+// changes: its refusals in decset's words. The changes are then the
+// connections whose settings differ from the file's.
+function applySettings(name, bytes) {
+  const fs = page.module.FS;
+  page.settings = { name: name };
+  message("settings", "");
+  if (!page.drawn || page.readOnly) {
+    message("settings", name + ": settings apply to a table and a bitstream drawn together, not read-only.");
+    page.redraws += 1;
+    return;
+  }
+  fs.writeFile(IN + "/" + FILES.settings, bytes);
+  const applied = PROBE + "/applied";
+  const set = decset(["set", "-o", applied, "--settings=" + FILES.settings, "--", FILES.ebp, shown()]);
+  const said = named(set.err);
+  let report = null;
+  if (set.status === 0) {
+    const show = decset(["show", "--format=json", "--", FILES.ebp, applied]);
+    fs.unlink(applied);
+    if (show.status === 0) report = JSON.parse(show.text);
+  }
+  fs.unlink(IN + "/" + FILES.settings);
+  if (report !== null) {
+    page.history.push(Object.assign({}, page.changes));
+    page.future = [];
+    const now = settingsOf(report);
+    page.changes = {};
+    for (const signal of Object.keys(now)) {
+      const file = page.original[signal] || [];
+      const differs = now[signal].findIndex((v, i) => v !== file[i]);
+      if (differs >= 0) page.changes[signal] = now[signal][differs];
+    }
+  }
+  redraw();
+  message("settings", said);
 }
 
 // The module's standard input is at its end: decset never waits on it.
 DecsetModule({ stdin: () => null }).then((module) => {
   page.module = module;
   for (const format of LISTS.formats) $("save-as-format").add(new Option("." + format, format));
+  for (const [format, ext] of Object.entries(LISTS.tables)) {
+    $("table-format").add(new Option(format === "c" ? "C header (.h)" : format.toUpperCase() + " (." + ext + ")", format));
+  }
   for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
   module.FS.chdir(IN);
   setUp();

@@ -534,6 +534,89 @@ check((await page.textContent("#bits-name")) === ".." && (await page.textContent
   await pick("#ebp-input", "decoders.ebp");
 }
 
+// Settings files: Save settings writes the changes as native diff
+// --format settings does, Save all settings the whole configuration as
+// show --format settings; Apply settings (picked or dropped) sets them as
+// set --settings does, its refusals in native words.
+{
+  await load("decdemo3.rbt");
+  await clickMark(0);
+  await clickMark(3);
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes)).map(([k, v]) => k + "=" + v);
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "decdemo3-set.rbt"].concat(args));
+  const changes = await saved("#save-settings");
+  const native = decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "decdemo3-set.rbt"]).out;
+  check(changes.bytes.equals(Buffer.from(native, "latin1")) && changes.name === "decdemo3-changes.txt",
+        `Save settings (${changes.name}) gives native diff --format settings' bytes`, changes.bytes.toString("latin1"));
+  const all = await saved("#save-all-settings");
+  check(all.bytes.equals(Buffer.from(decset(["show", "--format=settings", "decoders.ebp", "decdemo3-set.rbt"]).out, "latin1")),
+        "Save all settings gives native show --format settings' bytes");
+  await axe("a page with its changes saved as settings");
+
+  // Applied on a page without changes: Save gives set --settings' bytes.
+  fs.writeFileSync(path.join(scratch, "two.txt"), "# two of them\r\nROM_R2 = true\r\n\r\nPORT_L1=10\r\n");
+  await load("decdemo3.rbt");
+  await pick("#settings-input", "two.txt");
+  const set = decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "applied.rbt", "--settings", "two.txt"]);
+  const got = await saved("#save");
+  check(set.status === 0 && got.bytes.equals(fs.readFileSync(path.join(scratch, "applied.rbt"))) &&
+        (await changed()) === 2 && (await page.textContent("#settings-message")) === set.err,
+        `Apply settings gives set --settings' bytes (${await changed()} changes)`, set.err);
+  // Refused as native set refuses it; nothing changes.
+  fs.writeFileSync(path.join(scratch, "bad.txt"), "ROM_R2=true\nNO_SUCH=complement\n");
+  await pick("#settings-input", "bad.txt");
+  const refused = decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "refused.rbt", "--settings", "bad.txt"]);
+  check(refused.status === 1 && (await page.textContent("#settings-message")) === refused.err && (await changed()) === 2,
+        "a settings file set refuses is refused in its words", `${await page.textContent("#settings-message")} vs ${refused.err}`);
+  await axe("a settings file refused");
+  // Dropped: applied, the table stays.
+  await load("decdemo3.rbt");
+  await drop("two.txt", "two.txt");
+  check((await page.textContent("#ebp-name")) === "decoders.ebp" && (await changed()) === 2,
+        "a dropped settings file is applied, not opened as the table");
+}
+
+// The table for firmware: each export is native decset table's file.
+for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
+  await page.selectOption("#table-format", format);
+  const got = await saved("#export-table");
+  decset(["table", "decoders.ebp", "-o", "decoders." + ext]);
+  check(got.name === "decoders." + ext && got.bytes.equals(fs.readFileSync(path.join(scratch, "decoders." + ext))),
+        `Export table as ${format} (${got.name}) gives native decset table's bytes`);
+}
+
+// Compare: a second bitstream, two settings and one other bit apart. The
+// list is native diff's, the differing marks carry a ring of a colour no
+// setting uses, and the difference saves as diff --format settings.
+{
+  await load("decdemo3.rbt");
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "other.rbt", "ROM_R2=true", "PORT_L1=10"]);
+  const lines = fs.readFileSync(path.join(scratch, "other.rbt"), "latin1").split("\r\n");
+  lines[100] = lines[100].slice(0, 59) + (lines[100][59] === "0" ? "1" : "0") + lines[100].slice(60);
+  fs.writeFileSync(path.join(scratch, "other.rbt"), lines.join("\r\n"), "latin1");
+  await pick("#compare-input", "other.rbt");
+  const native = decset(["diff", "decoders.ebp", "decdemo3.rbt", "other.rbt"]);
+  const state = await page.evaluate(() => ({
+    list: document.querySelector("#compare").textContent, summary: document.querySelector("#compare-summary").textContent,
+    rings: [...document.querySelectorAll("#map g.differs")].map((g) => g.querySelector(".mark").getAttribute("data-signal")).sort(),
+    ring: getComputedStyle(document.querySelector("#map .differs-ring")).stroke,
+    fills: [...document.querySelectorAll("#map .mark, #map .legend rect")].map((m) => getComputedStyle(m).fill) }));
+  check(native.status === 2 && state.list === native.out, "Compare lists native diff's differences and terms",
+        state.list + " vs " + native.out);
+  check(state.rings.join() === "PORT_L1,ROM_R2" && !state.fills.includes(state.ring),
+        `the two connections that differ are ringed in ${state.ring}, no setting's colour (${state.rings.join()})`);
+  check(/2 connections' settings; other bits: 1 in the frames/.test(state.summary), `the summary counts them (${state.summary})`);
+  await axe("a comparison");
+  const difference = await saved("#save-difference");
+  check(difference.bytes.equals(Buffer.from(decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "other.rbt"]).out, "latin1")),
+        `Save the difference as settings (${difference.name}) gives native diff --format settings' bytes`);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await axe("a comparison on a phone");
+  await page.setViewportSize({ width: 1200, height: 900 });
+  await page.click("#compare-close");
+  check(await page.locator("#compare-pane").isHidden(), "Close ends the comparison");
+}
+
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
 // px and glyphs of 9 px.
