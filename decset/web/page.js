@@ -11,6 +11,7 @@ const page = {
   compare: null,   // the second bitstream, compared with the one shown: {name}
   difference: null, // decset diff's report of the two, as JSON
   settings: null,  // the settings file applied last: {name}
+  stop: 0,         // the mark that is the map's one tab stop, by its index
   changes: {},     // signal -> setting, as set takes them
   history: [],     // the changes before each click, for Undo
   future: [],      // the changes that Undo took back, for Redo
@@ -184,7 +185,8 @@ function hint() {
   if (table === "open" && bits === "open") {
     if (!page.drawn) return "Nothing is drawn: the table and the bitstream do not go together (see the message).";
     if (page.readOnly) return "Read-only: the settings of this bitstream cannot be changed here.";
-    return "Click a mark (or Tab to the map and press Enter) to change its setting.";
+    return "Click a mark to change its setting (or Tab to the map, choose a mark with the arrow keys " +
+      "and press Enter), or choose a setting in the table.";
   }
   const needs = {
     none: { ebp: "the .ebp table that talven wrote", bits: "the bitstream it describes" },
@@ -291,7 +293,14 @@ function drawAll() {
       page.current = OUT + "/" + bits;
     }
     const show = decset(["show", "--format=json", "--", ebp, bits]);
-    const lines = decset(["lines", "--", ebp, bits]);
+    // The lines of the signals the filter leaves, as lines --signal gives
+    // them.
+    const report = show.status === 0 ? JSON.parse(show.text) : null;
+    if (report !== null && page.original === null) page.original = settingsOf(report);
+    const wanted = filtered();
+    const lines = wanted !== null && wanted.size === 0
+      ? { status: 0, text: "No signal's name holds " + JSON.stringify($("signal-filter").value.trim()) + "." }
+      : decset(["lines"].concat([...(wanted || [])].map((n) => "--signal=" + n), ["--", ebp, bits]));
     const count = changeCount();
     const title = "Fast decoder connections of " + bits + (count === 0 ? "" : ", showing " +
       count + (count === 1 ? " changed setting" : " changed settings") + " not in the file");
@@ -305,8 +314,6 @@ function drawAll() {
       return;
     }
     const drawn = performance.now();
-    const report = JSON.parse(show.text);
-    if (page.original === null) page.original = settingsOf(report);
     drawTable(report);
     $("lines").textContent = named(lines.text);
     page.map = named(map.text, escapeXml);
@@ -385,37 +392,94 @@ function change(signal, setting) {
   else page.changes[signal] = setting;
 }
 
+// The table of connections, as show reports them: a row a record block
+// (a card on a phone), its signal a button that shows its mark, its
+// setting a control that sets it. The filter leaves the rows of the
+// signals it names.
 function drawTable(report) {
+  const heads = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
   const table = document.createElement("table");
   const head = table.createTHead().insertRow();
-  for (const text of ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"]) {
+  for (const text of heads) {
     const th = document.createElement("th");
     th.textContent = text;
     head.appendChild(th);
   }
   const body = table.createTBody();
-  for (const c of report.connections) {
+  const wanted = filtered();
+  report.connections.forEach((c, index) => {
+    if (wanted !== null && !wanted.has(c.signal)) return;
     const row = body.insertRow();
     const changed = c.signal in page.changes;
     if (changed) row.className = "changed";
     const where = c.edge === null ? "not a decoder bit pair"
       : c.edge + c.decoder_line + (c.column !== null ? " column " + c.column : " row " + c.row);
-    const setting = c.setting === null ? String(c.bit1.value) + c.bit0.value : c.setting;
-    const heads = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
-    [c.signal, c.driver, c.label || "", where, c.bit1.value + " " + c.bit0.value, setting]
-      .forEach((text, i) => {
-        const cell = row.insertCell();
-        cell.textContent = text;
-        cell.setAttribute("data-head", heads[i]);
-      });
+    [c.signal, c.driver, c.label || "", where, c.bit1.value + " " + c.bit0.value, ""].forEach((text, i) => {
+      const cell = row.insertCell();
+      cell.textContent = text;
+      cell.setAttribute("data-head", heads[i]);
+    });
+    if (c.edge !== null) {
+      const locate = document.createElement("button");
+      locate.type = "button";
+      locate.className = "locate";
+      locate.textContent = c.signal;
+      locate.setAttribute("aria-label", c.signal + ": show on the map");
+      locate.addEventListener("click", () => showMark(report, index));
+      row.cells[0].replaceChildren(locate);
+    }
+    row.cells[5].append(settingControl(c, index));
     if (changed) {
       const tag = document.createElement("span");
       tag.className = "changed-tag";
       tag.textContent = "\u25c6 changed";
       row.cells[5].append(" ", tag);
     }
-  }
+  });
   $("table").appendChild(table);
+}
+
+// The mark of connection |index| of |report| in sight, focused where it
+// takes the focus: the signal's k-th mark for its k-th record block.
+function showMark(report, index) {
+  const signal = report.connections[index].signal;
+  const k = report.connections.slice(0, index).filter((c) => c.signal === signal && c.edge !== null).length;
+  const group = [...$("map").querySelectorAll("g.connection")]
+    .filter((g) => g.querySelector(".mark").getAttribute("data-signal") === signal)[k];
+  if (group === undefined) return;
+  const at = marks().indexOf(group);
+  if (at >= 0) focusMark(at);
+  else group.scrollIntoView({ block: "nearest", inline: "nearest" });
+}
+
+// The signals the filter names (a part of a name, any case), or null for
+// every signal.
+function filtered() {
+  const text = $("signal-filter").value.trim().toLowerCase();
+  if (text === "" || page.original === null) return null;
+  return new Set(Object.keys(page.original).filter((s) => s.toLowerCase().includes(text)));
+}
+
+// A row's setting: a choice of the driver's settings, or its words alone
+// where the bitstream is read-only or the entry no decoder bit pair.
+function settingControl(c, index) {
+  const word = settingWord(c);
+  const words = c.driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
+  const shown = (w) => (c.driver === "LOG" ? w : ["True", "Complement", "Don't care"][words.indexOf(w)]);
+  if (page.readOnly || c.edge === null) return c.setting === null ? word : c.setting;
+  const select = document.createElement("select");
+  select.setAttribute("aria-label", "Setting of " + c.signal);
+  if (!words.includes(word)) select.add(new Option("undefined (" + word + ")", word, true, true));
+  for (const w of words) select.add(new Option(shown(w), w, false, w === word));
+  if (!words.includes(word)) select.options[0].disabled = true;
+  select.dataset.index = index;
+  select.addEventListener("change", () => {
+    change(c.signal, select.value);
+    redraw();
+    const again = $("table").querySelector(`select[data-index="${index}"]`);
+    if (again !== null) again.focus();
+  });
+  return select;
 }
 
 // The setting a click gives: the next of the driver's settings in turn
@@ -431,6 +495,7 @@ function drawMap(svg) {
   const holder = $("map");
   holder.innerHTML = svg;
   const svgNs = "http://www.w3.org/2000/svg";
+  const wanted = filtered();
   for (const group of holder.querySelectorAll("g.connection")) {
     const mark = group.querySelector(".mark");
     if (mark === null) continue;
@@ -474,28 +539,97 @@ function drawMap(svg) {
                        (signal in page.changes ? " (changed)" : "") +
                        (differs ? " (differs in " + page.compare.name + ")" : ""));
     if (signal in page.changes) group.classList.add("changed");
-    if (page.readOnly) {
-      group.setAttribute("role", "img");
-      continue;
-    }
-    group.setAttribute("tabindex", "0");
-    group.setAttribute("role", "button");
-    const toggle = () => {
-      change(signal, nextSetting(mark.getAttribute("data-driver"), mark.getAttribute("data-setting")));
-      redraw();
-      // The mark of the same signal keeps the focus.
-      const again = [...$("map").querySelectorAll("g.connection")].find(
-        (g) => g.querySelector(".mark").getAttribute("data-signal") === signal);
-      if (again !== undefined) again.focus();
-    };
-    group.addEventListener("click", toggle);
-    group.addEventListener("keydown", (event) => {
-      if (event.key === "Enter" || event.key === " ") {
-        event.preventDefault();
-        toggle();
-      }
-    });
+    if (wanted !== null && !wanted.has(signal)) group.classList.add("filtered-out");
+    group.setAttribute("role", page.readOnly ? "img" : "button");
+    if (!page.readOnly) group.setAttribute("tabindex", "-1");
   }
+  // The map is one tab stop: the mark focused last, or the first; the
+  // arrow keys go from mark to mark. Read-only, or without marks, the
+  // holder itself takes the focus, so that its scrolling is at hand.
+  const marks = holder.querySelectorAll("g.connection[tabindex]");
+  if (marks.length > 0) {
+    page.stop = Math.min(page.stop, marks.length - 1);
+    marks[page.stop].setAttribute("tabindex", "0");
+    holder.removeAttribute("tabindex");
+  } else {
+    holder.setAttribute("tabindex", "0");
+  }
+}
+
+// The marks the map offers to the keyboard, in their order.
+function marks() {
+  return [...$("map").querySelectorAll("g.connection[tabindex]")];
+}
+
+// Focuses mark |index|, the map's tab stop from now on, in sight.
+function focusMark(index) {
+  const all = marks();
+  if (all.length === 0) return;
+  page.stop = index;
+  for (const [i, g] of all.entries()) g.setAttribute("tabindex", i === index ? "0" : "-1");
+  all[index].focus({ preventScroll: true });
+  all[index].scrollIntoView({ block: "nearest", inline: "nearest" });
+}
+
+// The mark nearest |from| in the direction of |key| (an arrow key).
+function markToward(all, from, key) {
+  const centre = (g) => {
+    const r = g.getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  };
+  const [x, y] = centre(all[from]);
+  const [ax, ay] = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[key];
+  let best = from, score = Infinity;
+  all.forEach((g, i) => {
+    const [gx, gy] = centre(g);
+    const along = (gx - x) * ax + (gy - y) * ay;
+    const across = Math.abs((gx - x) * ay) + Math.abs((gy - y) * ax);
+    if (i !== from && along > 0.5 && along + 2 * across < score) [best, score] = [i, along + 2 * across];
+  });
+  return best;
+}
+
+// A click, Enter or Space on a mark steps its setting on.
+function toggleMark(group) {
+  const mark = group.querySelector(".mark");
+  page.stop = marks().indexOf(group);
+  change(mark.getAttribute("data-signal"),
+         nextSetting(mark.getAttribute("data-driver"), mark.getAttribute("data-setting")));
+  redraw();
+  focusMark(page.stop);
+}
+
+function setUpMap() {
+  const holder = $("map");
+  holder.addEventListener("click", (e) => {
+    const group = e.target.closest("g.connection[tabindex]");
+    if (group !== null) toggleMark(group);
+  });
+  holder.addEventListener("keydown", (e) => {
+    const group = e.target.closest("g.connection[tabindex]");
+    if (group === null) return;
+    const all = marks(), at = all.indexOf(group);
+    let to = -1;
+    if (e.key === "Enter" || e.key === " ") {
+      e.preventDefault();
+      toggleMark(group);
+    } else if (e.key.startsWith("Arrow")) {
+      to = markToward(all, at, e.key);
+    } else if (e.key === "Home") {
+      to = 0;
+    } else if (e.key === "End") {
+      to = all.length - 1;
+    }
+    if (to >= 0) {
+      e.preventDefault();
+      focusMark(to);
+    }
+  });
+  $("skip").addEventListener("click", (e) => {
+    e.preventDefault();
+    if (marks().length > 0) focusMark(page.stop);
+    else holder.focus();
+  });
 }
 
 // The map at the scale page.zoom asks for: the SVG's own size times the
@@ -864,6 +998,8 @@ DecsetModule({ stdin: () => null }).then((module) => {
   module.FS.chdir(IN);
   setUp();
   setUpZoom();
+  setUpMap();
+  $("signal-filter").addEventListener("input", redraw);
   updateTools();
   performance.mark("decset-ready");
   document.body.setAttribute("data-ready", "true");

@@ -617,6 +617,73 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   check(await page.locator("#compare-pane").isHidden(), "Close ends the comparison");
 }
 
+// Finding a connection: the filter leaves the rows and the terms of the
+// signals it names (as --signal does); a row's signal shows its mark, its
+// control sets it; the map is one tab stop, the arrow keys go from mark
+// to mark; a skip link leads to the map.
+{
+  await load("decdemo3.rbt");
+  await page.fill("#signal-filter", "rom_r");
+  await page.waitForFunction(() => document.querySelectorAll("#table tbody tr").length < 12);
+  const only = ["--signal", "ROM_R1", "--signal", "ROM_R2", "--signal", "ROM_R3"];
+  const rows = JSON.parse(decset(["show", "--format=json", "decoders.ebp", "decdemo3.rbt"].concat(only)).out).connections.length;
+  check((await page.locator("#table tbody tr").count()) === rows &&
+        (await page.textContent("#lines")) === decset(["lines", "decoders.ebp", "decdemo3.rbt"].concat(only)).out &&
+        (await page.locator("#map g.filtered-out").count()) === connections.length - 3,
+        `the filter "rom_r" leaves ${rows} rows and the terms of lines --signal ROM_R1 --signal ROM_R2 --signal ROM_R3`);
+  await page.fill("#signal-filter", "");
+  await page.waitForFunction(() => document.querySelectorAll("#table tbody tr").length === 12);
+
+  await page.click("#table button.locate >> text=PORT_L2");
+  check(await page.evaluate(() => document.activeElement.querySelector(".mark")?.getAttribute("data-signal")) === "PORT_L2",
+        "a row's signal focuses its mark");
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.selectOption("#table select[aria-label='Setting of ROM_R3']", "dontcare");
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+  const got = await saved("#save");
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "row.rbt", "ROM_R3=dontcare"]);
+  check(got.bytes.equals(fs.readFileSync(path.join(scratch, "row.rbt"))) && focused === "Setting of ROM_R3",
+        "a row's setting control sets it as set does, and keeps the focus");
+
+  const stops = await page.locator("#map [tabindex='0']").count();
+  await page.locator("#map g.connection[tabindex]").first().focus();
+  const walk = [];
+  for (const key of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "End", "Home"]) {
+    await page.keyboard.press(key);
+    walk.push(await page.evaluate(() => [...document.querySelectorAll("#map g.connection[tabindex]")].indexOf(document.activeElement)));
+  }
+  await page.keyboard.press("Tab");
+  const left = await page.evaluate(() => document.activeElement.closest("#map") === null);
+  check(stops === 1 && walk.every((i) => i >= 0) && new Set(walk).size > 2 && walk.at(-1) === 0 && walk.at(-2) === 11 && left,
+        `the map is one tab stop (${stops}); the arrow keys, Home and End go from mark to mark (${walk.join()}); Tab leaves it`);
+
+  await page.evaluate(() => {
+    document.querySelector("h1").setAttribute("tabindex", "-1");
+    document.querySelector("h1").focus();
+  });
+  await page.keyboard.press("Shift+Tab");
+  const skip = await page.evaluate(() => document.activeElement.id +
+    (document.querySelector("a[href], button, input, select, [tabindex='0']").id === "skip" ? "" : " (not the first)"));
+  await page.keyboard.press("Enter");
+  check(skip === "skip" && (await page.evaluate(() => document.activeElement.classList.contains("connection"))),
+        `the skip link comes first (${skip}) and leads to a mark`);
+
+  // Print: the map fitted with its legend, then the table; no buttons.
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => {
+    const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+    const svg = document.querySelector("#map svg").getBoundingClientRect();
+    return { controls: [...document.querySelectorAll("button, select, input, label.button")].filter(visible).length,
+             width: svg.width, page: document.documentElement.clientWidth,
+             legend: document.querySelector("#map .legend") !== null,
+             below: document.querySelector("#table table").getBoundingClientRect().top >= svg.bottom };
+  });
+  check(printed.controls === 0 && printed.width <= printed.page && printed.legend && printed.below,
+        `printed: no control, the map ${printed.width.toFixed(0)} px wide in ${printed.page}, its legend, the table below it`);
+  await page.emulateMedia({ media: "screen" });
+}
+
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
 // px and glyphs of 9 px.
@@ -749,7 +816,7 @@ for (const width of [800, 400, 390]) {
 }
 // On a phone the Setting column and the buttons stand inside the screen.
 const phone = await page.evaluate(() => Math.max(...[...document.querySelectorAll(
-  "#table td[data-head=Setting], button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
+  "#table td[data-head=Setting], #table select, button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
 check(phone <= 390, `on a 390 px phone the settings, buttons and map end by ${phone.toFixed(0)} px`);
 
 check(errors.length === 0, "no script error and no request off the machine", errors.join("\n"));
