@@ -12,6 +12,12 @@ const page = {
   difference: null, // decset diff's report of the two, as JSON
   settings: null,  // the settings file applied last: {name}
   stop: 0,         // the mark that is the map's one tab stop, by its index
+  report: null,    // show's connections of the bitstream shown
+  tableRun: 0,     // the table drawn last, whose rows come in steps
+  tableDone: true, // every row of it drawn
+  differing: new Set(), // the signals whose settings differ from the second bitstream
+  legend: null,    // the map's legend: each setting's fill and glyph
+  refresh: 0,      // the timer of the decoder lines' titles after a change
   changes: {},     // signal -> setting, as set takes them
   history: [],     // the changes before each click, for Undo
   future: [],      // the changes that Undo took back, for Redo
@@ -114,11 +120,23 @@ function boxOf(err) {
 // The table's bytes of a name that decset wrote as UTF-8, reading the
 // table as code page 437: what a settings file gives set.
 let codePage = null;
+function highHalf() {
+  if (codePage === null) codePage = page.module.codePage().split("\n").slice(0, 128);
+  return codePage;
+}
 function tableBytes(name) {
-  if (codePage === null) {
-    codePage = new Map(page.module.codePage().split("\n").slice(0, 128).map((c, i) => [c, 0x80 + i]));
+  return [...name].map((c) => (c.charCodeAt(0) < 0x80 ? c.charCodeAt(0) : 0x80 + highHalf().indexOf(c)));
+}
+
+// |bytes| read as code page 437.
+function cp437(bytes) {
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) {
+    const part = bytes.subarray(i, i + 8192);
+    text += part.some((b) => b >= 0x80) ? [...part].map((b) => (b < 0x80 ? String.fromCharCode(b) : highHalf()[b - 0x80])).join("")
+      : String.fromCharCode(...part);
   }
-  return [...name].map((c) => (c.charCodeAt(0) < 0x80 ? c.charCodeAt(0) : codePage.get(c)));
+  return text;
 }
 
 function download(name, bytes, type) {
@@ -151,11 +169,14 @@ function clearResults() {
   $("check-summary").textContent = "nothing open yet";
   $("map").textContent = "";
   $("table").textContent = "";
+  page.tableRun += 1;
+  page.tableDone = true;
   $("lines").textContent = "";
   page.map = "";
   page.current = "";
   page.drawn = false;
   page.difference = null;
+  page.differing = new Set();
   $("compare").textContent = "";
   $("compare-summary").textContent = "";
 }
@@ -206,7 +227,7 @@ function updateTools() {
   $("redo").disabled = page.future.length === 0;
   $("save").disabled = !shown;
   $("save-as").disabled = !shown;
-  $("export-map").disabled = page.map === "";
+  $("export-map").disabled = !page.drawn;
   $("save-settings").disabled = count === 0;
   $("save-all-settings").disabled = !page.drawn;
   $("export-table").disabled = page.ebp === null || page.ebp.fault !== "";
@@ -235,6 +256,9 @@ function fault(err) {
 function drawAll() {
   const start = performance.now();
   page.steps = {};
+  // The map's room and place, read while the page is laid out still.
+  const holder = $("map");
+  const room = holder.clientWidth, scroll = [holder.scrollLeft, holder.scrollTop];
   clearResults();
   message("ebp", page.ebp !== null && page.ebp.fault ? page.ebp.fault : "");
   message("bits", "");
@@ -292,19 +316,13 @@ function drawAll() {
       fs.chdir(OUT);
       page.current = OUT + "/" + bits;
     }
-    const show = decset(["show", "--format=json", "--", ebp, bits]);
-    // The lines of the signals the filter leaves, as lines --signal gives
-    // them.
-    const report = show.status === 0 ? JSON.parse(show.text) : null;
+    // show's CSV: the same facts as its JSON, read three times as fast.
+    const show = decset(["show", "--format=csv", "--", ebp, bits]);
+    const report = show.status === 0 ? { connections: connectionsOf(show.out) } : null;
     if (report !== null && page.original === null) page.original = settingsOf(report);
-    const wanted = filtered();
-    const lines = wanted !== null && wanted.size === 0
-      ? { status: 0, text: "No signal's name holds " + JSON.stringify($("signal-filter").value.trim()) + "." }
-      : decset(["lines"].concat([...(wanted || [])].map((n) => "--signal=" + n), ["--", ebp, bits]));
-    const count = changeCount();
-    const title = "Fast decoder connections of " + bits + (count === 0 ? "" : ", showing " +
-      count + (count === 1 ? " changed setting" : " changed settings") + " not in the file");
-    const map = decset(["map", "-o", "-", "--title=" + title, "--", ebp, bits]);
+    page.report = report;
+    const lines = linesOf(ebp, bits);
+    const map = mapOf(ebp, bits);
     fs.chdir(IN);
     const failed = [show, lines, map].find((r) => r.status !== 0);
     if (failed !== undefined) {
@@ -316,15 +334,14 @@ function drawAll() {
     const drawn = performance.now();
     drawTable(report);
     $("lines").textContent = named(lines.text);
-    page.map = named(map.text, escapeXml);
-    const holder = $("map");
-    const scroll = [holder.scrollLeft, holder.scrollTop];
+    page.map = map.text;
     if (page.compare !== null) compare();
-    drawMap(page.map);
-    applyZoom();
-    [holder.scrollLeft, holder.scrollTop] = scroll;
+    drawMap(page.map, room);
+    // A scroll position set is a layout: only where there is one to keep.
+    if (scroll[0] !== 0 || scroll[1] !== 0) [holder.scrollLeft, holder.scrollTop] = scroll;
     page.drawn = true;
     page.steps.draw = performance.now() - drawn;
+    performance.measure("decset-draw", { start: start });
   }
   updateTools();
   page.timings.push(performance.now() - start);
@@ -335,6 +352,65 @@ page.redraw = redraw;
 // The bitstream shown, as decset names it from the input folder.
 function shown() {
   return page.current.startsWith(OUT) ? page.current : FILES.bits;
+}
+
+// The lines of the signals the filter leaves, as lines --signal gives
+// them, of |ebp| and |bits| in the current folder.
+function linesOf(ebp, bits) {
+  const wanted = filtered();
+  if (wanted !== null && wanted.size === 0) {
+    return { status: 0, text: "No signal's name holds " + JSON.stringify($("signal-filter").value.trim()) + "." };
+  }
+  return decset(["lines"].concat([...(wanted || [])].map((n) => "--signal=" + n), ["--", ebp, bits]));
+}
+
+// The map's title, with the user's names.
+function mapTitle() {
+  const count = changeCount();
+  return "Fast decoder connections of " + page.bits.name + (count === 0 ? "" : ", showing " +
+    count + (count === 1 ? " changed setting" : " changed settings") + " not in the file");
+}
+
+// decset's map of |ebp| and |bits| in the current folder, the user's names
+// in it.
+function mapOf(ebp, bits) {
+  const map = decset(["map", "-o", "-", "--title=" + mapTitle().split(page.bits.name).join(FILES.bits),
+                      "--", ebp, bits]);
+  map.text = named(map.text, escapeXml);
+  return map;
+}
+
+// The fields of decset's CSV |bytes|, row by row: quoted fields may hold
+// commas, quotes (doubled) and line ends.
+function csvRows(text) {
+  const rows = [];
+  let row = [], field = "", quoted = false;
+  for (let i = 0; i < text.length; i++) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') field += c, i++;
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ",") row.push(field), field = "";
+    else if (c === "\n") row.push(field), rows.push(row), row = [], field = "";
+    else if (c !== "\r") field += c;
+  }
+  if (field !== "" || row.length > 0) row.push(field), rows.push(row);
+  return rows;
+}
+
+// show's CSV as the connections of its JSON (the fields the page uses),
+// the names' bytes read as code page 437 as JSON and SVG read them.
+function connectionsOf(bytes) {
+  const [head, ...rows] = csvRows(cp437(bytes));
+  const at = Object.fromEntries(head.map((h, i) => [h, i]));
+  const number = (v) => (v === "" ? null : Number(v));
+  return rows.map((r) => ({
+    signal: r[at.signal], label: r[at.label] || null, driver: r[at.driver], edge: r[at.edge] || null,
+    decoder_line: number(r[at.decoder_line]), column: number(r[at.column]), row: number(r[at.row]),
+    bit0: { value: Number(r[at.bit0_value]) }, bit1: { value: Number(r[at.bit1_value]) }, setting: r[at.setting],
+  }));
 }
 
 // decset diff of the bitstream shown and the second one: the differences
@@ -349,6 +425,7 @@ function compare() {
   }
   const report = JSON.parse(json.text);
   page.difference = report;
+  page.differing = new Set(report.differences.map((d) => d.signal).filter((s) => s !== null));
   $("compare").textContent = named(decset(["diff"].concat(args)).text) || "The two bitstreams are equal.";
   const signals = new Set(), regions = {};
   for (const d of report.differences) {
@@ -395,48 +472,79 @@ function change(signal, setting) {
 // The table of connections, as show reports them: a row a record block
 // (a card on a phone), its signal a button that shows its mark, its
 // setting a control that sets it. The filter leaves the rows of the
-// signals it names.
+// signals it names. Made as one text: a table of hundreds of rows is
+// drawn at once.
+const HEADS = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
+const FIRST_ROWS = 60, MORE_ROWS = 150;
 function drawTable(report) {
-  const heads = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
-  const table = document.createElement("table");
-  const head = table.createTHead().insertRow();
-  for (const text of heads) {
-    const th = document.createElement("th");
-    th.textContent = text;
-    head.appendChild(th);
-  }
-  const body = table.createTBody();
   const wanted = filtered();
-  report.connections.forEach((c, index) => {
-    if (wanted !== null && !wanted.has(c.signal)) return;
-    const row = body.insertRow();
-    const changed = c.signal in page.changes;
-    if (changed) row.className = "changed";
-    const where = c.edge === null ? "not a decoder bit pair"
-      : c.edge + c.decoder_line + (c.column !== null ? " column " + c.column : " row " + c.row);
-    [c.signal, c.driver, c.label || "", where, c.bit1.value + " " + c.bit0.value, ""].forEach((text, i) => {
-      const cell = row.insertCell();
-      cell.textContent = text;
-      cell.setAttribute("data-head", heads[i]);
-    });
-    if (c.edge !== null) {
-      const locate = document.createElement("button");
-      locate.type = "button";
-      locate.className = "locate";
-      locate.textContent = c.signal;
-      locate.setAttribute("aria-label", c.signal + ": show on the map");
-      locate.addEventListener("click", () => showMark(report, index));
-      row.cells[0].replaceChildren(locate);
-    }
-    row.cells[5].append(settingControl(c, index));
-    if (changed) {
-      const tag = document.createElement("span");
-      tag.className = "changed-tag";
-      tag.textContent = "\u25c6 changed";
-      row.cells[5].append(" ", tag);
-    }
+  const order = report.connections.map((c, i) => i).filter((i) => wanted === null || wanted.has(report.connections[i].signal));
+  $("table").innerHTML = "<table><thead><tr>" + HEADS.map((h) => `<th>${h}</th>`).join("") +
+    "</tr></thead><tbody></tbody></table>";
+  const body = $("table").querySelector("tbody");
+  // The rows that fill a screen at once, the others in steps behind it,
+  // each made from the connections as they stand by then.
+  const run = ++page.tableRun;
+  let next = 0;
+  const more = (n) => {
+    if (run !== page.tableRun) return;
+    body.insertAdjacentHTML("beforeend", order.slice(next, next + n).map((i) => rowHtml(page.report.connections[i], i)).join(""));
+    next += n;
+    page.tableDone = next >= order.length;
+    if (!page.tableDone) setTimeout(() => more(MORE_ROWS), 0);
+  };
+  more(FIRST_ROWS);
+}
+
+function rowHtml(c, index) {
+  const cell = (i, html) => `<td data-head="${HEADS[i]}">${html}</td>`;
+  const where = c.edge === null ? "not a decoder bit pair"
+    : c.edge + c.decoder_line + (c.column !== null ? " column " + c.column : " row " + c.row);
+  const name = escapeXml(c.signal);
+  const changed = c.signal in page.changes;
+  return `<tr data-index="${index}"${changed ? ' class="changed"' : ""}>` +
+    cell(0, c.edge === null ? name
+      : `<button type="button" class="locate" aria-label="${name}: show on the map">${name}</button>`) +
+    cell(1, c.driver) + cell(2, escapeXml(c.label || "")) + cell(3, where) +
+    cell(4, c.bit1.value + " " + c.bit0.value) + cell(5, settingHtml(c) + (changed ? CHANGED_TAG : "")) + "</tr>";
+}
+
+// A row's setting: a choice of the driver's settings, or its words alone
+// where the bitstream is read-only or the entry no decoder bit pair.
+function settingHtml(c) {
+  const word = settingWord(c);
+  if (page.readOnly || c.edge === null) return escapeXml(c.setting);
+  const words = c.driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
+  const shown = (w) => (c.driver === "LOG" ? w : ["True", "Complement", "Don&#39;t care"][words.indexOf(w)]);
+  const options = words.map((w) => `<option value="${w}"${w === word ? " selected" : ""}>${shown(w)}</option>`);
+  if (!words.includes(word)) options.unshift(`<option value="${word}" selected disabled>undefined (${word})</option>`);
+  return `<select aria-label="Setting of ${escapeXml(c.signal)}">${options.join("")}</select>`;
+}
+
+// A row's cues of a change: its class and the "changed" tag.
+const CHANGED_TAG = ' <span class="changed-tag">\u25c6 changed</span>';
+function markRow(row, c) {
+  const changed = c.signal in page.changes;
+  row.classList.toggle("changed", changed);
+  const tag = row.querySelector(".changed-tag");
+  if (changed && tag === null) row.cells[5].insertAdjacentHTML("beforeend", CHANGED_TAG);
+  if (!changed && tag !== null) tag.remove();
+}
+
+function setUpTable() {
+  const table = $("table");
+  table.addEventListener("click", (e) => {
+    const button = e.target.closest("button.locate");
+    if (button !== null) showMark(page.report, +button.closest("tr").dataset.index);
   });
-  $("table").appendChild(table);
+  table.addEventListener("change", (e) => {
+    const select = e.target.closest("select");
+    if (select === null) return;
+    const index = select.closest("tr").dataset.index;
+    setOne(page.report.connections[+index].signal, select.value);
+    const again = table.querySelector(`tr[data-index="${index}"] select`);
+    if (again !== null) again.focus();
+  });
 }
 
 // The mark of connection |index| of |report| in sight, focused where it
@@ -460,28 +568,6 @@ function filtered() {
   return new Set(Object.keys(page.original).filter((s) => s.toLowerCase().includes(text)));
 }
 
-// A row's setting: a choice of the driver's settings, or its words alone
-// where the bitstream is read-only or the entry no decoder bit pair.
-function settingControl(c, index) {
-  const word = settingWord(c);
-  const words = c.driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
-  const shown = (w) => (c.driver === "LOG" ? w : ["True", "Complement", "Don't care"][words.indexOf(w)]);
-  if (page.readOnly || c.edge === null) return c.setting === null ? word : c.setting;
-  const select = document.createElement("select");
-  select.setAttribute("aria-label", "Setting of " + c.signal);
-  if (!words.includes(word)) select.add(new Option("undefined (" + word + ")", word, true, true));
-  for (const w of words) select.add(new Option(shown(w), w, false, w === word));
-  if (!words.includes(word)) select.options[0].disabled = true;
-  select.dataset.index = index;
-  select.addEventListener("change", () => {
-    change(c.signal, select.value);
-    redraw();
-    const again = $("table").querySelector(`select[data-index="${index}"]`);
-    if (again !== null) again.focus();
-  });
-  return select;
-}
-
 // The setting a click gives: the next of the driver's settings in turn
 // (an undefined pair goes to the first).
 function nextSetting(driver, setting) {
@@ -491,68 +577,222 @@ function nextSetting(driver, setting) {
   return list[(list.indexOf(word) + 1) % list.length];
 }
 
-function drawMap(svg) {
+const SVG_NS = "http://www.w3.org/2000/svg";
+
+// decset's map into the page: each mark gets a target of the slot's size
+// around it, where the focus ring is drawn outside the mark on every
+// fill, and the page's cues (decorate).
+function drawMap(svg, width) {
   const holder = $("map");
   holder.innerHTML = svg;
-  const svgNs = "http://www.w3.org/2000/svg";
+  applyZoom(width);
+  const groups = [...holder.querySelectorAll("g.connection")].filter((g) => g.querySelector(".mark") !== null);
+  page.legend = legendOf(holder);
   const wanted = filtered();
-  for (const group of holder.querySelectorAll("g.connection")) {
-    const mark = group.querySelector(".mark");
-    if (mark === null) continue;
-    // A target of the slot's size around the mark, where the focus ring is
-    // drawn, outside the mark on every fill; a changed mark gets a yellow
-    // diamond at its corner, a colour and a shape no setting uses.
-    const box = mark.getBBox();
-    const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-    const target = document.createElementNS(svgNs, "rect");
+  groups.forEach((group) => {
+    const [cx, cy] = middleOf(group.querySelector(".mark"));
+    group.dataset.cx = cx;
+    group.dataset.cy = cy;
+    const target = document.createElementNS(SVG_NS, "rect");
     for (const [k, v] of [["class", "target"], ["x", cx - TARGET / 2], ["y", cy - TARGET / 2],
                           ["width", TARGET], ["height", TARGET], ["rx", 2]]) {
       target.setAttribute(k, v);
     }
-    group.insertBefore(target, mark);
-    if (mark.getAttribute("data-signal") in page.changes) {
-      const badge = document.createElementNS(svgNs, "path");
-      const bx = cx + 5.5, by = cy - 5.5;
-      badge.setAttribute("class", "changed-badge");
-      badge.setAttribute("d", `M${bx} ${by - 3.2}L${bx + 3.2} ${by}L${bx} ${by + 3.2}L${bx - 3.2} ${by}Z`);
-      group.appendChild(badge);
-    }
-    const signal = mark.getAttribute("data-signal");
-    const differs = page.difference !== null &&
-      page.difference.differences.some((d) => d.signal === signal);
-    if (differs) {
-      // A dashed ring in a colour no setting uses: differs from the
-      // second bitstream.
-      const ring = document.createElementNS(svgNs, "circle");
-      for (const [k, v] of [["class", "differs-ring"], ["cx", cx], ["cy", cy], ["r", TARGET / 2 + 1.5]]) {
-        ring.setAttribute(k, v);
-      }
-      group.appendChild(ring);
-      group.classList.add("differs");
-    }
-    const title = group.querySelector("title");
-    // The name starts with what the mark shows: a LOG mark's two bits and
-    // the signal, then what its tooltip says.
-    const glyph = group.querySelector(".glyph");
-    const shows = glyph !== null && /^[01]{2}$/.test(glyph.textContent) ? glyph.textContent + " " : "";
-    group.setAttribute("aria-label", shows + (title !== null ? title.textContent : signal) +
-                       (signal in page.changes ? " (changed)" : "") +
-                       (differs ? " (differs in " + page.compare.name + ")" : ""));
-    if (signal in page.changes) group.classList.add("changed");
-    if (wanted !== null && !wanted.has(signal)) group.classList.add("filtered-out");
+    group.insertBefore(target, group.querySelector(".mark"));
     group.setAttribute("role", page.readOnly ? "img" : "button");
     if (!page.readOnly) group.setAttribute("tabindex", "-1");
-  }
+    decorate(group, wanted);
+  });
   // The map is one tab stop: the mark focused last, or the first; the
   // arrow keys go from mark to mark. Read-only, or without marks, the
   // holder itself takes the focus, so that its scrolling is at hand.
-  const marks = holder.querySelectorAll("g.connection[tabindex]");
-  if (marks.length > 0) {
-    page.stop = Math.min(page.stop, marks.length - 1);
-    marks[page.stop].setAttribute("tabindex", "0");
+  const stops = holder.querySelectorAll("g.connection[tabindex]");
+  if (stops.length > 0) {
+    page.stop = Math.min(page.stop, stops.length - 1);
+    stops[page.stop].setAttribute("tabindex", "0");
     holder.removeAttribute("tabindex");
   } else {
     holder.setAttribute("tabindex", "0");
+  }
+}
+
+// The page's cues on a mark: a yellow diamond at its corner where it is
+// changed, a dashed ring where it differs from the second bitstream
+// (colours and shapes no setting uses), dimmed where the filter leaves it
+// out; and its name, which starts with what the mark shows (a LOG mark's
+// two bits), then its tooltip.
+function decorate(group, wanted = filtered()) {
+  const mark = group.querySelector(".mark");
+  const signal = mark.getAttribute("data-signal");
+  const cx = +group.dataset.cx, cy = +group.dataset.cy;
+  for (const old of group.querySelectorAll(".changed-badge, .differs-ring")) old.remove();
+  const changed = signal in page.changes;
+  if (changed) {
+    const badge = document.createElementNS(SVG_NS, "path");
+    const bx = cx + 5.5, by = cy - 5.5;
+    badge.setAttribute("class", "changed-badge");
+    badge.setAttribute("d", `M${bx} ${by - 3.2}L${bx + 3.2} ${by}L${bx} ${by + 3.2}L${bx - 3.2} ${by}Z`);
+    group.appendChild(badge);
+  }
+  const differs = page.differing.has(signal);
+  if (differs) {
+    const ring = document.createElementNS(SVG_NS, "circle");
+    for (const [k, v] of [["class", "differs-ring"], ["cx", cx], ["cy", cy], ["r", TARGET / 2 + 1.5]]) {
+      ring.setAttribute(k, v);
+    }
+    group.appendChild(ring);
+  }
+  group.classList.toggle("changed", changed);
+  group.classList.toggle("differs", differs);
+  group.classList.toggle("filtered-out", wanted !== null && !wanted.has(signal));
+  const title = group.querySelector("title");
+  const glyph = group.querySelector(".glyph");
+  const shows = glyph !== null && /^[01]{2}$/.test(glyph.textContent) ? glyph.textContent + " " : "";
+  group.setAttribute("aria-label", shows + (title !== null ? title.textContent : signal) +
+                     (changed ? " (changed)" : "") + (differs ? " (differs in " + page.compare.name + ")" : ""));
+}
+
+// The middle of a mark's box, from its own attributes (a layout for each
+// of hundreds of marks would take longer than the rest of the drawing).
+function middleOf(mark) {
+  const n = (a) => +mark.getAttribute(a);
+  if (mark.tagName === "circle") return [n("cx"), n("cy")];
+  if (mark.tagName === "rect") return [n("x") + n("width") / 2, n("y") + n("height") / 2];
+  if (mark.tagName === "polygon") {
+    const p = mark.getAttribute("points").trim().split(/[ ,]+/).map(Number);
+    const xs = p.filter((v, i) => i % 2 === 0), ys = p.filter((v, i) => i % 2 === 1);
+    return [(Math.min(...xs) + Math.max(...xs)) / 2, (Math.min(...ys) + Math.max(...ys)) / 2];
+  }
+  const box = mark.getBBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// The map's legend: for each setting as a mark names it ("True", "bits
+// 01"), the fill and the glyph decset draws for it, and where the glyph
+// stands from the middle of its box.
+function legendOf(holder) {
+  const legend = {};
+  for (const label of holder.querySelectorAll(".legend text:not(.glyph)")) {
+    const glyph = label.previousElementSibling;
+    const box = glyph !== null ? glyph.previousElementSibling : null;
+    if (box === null || !glyph.classList.contains("glyph")) continue;
+    const middle = +box.getAttribute("y") + +box.getAttribute("height") / 2;
+    legend[label.textContent.replace(/^LOG /, "")] = {
+      fill: box.getAttribute("fill"), text: glyph.textContent, colour: glyph.getAttribute("fill"),
+      size: glyph.getAttribute("font-size"), dy: +glyph.getAttribute("y") - middle };
+  }
+  return legend;
+}
+
+// A mark drawn as decset draws one of setting |word| (as the mark's
+// data-setting names it): the legend's fill and glyph. False where the
+// legend has no such entry.
+function restyle(group, word) {
+  const mark = group.querySelector(".mark");
+  const now = page.legend[word], was = page.legend[mark.getAttribute("data-setting")];
+  const glyph = group.querySelector(".glyph");
+  if (now === undefined || was === undefined || glyph === null) return false;
+  mark.setAttribute("fill", now.fill);
+  mark.setAttribute("data-setting", word);
+  glyph.textContent = now.text;
+  glyph.setAttribute("fill", now.colour);
+  glyph.setAttribute("font-size", now.size);
+  glyph.setAttribute("y", (+glyph.getAttribute("y") + now.dy - was.dy).toFixed(2));
+  const title = group.querySelector("title");
+  if (title !== null) title.textContent = title.textContent.replace(/: [^:]*$/, ": " + word);
+  return true;
+}
+
+// A change of one signal's setting, by a click or a row's control, drawn
+// where it shows: set's copy made anew, the signal's record blocks read
+// back (show --signal), their marks and rows redrawn, and the terms
+// (lines); the map's decoder lines follow at once after. Anything more
+// (a comparison, a name set can only take from a settings file) redraws
+// whole.
+function setOne(signal, setting) {
+  change(signal, setting);
+  if (page.compare !== null || !page.drawn || !/^[\x20-\x7e]*$/.test(signal)) {
+    redraw();
+    return;
+  }
+  const start = performance.now();
+  page.steps = {};
+  try {
+    if (!quickDraw(signal)) drawAll();
+  } finally {
+    page.redraws += 1;
+  }
+  page.timings.push(performance.now() - start);
+  performance.measure("decset-change", { start: start });
+}
+
+function quickDraw(signal) {
+  const fs = page.module.FS;
+  const ebp = FILES.ebp, bits = FILES.bits;
+  let folder = IN;
+  if (changeCount() > 0) {
+    fs.writeFile(OUT + "/" + FILES.changes, changesFile());
+    const set = decset(["set", "-o", OUT + "/" + bits, "--settings=" + OUT + "/" + FILES.changes, "--", ebp, bits]);
+    if (set.status !== 0) return false;
+    if (!fs.analyzePath(OUT + "/" + ebp).exists) fs.symlink(IN + "/" + ebp, OUT + "/" + ebp);
+    folder = OUT;
+  }
+  page.current = folder + "/" + bits;
+  fs.chdir(folder);
+  const show = decset(["show", "--format=csv", "--signal=" + signal, "--", ebp, bits]);
+  const lines = linesOf(ebp, bits);
+  fs.chdir(IN);
+  if (show.status !== 0 || lines.status !== 0) return false;
+  const drawn = performance.now();
+  const now = connectionsOf(show.out);
+  const all = page.report.connections;
+  const indices = all.map((c, i) => (c.signal === signal ? i : -1)).filter((i) => i >= 0);
+  if (now.length !== indices.length) return false;
+  indices.forEach((i, k) => { all[i] = now[k]; });
+  // The marks of the signal, in the table's order of its record blocks.
+  const groups = [...$("map").querySelectorAll("g.connection")]
+    .filter((g) => g.querySelector(".mark")?.getAttribute("data-signal") === signal);
+  const decoded = indices.filter((i) => all[i].edge !== null);
+  if (groups.length !== decoded.length) return false;
+  for (const [k, group] of groups.entries()) {
+    const c = all[decoded[k]];
+    const word = c.driver === "LOG" ? "bits " + settingWord(c) : c.setting;
+    if (!restyle(group, word)) return false;
+    decorate(group);
+  }
+  for (const i of indices) {
+    const row = $("table").querySelector(`tr[data-index="${i}"]`);
+    if (row === null) continue;
+    const c = all[i];
+    row.cells[4].textContent = c.bit1.value + " " + c.bit0.value;
+    row.cells[5].innerHTML = settingHtml(c);
+    markRow(row, c);
+  }
+  $("lines").textContent = named(lines.text);
+  const title = $("map").querySelector("svg .title");
+  if (title !== null) title.textContent = mapTitle();
+  updateTools();
+  page.steps.draw = performance.now() - drawn;
+  clearTimeout(page.refresh);
+  page.refresh = setTimeout(refreshLines, 0);
+  return true;
+}
+
+// The titles of the map's decoder lines (their terms) from decset's map
+// of the bitstream shown, after a change drawn in part.
+function refreshLines() {
+  if (!page.drawn) return;
+  const fs = page.module.FS;
+  fs.chdir(shown().startsWith(OUT) ? OUT : IN);
+  const map = mapOf(FILES.ebp, FILES.bits);
+  fs.chdir(IN);
+  if (map.status !== 0) return;
+  const terms = new Map([...map.text.matchAll(/data-line="([^"]*)">\s*<title>([^<]*)<\/title>/g)]
+    .map((m) => [m[1], m[2]]));
+  for (const line of $("map").querySelectorAll(".decoder-line[data-line]")) {
+    const title = line.querySelector("title");
+    const term = terms.get(line.getAttribute("data-line"));
+    if (title !== null && term !== undefined) title.innerHTML = term;
   }
 }
 
@@ -593,9 +833,8 @@ function markToward(all, from, key) {
 function toggleMark(group) {
   const mark = group.querySelector(".mark");
   page.stop = marks().indexOf(group);
-  change(mark.getAttribute("data-signal"),
+  setOne(mark.getAttribute("data-signal"),
          nextSetting(mark.getAttribute("data-driver"), mark.getAttribute("data-setting")));
-  redraw();
   focusMark(page.stop);
 }
 
@@ -634,11 +873,11 @@ function setUpMap() {
 
 // The map at the scale page.zoom asks for: the SVG's own size times the
 // scale; the holder scrolls (and pans) what does not fit.
-function applyZoom() {
+function applyZoom(room = $("map").clientWidth) {
   const svg = $("map").querySelector("svg");
   if (svg === null) return;
   const [, , width, height] = svg.getAttribute("viewBox").split(/[ ,]+/).map(Number);
-  const fit = $("map").clientWidth / width;
+  const fit = room / width;
   const scale = page.zoom === "fit" ? fit : page.zoom === null ? DEFAULT_SCALE : page.zoom;
   page.scale = scale;
   svg.setAttribute("width", (width * scale).toFixed(1));
@@ -715,9 +954,9 @@ function probe(bytes, name) {
   const check = decset(["check", "--", PROBE_FILE]);
   const found = { bitstream: check.status === 0, table: null, check: check.err };
   if (!found.bitstream) {
-    const table = decset(["table", "--to=json", "-o", PROBE + "/table.json", "--", PROBE_FILE]);
+    const table = decset(["table", "--to=csv", "-o", PROBE + "/table.csv", "--", PROBE_FILE]);
     found.table = { ok: table.status === 0, err: table.err.split(PROBE_FILE).join(name) };
-    if (table.status === 0) fs.unlink(PROBE + "/table.json");
+    if (table.status === 0) fs.unlink(PROBE + "/table.csv");
   }
   fs.chdir(IN);
   return found;
@@ -899,7 +1138,12 @@ function setUp() {
                      baseName(page.bits.name) + "-to-" + baseName(page.compare.name) + ".txt");
   });
   $("export-map").addEventListener("click", () => {
-    download(baseName(page.bits.name) + ".svg", page.map, "image/svg+xml");
+    // Drawn afresh: a click redraws only what it changed.
+    const fs = page.module.FS;
+    fs.chdir(shown().startsWith(OUT) ? OUT : IN);
+    const map = mapOf(FILES.ebp, FILES.bits);
+    fs.chdir(IN);
+    download(baseName(page.bits.name) + ".svg", map.text, "image/svg+xml");
   });
 }
 
@@ -967,9 +1211,9 @@ function applySettings(name, bytes) {
   const said = named(set.err);
   let report = null;
   if (set.status === 0) {
-    const show = decset(["show", "--format=json", "--", FILES.ebp, applied]);
+    const show = decset(["show", "--format=csv", "--", FILES.ebp, applied]);
     fs.unlink(applied);
-    if (show.status === 0) report = JSON.parse(show.text);
+    if (show.status === 0) report = { connections: connectionsOf(show.out) };
   }
   fs.unlink(IN + "/" + FILES.settings);
   if (report !== null) {
@@ -999,6 +1243,7 @@ DecsetModule({ stdin: () => null }).then((module) => {
   setUp();
   setUpZoom();
   setUpMap();
+  setUpTable();
   $("signal-filter").addEventListener("input", redraw);
   updateTools();
   performance.mark("decset-ready");
