@@ -684,6 +684,72 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   await page.emulateMedia({ media: "screen" });
 }
 
+// The largest table an XC4005 holds: 672 connections, every driver (IO1,
+// IO2, LOG) of every place of every edge on each of its four decoder
+// lines, made by talven from a control file and a design file of the
+// test's own. The page's own marks time the open, a click and a row's
+// control (logged; the goals are 200, 50 and 50 ms).
+{
+  const lca = ["Version 2", "Design FULL 4005PC84 -5", "Program xnfmerge"];
+  const ctl = ["# every fast decoder connection of an XC4005"];
+  for (const edge of "TRBL") {
+    ctl.push(": EDGE" + edge);
+    for (let line = 1; line <= 4; line++) {
+      lca.push(`Addnet D${edge}${line} CLB_AA.X DEC.${edge}1.O${line} PAD5.O`);
+      for (let at = 1; at <= 14; at++) {
+        const clb = { T: `R1C${at}`, B: `R14C${at}`, R: `R${at}C14`, L: `R${at}C1` }[edge];
+        for (const driver of ["IO1", "IO2", "LOG"]) {
+          ctl.push(`S${edge}${line}${String(at).padStart(2, "0")}${driver} ${clb} ${driver} ${edge} D${edge}${line}`);
+        }
+      }
+    }
+  }
+  lca.push("EndDesign");
+  fs.writeFileSync(path.join(scratch, "full.lca"), lca.join("\r\n") + "\r\n");
+  fs.writeFileSync(path.join(scratch, "full.ctl"), ctl.join("\r\n") + "\r\n");
+  execFileSync(talvenExe, ["full.ctl", "full.lca", "-w"], { cwd: scratch, stdio: "ignore" });
+  const full = JSON.parse(decset(["show", "--format=json", "full.ebp", "decdemo5.rbt"]).out).connections;
+  check(full.length === 672 && full.every((c) => c.edge !== null), `talven's XC4005 table holds ${full.length} connections`);
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await pick("#ebp-input", "full.ebp");
+  await pick("#bits-input", "decdemo5.rbt");
+  const measure = (name) => page.evaluate((n) => performance.getEntriesByName(n).at(-1).duration, name);
+  const opened = await measure("decset-draw");
+  const steps = await page.evaluate(() => window.decsetPage.steps);
+  await page.waitForFunction(() => window.decsetPage.tableDone);
+  check((await page.locator("#map g.connection").count()) === 672 && (await page.locator("#table tbody tr").count()) === 672 &&
+        (await page.locator("#map [tabindex='0']").count()) === 1,
+        "672 marks, 672 rows, and the map one tab stop");
+  const clicks = [];
+  for (const n of [0, 300, 671]) {
+    await clickMark(n);
+    clicks.push(await measure("decset-change"));
+  }
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  const last = full[500].signal;
+  await page.selectOption(`#table select[aria-label='Setting of ${last}']`, "01");
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  const control = await measure("decset-change");
+  console.log(`     672 connections: opened and drawn in ${opened.toFixed(1)} ms (` +
+              Object.entries(steps).map(([k, v]) => `${k} ${v.toFixed(1)}`).join(", ") + `); clicks redrawn in ` +
+              clicks.map((t) => t.toFixed(1)).join(", ") + ` ms; a row's control in ${control.toFixed(1)} ms`);
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes)).map(([k, v]) => k + "=" + v);
+  const got = await saved("#save");
+  decset(["set", "full.ebp", "decdemo5.rbt", "-o", "full-set.rbt"].concat(args));
+  await page.waitForTimeout(50);
+  const terms = await page.evaluate(() => [...document.querySelectorAll("#map .decoder-line title")].map((t) => t.textContent));
+  const map = decset(["map", "full.ebp", "full-set.rbt", "-o", "-"]).out;
+  const want = [...map.matchAll(/data-line="[^"]*">\s*<title>([^<]*)<\/title>/g)].map((m) => m[1].replace(/&apos;/g, "'"));
+  check(args.length === 4 && got.bytes.equals(fs.readFileSync(path.join(scratch, "full-set.rbt"))),
+        `four changes at 672 connections: Save gives set's bytes (${args.join(" ")})`);
+  check(terms.join("\n") === want.join("\n") && (await page.textContent("#lines")) ===
+        decset(["lines", "full.ebp", "full-set.rbt"]).out.split("full-set.rbt").join("decdemo5.rbt"),
+        "and the terms, on the map and below it, are those of decset's map and lines of set's copy");
+  await axe("a table of 672 connections");
+  await pick("#ebp-input", "decoders.ebp");
+  tableOpen = true;
+}
+
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
 // px and glyphs of 9 px.
