@@ -157,6 +157,101 @@ TEST_F(SettingsCommandsTest, SignalsNamedTwiceAndBlocksOfNoPair) {
                   "differ.ebp:7: the table names A again (first at line 3), "
                   "01 here and 10 there: one line of a settings file cannot "
                   "set them apart\n"}});
+
+  // Where only one of a signal's blocks changed, the patch cannot give B's
+  // pairs: a line of it would set the other block too.
+  dir_.Write("twice.ebp", Ebp("XC4003", Block("A", io) + Block("A", log)));
+  dir_.Write("one.ebp", Ebp("XC4003", Block("A", io)));
+  ASSERT_EQ(Run({"set", "one.ebp", "x.rbt", "-o", "y.rbt", "A=complement"}), 0)
+      << err_;
+  ExpectRefused({{{"diff", "twice.ebp", "x.rbt", "y.rbt", "--format=settings"},
+                  "twice.ebp:5: the table names A again (first at line 3), "
+                  "01 here and 11 there: one line of a settings file cannot "
+                  "set them apart\n"}});
+}
+
+// A name that would not read back as it was written (a '#' line is a
+// comment) has no line in a settings file.
+TEST_F(SettingsCommandsTest, NamesThatCannotStandInASettingsFile) {
+  const xc4000::RecordBits io =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 3);
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=complement"}),
+            0)
+      << err_;
+  for (const std::string name : {"#IOSEL", "#"}) {
+    dir_.Write("hash.ebp", Ebp("XC4003", Block(name, io)));
+    const std::string refusal =
+        "hash.ebp:3: the signal '" + name +
+        "' cannot stand in a settings file: a name there neither begins with "
+        "'#' nor begins or ends with a blank\n";
+    ExpectRefused({
+        {{"show", "hash.ebp", "x.rbt", "--format=settings"}, refusal},
+        {{"diff", "hash.ebp", "x.rbt", "y.rbt", "--format=settings"}, refusal},
+    });
+  }
+}
+
+// The '#' lines name the files with every control character replaced: a
+// line end or a Ctrl-Z in a name would end the comment, or the text.
+TEST_F(SettingsCommandsTest, HeadingsNameFilesWithoutControlCharacters) {
+  ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=complement",
+                 "RAMSEL=10"}),
+            0)
+      << err_;
+  const std::string changed = dir_.Read("y.rbt");
+  const struct {
+    std::string name;
+    std::string heading;
+  } names[] = {
+      {"z\x1a.rbt", "z?.rbt"}, {"c\r.rbt", "c?.rbt"},   {"n\n.rbt", "n?.rbt"},
+      {"t\t.rbt", "t?.rbt"},   {"e\x1b.rbt", "e?.rbt"}, {"d\x7f.rbt", "d?.rbt"},
+  };
+  for (const auto& n : names) {
+    dir_.Write(n.name, changed);
+    ASSERT_EQ(Run({"show", "x.ebp", n.name, "--format=settings"}), 0) << err_;
+    EXPECT_EQ(out_,
+              "# decoder settings, as decset set --settings takes them\n"
+              "# table      x.ebp\n"
+              "# bitstream  " +
+                  n.heading +
+                  "\n"
+                  "# device     XC4003\n"
+                  "IOSEL=complement\n"
+                  "RAMSEL=10\n");
+    // Applied in full: nothing of it lost behind a Ctrl-Z or a comment.
+    dir_.Write("s.settings", out_);
+    ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "s.rbt", "--settings",
+                   "s.settings"}),
+              0)
+        << err_;
+    EXPECT_EQ(dir_.Read("s.rbt"), changed) << n.heading;
+
+    // Both bitstreams of a patch, and the table, so named.
+    dir_.Write("from" + n.name, rbt_);
+    dir_.Write("to" + n.name, changed);
+    dir_.Write("t" + n.name + ".ebp", dir_.Read("x.ebp"));
+    EXPECT_EQ(Run({"diff", "t" + n.name + ".ebp", "from" + n.name,
+                   "to" + n.name, "--format=settings"}),
+              2)
+        << err_;
+    EXPECT_EQ(out_.substr(out_.find("\n") + 1), "# table      t" + n.heading +
+                                                    ".ebp\n"
+                                                    "# from       from" +
+                                                    n.heading +
+                                                    "\n"
+                                                    "# to         to" +
+                                                    n.heading +
+                                                    "\n"
+                                                    "# device     XC4003\n"
+                                                    "IOSEL=complement\n"
+                                                    "RAMSEL=10\n");
+    dir_.Write("p.settings", out_);
+    ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "p.rbt", "--settings",
+                   "p.settings"}),
+              0)
+        << err_;
+    EXPECT_EQ(dir_.Read("p.rbt"), changed) << n.heading;
+  }
 }
 
 TEST_F(SettingsCommandsTest, SetTakesSettingsFilesAndTheCommandLineAsOneSet) {
