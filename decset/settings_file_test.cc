@@ -206,6 +206,20 @@ TEST_F(SettingsCommandsTest, HeadingsNameFilesWithoutControlCharacters) {
       {"z\x1a.rbt", "z?.rbt"}, {"c\r.rbt", "c?.rbt"},   {"n\n.rbt", "n?.rbt"},
       {"t\t.rbt", "t?.rbt"},   {"e\x1b.rbt", "e?.rbt"}, {"d\x7f.rbt", "d?.rbt"},
   };
+  const std::string settings =
+      "# device     XC4003\n"
+      "IOSEL=complement\n"
+      "RAMSEL=10\n";
+  // The copy of x.rbt that set writes with the settings |out_| holds: in
+  // full, nothing of it lost behind a Ctrl-Z or in a comment.
+  auto applied = [&] {
+    dir_.Write("s.settings", out_);
+    EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "s.rbt", "--settings",
+                   "s.settings"}),
+              0)
+        << err_;
+    return dir_.Read("s.rbt");
+  };
   for (const auto& n : names) {
     dir_.Write(n.name, changed);
     ASSERT_EQ(Run({"show", "x.ebp", n.name, "--format=settings"}), 0) << err_;
@@ -213,18 +227,8 @@ TEST_F(SettingsCommandsTest, HeadingsNameFilesWithoutControlCharacters) {
               "# decoder settings, as decset set --settings takes them\n"
               "# table      x.ebp\n"
               "# bitstream  " +
-                  n.heading +
-                  "\n"
-                  "# device     XC4003\n"
-                  "IOSEL=complement\n"
-                  "RAMSEL=10\n");
-    // Applied in full: nothing of it lost behind a Ctrl-Z or a comment.
-    dir_.Write("s.settings", out_);
-    ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "s.rbt", "--settings",
-                   "s.settings"}),
-              0)
-        << err_;
-    EXPECT_EQ(dir_.Read("s.rbt"), changed) << n.heading;
+                  n.heading + "\n" + settings);
+    EXPECT_EQ(applied(), changed) << n.heading;
 
     // Both bitstreams of a patch, and the table, so named.
     dir_.Write("from" + n.name, rbt_);
@@ -234,23 +238,11 @@ TEST_F(SettingsCommandsTest, HeadingsNameFilesWithoutControlCharacters) {
                    "to" + n.name, "--format=settings"}),
               2)
         << err_;
-    EXPECT_EQ(out_.substr(out_.find("\n") + 1), "# table      t" + n.heading +
-                                                    ".ebp\n"
-                                                    "# from       from" +
-                                                    n.heading +
-                                                    "\n"
-                                                    "# to         to" +
-                                                    n.heading +
-                                                    "\n"
-                                                    "# device     XC4003\n"
-                                                    "IOSEL=complement\n"
-                                                    "RAMSEL=10\n");
-    dir_.Write("p.settings", out_);
-    ASSERT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "p.rbt", "--settings",
-                   "p.settings"}),
-              0)
-        << err_;
-    EXPECT_EQ(dir_.Read("p.rbt"), changed) << n.heading;
+    EXPECT_EQ(out_.substr(out_.find('\n') + 1),
+              "# table      t" + n.heading + ".ebp\n# from       from" +
+                  n.heading + "\n# to         to" + n.heading + "\n" +
+                  settings);
+    EXPECT_EQ(applied(), changed) << n.heading;
   }
 }
 
