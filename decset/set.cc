@@ -96,18 +96,19 @@ class Assignments {
   std::vector<Change> changes_;
 };
 
+// ": at FILE:LINE and on the command line", where two assignments clash;
+// nothing where both stand on the command line, where places tell nothing.
+std::string BothPlaces(const Assignment& first, const Assignment& second) {
+  if (first.place.file.empty() && second.place.file.empty()) return "";
+  return ": " + Origin(first) + " and " + Origin(second);
+}
+
 void Assignments::Take(const Assignment& given) {
   const std::string& signal = given.signal;
   const auto [earlier, first] = named_.emplace(signal, given);
   if (!first) {
-    const Assignment& before = earlier->second;
-    const bool command_line =
-        given.place.file.empty() && before.place.file.empty();
-    throw Problem(
-        given.place,
-        "the signal '" + signal + "' is named twice" +
-            (command_line ? ""
-                          : ": " + Origin(before) + " and " + Origin(given)));
+    throw Problem(given.place, "the signal '" + signal + "' is named twice" +
+                                   BothPlaces(earlier->second, given));
   }
   const Assignment& assignment = earlier->second;
   const auto [from, to] = index_.Of(signal);
@@ -148,8 +149,6 @@ void Assignments::SetBit(const Assignment& by, const formats::EbpBit& bit,
   if (first || before.value == value) return;
   // Two names (an alias) for one bit pair; two connections share no bit.
   auto given = [](const Assignment& a) { return a.signal + "=" + a.setting; };
-  const bool command_line =
-      by.place.file.empty() && before.by->place.file.empty();
   throw Problem(
       by.place,
       "the signals '" + before.by->signal + "' and '" + by.signal +
@@ -158,9 +157,7 @@ void Assignments::SetBit(const Assignment& by, const formats::EbpBit& bit,
           std::to_string(before.bit->line) + " and " +
           std::to_string(bit.line) + "), and " + given(*before.by) + " and " +
           given(by) + " set it to " + std::to_string(before.value) +
-          " and to " + std::to_string(value) +
-          (command_line ? ""
-                        : ": " + Origin(*before.by) + " and " + Origin(by)));
+          " and to " + std::to_string(value) + BothPlaces(*before.by, by));
 }
 
 // The changes that the settings files and the command line assign, one
