@@ -117,8 +117,15 @@ for stage in "${stages[@]}"; do
       (cd "$root" && git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror)
       echo "== the sources are clang-formatted"
       build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release "${strict[@]}"
-      # The example map, drawn by a real SVG renderer.
+      # The example run makes each of its outputs, and its map is drawn by
+      # a real SVG renderer.
       bash "$root/examples/run.sh" >/dev/null
+      for made in decoders.ebp decoders5.ebp demo.asm decdemo3.asm decdemo5.asm \
+        patched3.rbt decoders.svg decoders.h; do
+        [ -s "$root/build/examples/$made" ] ||
+          { echo "== the example run made no $made" >&2; exit 1; }
+      done
+      echo "== the example run made each of its outputs"
       map_png=$(mktemp --suffix=.png)
       rsvg-convert "$root/build/examples/decoders.svg" -o "$map_png"
       echo "== the example map renders: $(stat -c %s "$map_png") bytes of PNG"
