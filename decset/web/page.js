@@ -26,6 +26,7 @@ const page = {
   current: "",     // the bitstream shown: the input or set's copy
   drawn: false,    // the table and the bitstream drawn together
   check: null,     // decset's check of the bitstream loaded
+  checked: false,  // its check made whole (the report as JSON read)
   timings: [],     // milliseconds of each redraw, for the tests' log
   steps: {},       // milliseconds of each step of the last redraw
   redraws: 0,      // redraws done
@@ -275,8 +276,9 @@ function drawAll() {
   }
   const bits = FILES.bits;
   // The input's check, made once a file.
-  if (page.check === null) {
-    page.check = decset(["check", "--", bits]);
+  if (!page.checked) {
+    page.checked = true;
+    if (page.check === null) page.check = decset(["check", "--", bits]);
     const report = decset(["check", "--format=json", "--", bits]);
     const json = report.status === 0 ? JSON.parse(report.text) : null;
     page.readOnly = json !== null && json.frames_with_other_check > 0;
@@ -943,6 +945,47 @@ function setUpZoom() {
   window.addEventListener("resize", applyZoom);
 }
 
+// The bytes of |file|, read in parts into one buffer (the file once in
+// memory, which the module's file system then takes as it is), the
+// progress shown in the box |which| while the page stays responsive.
+async function readWhole(file, which) {
+  const bytes = new Uint8Array(file.size);
+  const bar = $(which + "-progress");
+  let at = 0, shown = 0;
+  const reader = file.stream().getReader();
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    bytes.set(value.subarray(0, Math.max(0, Math.min(value.length, bytes.length - at))), at);
+    at += value.length;
+    if (bar !== null && file.size > 1 << 20 && performance.now() - shown > 50) {
+      shown = performance.now();
+      bar.hidden = false;
+      bar.value = at / file.size;
+      bar.textContent = Math.round((100 * at) / file.size) + " %";
+    }
+  }
+  if (bar !== null) bar.hidden = true;
+  return at === bytes.length ? bytes : bytes.subarray(0, at);
+}
+
+// The bytes the page holds: the module's memory and every file of its
+// file system (as allocated), for the tests' log.
+page.held = () => {
+  const fs = page.module.FS;
+  let bytes = page.module.HEAP8.buffer.byteLength;
+  const walk = (path) => {
+    for (const name of fs.readdir(path)) {
+      if (name === "." || name === "..") continue;
+      const node = fs.lookupPath(path + "/" + name, { follow: false }).node;
+      if (fs.isDir(node.mode)) walk(path + "/" + name);
+      else if (fs.isFile(node.mode) && node.contents) bytes += node.contents.byteLength;
+    }
+  };
+  for (const folder of [IN, OUT, SAVE, PROBE]) walk(folder);
+  return bytes;
+};
+
 // What a file is to decset: {bitstream: its check passes, table: the
 // table command reads it (null where it is a bitstream), with the
 // refusal's words}. The file stays in the probe folder as PROBE_FILE.
@@ -952,7 +995,7 @@ function probe(bytes, name) {
   fs.writeFile(PROBE + "/" + PROBE_FILE, bytes, { canOwn: true });
   fs.chdir(PROBE);
   const check = decset(["check", "--", PROBE_FILE]);
-  const found = { bitstream: check.status === 0, table: null, check: check.err };
+  const found = { bitstream: check.status === 0, table: null, check: check.err, run: check };
   if (!found.bitstream) {
     const table = decset(["table", "--to=csv", "-o", PROBE + "/table.csv", "--", PROBE_FILE]);
     found.table = { ok: table.status === 0, err: table.err.split(PROBE_FILE).join(name) };
@@ -966,7 +1009,7 @@ function probe(bytes, name) {
 // which goes where its content belongs). Opening a file throws away
 // unsaved changes only once the user agrees.
 async function takeFile(file, which) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
+  const bytes = await readWhole(file, which === null ? "bits" : which === "settings" ? "ebp" : which);
   const name = file.name;
   const fs = page.module.FS;
   const found = probe(bytes, name);
@@ -1023,7 +1066,13 @@ async function takeFile(file, which) {
     page.future = [];
     page.original = null;
     page.saved = "{}";
-    if (which === "bits") page.check = null;
+    // The probe's check is the bitstream's: not read again for it.
+    if (which === "bits") {
+      const run = found.run;
+      page.check = { status: run.status, text: run.text.split(PROBE_FILE).join(FILES.bits),
+                     err: run.err.split(PROBE_FILE).join(FILES.bits) };
+      page.checked = false;
+    }
   }
   redraw();
   if (refusal !== "") message(which, refusal);
@@ -1113,7 +1162,7 @@ function setUp() {
   $("settings-input").addEventListener("change", async (e) => {
     const file = e.target.files[0];
     e.target.value = "";
-    if (file !== undefined) applySettings(file.name, new Uint8Array(await file.arrayBuffer()));
+    if (file !== undefined) applySettings(file.name, await readWhole(file, "settings"));
   });
   $("export-table").addEventListener("click", () => {
     const format = $("table-format").value;

@@ -750,6 +750,41 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   tableOpen = true;
 }
 
+// A large file: 64 MiB of rawbits (the example and a fill of 1s). Its
+// progress shows while it is read, and the page holds (its module's
+// memory and files) at most three times the file's size; open and click
+// times are logged.
+{
+  const big = path.join(scratch, "large.rbt");
+  const fill = Buffer.from("1".repeat(126) + "\r\n");
+  const out = fs.openSync(big, "w");
+  fs.writeSync(out, fs.readFileSync(path.join(scratch, "decdemo3.rbt")));
+  for (let i = 0; i < (64 << 20) / fill.length; i++) fs.writeSync(out, fill);
+  fs.closeSync(out);
+  const size = fs.statSync(big).size;
+  await page.evaluate(() => {
+    window.progressSeen = false;
+    new MutationObserver(() => {
+      if (!document.querySelector("#bits-progress").hidden) window.progressSeen = true;
+    }).observe(document.querySelector("#bits-progress"), { attributes: true });
+  });
+  const started = Date.now();
+  await pick("#bits-input", "large.rbt");
+  const opened = Date.now() - started;
+  const own = await page.evaluate(() => window.decsetPage.timings.at(-1));
+  const held = await page.evaluate(() => window.decsetPage.held());
+  await clickMark(2);
+  const click = await page.evaluate(() => window.decsetPage.timings.at(-1));
+  const after = await page.evaluate(() => window.decsetPage.held());
+  console.log(`     ${size} bytes of rawbits: opened in ${opened} ms with the transfer (${own.toFixed(0)} ms in the page), ` +
+              `a click in ${click.toFixed(0)} ms; the page holds ${held} bytes open, ${after} after the click`);
+  check(await page.evaluate(() => window.progressSeen), "the large file's progress is shown while it is read");
+  check((await page.textContent("#check")) === decset(["check", "large.rbt"]).out && after <= 3 * size,
+        `its check is decset's, and the page holds ${(after / size).toFixed(2)} times its size`);
+  fs.rmSync(big);
+  await load("decdemo3.rbt");
+}
+
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
 // px and glyphs of 9 px.
