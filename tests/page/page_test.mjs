@@ -78,9 +78,17 @@ async function axe(state) {
     .map((v) => v.id + " (" + v.nodes.length + "): " + v.nodes.slice(0, 2).map((n) => n.target).join(" ")));
   check(result.length === 0, `axe-core finds no violation on ${state}`, result.join("\n     "));
 }
+// The same on a 390 px phone, and back.
+async function axeBoth(state) {
+  const size = page.viewportSize();
+  await axe(state);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await axe(state + " on a phone");
+  await page.setViewportSize(size);
+}
 const ready = await page.evaluate(() => performance.getEntriesByName("decset-ready")[0].startTime);
 console.log(`     the page's own mark: ready ${ready.toFixed(1)} ms after navigation began`);
-await axe("the empty page");
+await axeBoth("the empty page");
 
 // The empty page says what to open first.
 check(/\.ebp table/.test(await page.textContent("#next")),
@@ -410,6 +418,7 @@ await pick("#bits-input", "crc.rbt");
 check(/error-check/.test(await page.textContent("#bits-note")), "a bitstream with a CRC opens with a note",
       await page.textContent("#bits-note"));
 check((await page.locator("#map g.connection[tabindex]").count()) === 0, "and its marks are read-only");
+await axeBoth("a read-only page (a CRC)");
 const before = await page.evaluate(() => window.decsetPage.redraws);
 await page.locator("#map g.connection .mark").nth(0).click();
 check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
@@ -470,6 +479,7 @@ check((await page.textContent("#bits-name")) === ".." && (await page.textContent
           `${what}: ${row.box ? "the message in the " + row.box + " box" : "no message"}`,
           JSON.stringify(boxes) + " vs " + row.words);
     check(row.hint.test(said) && (marks > 0 || !/Click/.test(said)), `${what}: the hint says "${said}"`);
+    if (row.box !== "") await axe(what);
   }
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
@@ -551,7 +561,7 @@ check((await page.textContent("#bits-name")) === ".." && (await page.textContent
   const all = await saved("#save-all-settings");
   check(all.bytes.equals(Buffer.from(decset(["show", "--format=settings", "decoders.ebp", "decdemo3-set.rbt"]).out, "latin1")),
         "Save all settings gives native show --format settings' bytes");
-  await axe("a page with its changes saved as settings");
+  await axeBoth("a page with its changes saved as settings");
 
   // Applied on a page without changes: Save gives set --settings' bytes.
   fs.writeFileSync(path.join(scratch, "two.txt"), "# two of them\r\nROM_R2 = true\r\n\r\nPORT_L1=10\r\n");
@@ -568,7 +578,7 @@ check((await page.textContent("#bits-name")) === ".." && (await page.textContent
   const refused = decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "refused.rbt", "--settings", "bad.txt"]);
   check(refused.status === 1 && (await page.textContent("#settings-message")) === refused.err && (await changed()) === 2,
         "a settings file set refuses is refused in its words", `${await page.textContent("#settings-message")} vs ${refused.err}`);
-  await axe("a settings file refused");
+  await axeBoth("a settings file refused");
   // Dropped: applied, the table stays.
   await load("decdemo3.rbt");
   await drop("two.txt", "two.txt");
@@ -584,6 +594,8 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   check(got.name === "decoders." + ext && got.bytes.equals(fs.readFileSync(path.join(scratch, "decoders." + ext))),
         `Export table as ${format} (${got.name}) gives native decset table's bytes`);
 }
+
+await axeBoth("the page after the table's exports");
 
 // Compare: a second bitstream, two settings and one other bit apart. The
 // list is native diff's, the differing marks carry a ring of a colour no
@@ -606,13 +618,10 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   check(state.rings.join() === "PORT_L1,ROM_R2" && !state.fills.includes(state.ring),
         `the two connections that differ are ringed in ${state.ring}, no setting's colour (${state.rings.join()})`);
   check(/2 connections' settings; other bits: 1 in the frames/.test(state.summary), `the summary counts them (${state.summary})`);
-  await axe("a comparison");
+  await axeBoth("a comparison");
   const difference = await saved("#save-difference");
   check(difference.bytes.equals(Buffer.from(decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "other.rbt"]).out, "latin1")),
         `Save the difference as settings (${difference.name}) gives native diff --format settings' bytes`);
-  await page.setViewportSize({ width: 390, height: 844 });
-  await axe("a comparison on a phone");
-  await page.setViewportSize({ width: 1200, height: 900 });
   await page.click("#compare-close");
   check(await page.locator("#compare-pane").isHidden(), "Close ends the comparison");
 }
@@ -631,6 +640,7 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
         (await page.textContent("#lines")) === decset(["lines", "decoders.ebp", "decdemo3.rbt"].concat(only)).out &&
         (await page.locator("#map g.filtered-out").count()) === connections.length - 3,
         `the filter "rom_r" leaves ${rows} rows and the terms of lines --signal ROM_R1 --signal ROM_R2 --signal ROM_R3`);
+  await axeBoth("a filtered table");
   await page.fill("#signal-filter", "");
   await page.waitForFunction(() => document.querySelectorAll("#table tbody tr").length === 12);
 
@@ -745,7 +755,7 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
   check(terms.join("\n") === want.join("\n") && (await page.textContent("#lines")) ===
         decset(["lines", "full.ebp", "full-set.rbt"]).out.split("full-set.rbt").join("decdemo5.rbt"),
         "and the terms, on the map and below it, are those of decset's map and lines of set's copy");
-  await axe("a table of 672 connections");
+  await axeBoth("a table of 672 connections");
   await pick("#ebp-input", "decoders.ebp");
   tableOpen = true;
 }
@@ -790,7 +800,7 @@ for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
 // px and glyphs of 9 px.
 await page.setViewportSize({ width: 1280, height: 900 });
 await load("decdemo3.rbt");
-await axe("the loaded page");
+await axeBoth("the loaded page");
 const sizes = () => page.evaluate(() => {
   const svg = document.querySelector("#map svg");
   const view = svg.viewBox.baseVal.width;
@@ -846,15 +856,15 @@ check(cues.badge !== null && !cues.fills.includes(cues.badge) && cues.badge !== 
       `the changed marker's colour ${cues.badge} is no setting's`);
 check(/changed/.test(cues.tag), "the table's changed row says changed");
 check(!cues.open && /ok/.test(cues.summary), `the check collapses to one line (${cues.summary})`);
-await axe("a changed page");
+await axeBoth("a changed page");
 
 // The error states.
 await pick("#ebp-input", "decdemo3.mcs");
-await axe("the table refused in the Table box");
+await axeBoth("the table refused in the Table box");
 await pick("#bits-input", "damaged.mcs");
-await axe("a damaged bitstream");
+await axeBoth("a damaged bitstream");
 await pick("#bits-input", "decdemo5.rbt");
-await axe("a table of another device");
+await axeBoth("a table of another device");
 await page.setViewportSize({ width: 1200, height: 900 });
 
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
