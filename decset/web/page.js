@@ -942,7 +942,7 @@ function setUpZoom() {
   };
   holder.addEventListener("pointerup", lift);
   holder.addEventListener("pointercancel", lift);
-  window.addEventListener("resize", applyZoom);
+  window.addEventListener("resize", () => applyZoom());
 }
 
 // The bytes of |file|, read in parts into one buffer (the file once in

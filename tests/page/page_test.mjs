@@ -4,7 +4,9 @@
 // the keyboard, a narrow window. Every expected value comes from the
 // native decset and talven, run on the same files.
 //
-//   node page_test.mjs PAGE DECSET TALVEN EXAMPLES SCRATCH [SCREENSHOT]
+//   node page_test.mjs PAGE DECSET TALVEN EXAMPLES SCRATCH
+//
+// (screenshots.mjs makes the screenshots in docs/.)
 
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -14,8 +16,7 @@ import { chromium } from "playwright-core";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
-const [pagePath, decsetExe, talvenExe, examples, scratch, screenshot] =
-  process.argv.slice(2);
+const [pagePath, decsetExe, talvenExe, examples, scratch] = process.argv.slice(2);
 let failures = 0;
 function check(ok, what, detail = "") {
   console.log((ok ? "ok   " : "FAIL ") + what + (ok || !detail ? "" : "\n     " + detail));
@@ -910,14 +911,6 @@ check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join
   check(asked.join() === "beforeunload", `leaving with changes asks first (${asked.join()})`);
 }
 
-if (screenshot) {
-  await page.setViewportSize({ width: 1280, height: 1000 });
-  await page.click("#zoom-fit");
-  await page.screenshot({ path: screenshot, fullPage: false });
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.screenshot({ path: screenshot.replace(/\.png$/, "_phone.png"), fullPage: false });
-}
-
 // An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
 // blocks that scroll themselves may be wider.
 for (const width of [800, 400, 390]) {
@@ -925,6 +918,8 @@ for (const width of [800, 400, 390]) {
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   check(wide <= width, `the page fits a window ${width} px wide (${wide})`);
 }
+// The zoom's level follows the window.
+check(/^\d+ %$/.test(await page.textContent("#zoom-level")), `the zoom level after a resize: ${await page.textContent("#zoom-level")}`);
 // On a phone the Setting column and the buttons stand inside the screen.
 const phone = await page.evaluate(() => Math.max(...[...document.querySelectorAll(
   "#table td[data-head=Setting], #table select, button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
