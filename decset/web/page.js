@@ -48,7 +48,10 @@ window.decsetPage = page;
 const LISTS = {
   formats: ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"],
   tables: { c: "h", json: "json", csv: "csv" },
-  settings: { io: ["true", "complement", "dontcare"], log: ["00", "01", "10", "11"] },
+  // An I/O driver's settings as set takes them, and as show and map name
+  // them, in the same order.
+  settings: { io: ["true", "complement", "dontcare"], ioNames: ["True", "Complement", "Don't care"],
+              log: ["00", "01", "10", "11"] },
 };
 
 const $ = (id) => document.getElementById(id);
@@ -450,7 +453,7 @@ function escapeXml(text) {
 // A connection's setting as set takes it: an I/O driver's word, else its
 // two bits.
 function settingWord(c) {
-  const at = ["True", "Complement", "Don't care"].indexOf(c.setting);
+  const at = LISTS.settings.ioNames.indexOf(c.setting);
   return at >= 0 ? LISTS.settings.io[at] : String(c.bit1.value) + c.bit0.value;
 }
 
@@ -517,7 +520,7 @@ function settingHtml(c) {
   const word = settingWord(c);
   if (page.readOnly || c.edge === null) return escapeXml(c.setting);
   const words = c.driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
-  const shown = (w) => (c.driver === "LOG" ? w : ["True", "Complement", "Don&#39;t care"][words.indexOf(w)]);
+  const shown = (w) => (c.driver === "LOG" ? w : escapeXml(LISTS.settings.ioNames[words.indexOf(w)]));
   const options = words.map((w) => `<option value="${w}"${w === word ? " selected" : ""}>${shown(w)}</option>`);
   if (!words.includes(word)) options.unshift(`<option value="${word}" selected disabled>undefined (${word})</option>`);
   return `<select aria-label="Setting of ${escapeXml(c.signal)}">${options.join("")}</select>`;
@@ -575,7 +578,7 @@ function filtered() {
 function nextSetting(driver, setting) {
   const list = driver === "LOG" ? LISTS.settings.log : LISTS.settings.io;
   const word = driver === "LOG" ? setting.replace(/^bits /, "")
-    : LISTS.settings.io[["True", "Complement", "Don't care"].indexOf(setting)];
+    : LISTS.settings.io[LISTS.settings.ioNames.indexOf(setting)];
   return list[(list.indexOf(word) + 1) % list.length];
 }
 

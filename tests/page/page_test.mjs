@@ -623,6 +623,16 @@ await axeBoth("the page after the table's exports");
   const difference = await saved("#save-difference");
   check(difference.bytes.equals(Buffer.from(decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "other.rbt"]).out, "latin1")),
         `Save the difference as settings (${difference.name}) gives native diff --format settings' bytes`);
+  // A second bitstream of another device, or no bitstream: decset's words
+  // in its box.
+  await pick("#compare-input", "decdemo5.rbt");
+  const device = decset(["diff", "decoders.ebp", "decdemo3.rbt", "decdemo5.rbt"]).err;
+  check((await page.textContent("#compare-message")) === device && (await page.textContent("#bits-message")) === "" &&
+        (await page.locator("#map g.connection").count()) === connections.length,
+        "a second bitstream of another device is refused in its box, the map stays", device);
+  await pick("#compare-input", "damaged.mcs");
+  check((await page.textContent("#compare-message")) === decset(["check", "damaged.mcs"]).err,
+        "a damaged second bitstream gets check's words in its box");
   await page.click("#compare-close");
   check(await page.locator("#compare-pane").isHidden(), "Close ends the comparison");
 }
