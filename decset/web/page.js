@@ -523,7 +523,10 @@ function settingHtml(c) {
   const shown = (w) => (c.driver === "LOG" ? w : escapeXml(LISTS.settings.ioNames[words.indexOf(w)]));
   const options = words.map((w) => `<option value="${w}"${w === word ? " selected" : ""}>${shown(w)}</option>`);
   if (!words.includes(word)) options.unshift(`<option value="${word}" selected disabled>undefined (${word})</option>`);
-  return `<select aria-label="Setting of ${escapeXml(c.signal)}">${options.join("")}</select>`;
+  // The setting's words stand beside the choice for print, where no
+  // control is.
+  return `<select aria-label="Setting of ${escapeXml(c.signal)}">${options.join("")}</select>` +
+    `<span class="printed" aria-hidden="true">${escapeXml(c.setting)}</span>`;
 }
 
 // A row's cues of a change: its class and the "changed" tag.

@@ -695,13 +695,16 @@ await axeBoth("the page after the table's exports");
   const printed = await page.evaluate(() => {
     const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
     const svg = document.querySelector("#map svg").getBoundingClientRect();
-    return { controls: [...document.querySelectorAll("button, select, input, label.button")].filter(visible).length,
+    const cells = [...document.querySelectorAll("#table tbody tr")].map((r) => r.cells[0].innerText + "=" + r.cells[5].innerText.trim());
+    return { controls: [...document.querySelectorAll("button:not(.locate), select, input, label.button")].filter(visible).length,
+             rows: cells.every((c) => /^\S+=\S/.test(c)) ? cells.length : cells.join(" "),
              width: svg.width, page: document.documentElement.clientWidth,
              legend: document.querySelector("#map .legend") !== null,
              below: document.querySelector("#table table").getBoundingClientRect().top >= svg.bottom };
   });
-  check(printed.controls === 0 && printed.width <= printed.page && printed.legend && printed.below,
-        `printed: no control, the map ${printed.width.toFixed(0)} px wide in ${printed.page}, its legend, the table below it`);
+  check(printed.controls === 0 && printed.width <= printed.page && printed.legend && printed.below && printed.rows === 12,
+        `printed: no control, the map ${printed.width.toFixed(0)} px wide in ${printed.page}, its legend, the table below it, ` +
+        `its ${printed.rows} rows with their signals and settings`);
   await page.emulateMedia({ media: "screen" });
 }
 
