@@ -347,6 +347,8 @@ function drawAll() {
     page.drawn = true;
     page.steps.draw = performance.now() - drawn;
     performance.measure("decset-draw", { start: start });
+    // And up to the frame that shows it, laid out and painted.
+    requestAnimationFrame(() => setTimeout(() => performance.measure("decset-painted", { start: start }), 0));
   }
   updateTools();
   page.timings.push(performance.now() - start);
@@ -732,6 +734,7 @@ function setOne(signal, setting) {
   }
   page.timings.push(performance.now() - start);
   performance.measure("decset-change", { start: start });
+  requestAnimationFrame(() => setTimeout(() => performance.measure("decset-change-painted", { start: start }), 0));
 }
 
 function quickDraw(signal) {
@@ -773,7 +776,15 @@ function quickDraw(signal) {
     if (row === null) continue;
     const c = all[i];
     row.cells[4].textContent = c.bit1.value + " " + c.bit0.value;
-    row.cells[5].innerHTML = settingHtml(c);
+    // The choice keeps its place (and the focus) where it shows the setting.
+    const select = row.cells[5].querySelector("select");
+    const word = settingWord(c);
+    if (select !== null && select.options[0].disabled === false && [...select.options].some((o) => o.value === word)) {
+      select.value = word;
+      row.cells[5].querySelector(".printed").textContent = c.setting;
+    } else {
+      row.cells[5].innerHTML = settingHtml(c);
+    }
     markRow(row, c);
   }
   $("lines").textContent = named(lines.text);
@@ -781,8 +792,12 @@ function quickDraw(signal) {
   if (title !== null) title.textContent = mapTitle();
   updateTools();
   page.steps.draw = performance.now() - drawn;
+  // After the frame that shows the change.
   clearTimeout(page.refresh);
-  page.refresh = setTimeout(refreshLines, 0);
+  requestAnimationFrame(() => {
+    clearTimeout(page.refresh);
+    page.refresh = setTimeout(refreshLines, 0);
+  });
   return true;
 }
 
@@ -1015,7 +1030,13 @@ function probe(bytes, name) {
 // which goes where its content belongs). Opening a file throws away
 // unsaved changes only once the user agrees.
 async function takeFile(file, which) {
-  const bytes = await readWhole(file, which === null ? "bits" : which === "settings" ? "ebp" : which);
+  const box = which === null ? "bits" : which;
+  const bytes = await readWhole(file, box);
+  if (bytes.length > 1 << 22) {
+    // decset reads a large file for a while: the box says so first.
+    message(box, "Read; decset checks and draws it now…");
+    await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+  }
   const name = file.name;
   const fs = page.module.FS;
   const found = probe(bytes, name);

@@ -739,6 +739,8 @@ await axeBoth("the page after the table's exports");
   await pick("#bits-input", "decdemo5.rbt");
   const measure = (name) => page.evaluate((n) => performance.getEntriesByName(n).at(-1).duration, name);
   const opened = await measure("decset-draw");
+  await page.waitForFunction(() => performance.getEntriesByName("decset-painted").length > 0);
+  const painted = await measure("decset-painted");
   const steps = await page.evaluate(() => window.decsetPage.steps);
   await page.waitForFunction(() => window.decsetPage.tableDone);
   check((await page.locator("#map g.connection").count()) === 672 && (await page.locator("#table tbody tr").count()) === 672 &&
@@ -754,9 +756,10 @@ await axeBoth("the page after the table's exports");
   await page.selectOption(`#table select[aria-label='Setting of ${last}']`, "01");
   await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
   const control = await measure("decset-change");
-  console.log(`     672 connections: opened and drawn in ${opened.toFixed(1)} ms (` +
+  const clickPainted = await measure("decset-change-painted");
+  console.log(`     672 connections: opened and drawn in ${opened.toFixed(1)} ms, painted in ${painted.toFixed(1)} ms (` +
               Object.entries(steps).map(([k, v]) => `${k} ${v.toFixed(1)}`).join(", ") + `); clicks redrawn in ` +
-              clicks.map((t) => t.toFixed(1)).join(", ") + ` ms; a row's control in ${control.toFixed(1)} ms`);
+              clicks.map((t) => t.toFixed(1)).join(", ") + ` ms; a row's control in ${control.toFixed(1)} ms, painted in ${clickPainted.toFixed(1)} ms`);
   const args = Object.entries(await page.evaluate(() => window.decsetPage.changes)).map(([k, v]) => k + "=" + v);
   const got = await saved("#save");
   decset(["set", "full.ebp", "decdemo5.rbt", "-o", "full-set.rbt"].concat(args));
