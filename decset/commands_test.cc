@@ -675,6 +675,19 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
   EXPECT_EQ(out_.substr(0, out_.find('\n')),
             "x.rbt: checked as an XC4005 bitstream");
+  // Cut short when checked as the device named, as when found.
+  EXPECT_EQ(Run({"check", "tiny.rbt", "--device=XC4003"}), 1);
+  EXPECT_EQ(out_.substr(0, out_.find('\n')),
+            "tiny.rbt: checked as an XC4003 bitstream, cut short");
+  EXPECT_EQ(err_,
+            "tiny.rbt:5:55: cut short: the length count announces 53,976 "
+            "bits; 221 are present\n");
+  EXPECT_EQ(Run({"check", "odd.rbt", "--device=XC4003"}), 1);
+  EXPECT_EQ(out_.substr(0, out_.find('\n')),
+            "odd.rbt: checked as an XC4003 bitstream, cut short");
+  EXPECT_EQ(err_,
+            "odd.rbt:5:55: cut short: the length count announces 100,000 "
+            "bits; 221 are present\n");
 
   BitstreamShape bad;
   bad.bad_start_frame = 212;
@@ -706,6 +719,22 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
     EXPECT_EQ(json["ok"], false);
     EXPECT_EQ(json["fault"], c.fault);
     EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;
+  }
+
+  // A file that cannot be read gets its report too, whichever reader
+  // meets the error: detection's, the rawbits scan's, an image file's.
+  // (Reading /proc/self/mem from its start is EIO on Linux.)
+  if (!fs::exists("/proc/self/mem")) return;
+  for (const char* as :
+       {"--format=json", "--input-format=rbt", "--input-format=bin"}) {
+    SCOPED_TRACE(as);
+    EXPECT_EQ(Run({"check", "/proc/self/mem", "--format=json", as}), 1);
+    EXPECT_EQ(err_,
+              "decset: /proc/self/mem: cannot read: Input/output error\n");
+    const auto json = nlohmann::json::parse(out_);
+    EXPECT_EQ(json["bitstream"], "/proc/self/mem");
+    EXPECT_EQ(json["ok"], false);
+    EXPECT_EQ(json["fault"], "/proc/self/mem: cannot read: Input/output error");
   }
 }
 
