@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "common/output_file.h"
 #include "common/output_file_system.h"
 
 namespace common {
@@ -60,8 +61,22 @@ std::FILE* CreateNew(const std::string& name) {
   return nullptr;
 }
 
-std::FILE* OpenInPlace(const std::string& path, const struct stat&) {
+std::FILE* OpenInPlace(const std::string& path) {
   return std::fopen(path.c_str(), "wb");
+}
+
+std::FILE* OpenDescriptor(int descriptor) {
+  // A copy of the C runtime's descriptor, in binary: the original keeps its
+  // mode.
+  const int fd = _dup(descriptor);
+  if (fd < 0) {
+    errno = EBADF;
+    return nullptr;
+  }
+  _setmode(fd, _O_BINARY);
+  if (std::FILE* file = _fdopen(fd, "wb")) return file;
+  _close(fd);
+  return nullptr;
 }
 
 // NTFS and FAT's long names take 255 characters.
@@ -87,5 +102,56 @@ bool Replace(const std::string& temp, const std::string& target) {
 
 void SyncDirectory(const std::string&) {}
 
+namespace {
+
+// The volume and index that tell a file on a disk from every other.
+struct FileIndex {
+  DWORD volume = 0;
+  DWORD high = 0;
+  DWORD low = 0;
+  bool operator==(const FileIndex& other) const {
+    return volume == other.volume && high == other.high && low == other.low;
+  }
+};
+
+bool IndexOf(HANDLE handle, FileIndex* index) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  *index = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return true;
+}
+
+bool DescriptorIndex(int descriptor, FileIndex* index) {
+  return IndexOf(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)), index);
+}
+
+}  // namespace
+
 }  // namespace output_file_system
+
+int OwnDescriptor(const std::string& path) {
+  return output_file_system::DescriptorByName(path);
+}
+
+bool DescriptorHasFile(int descriptor, const std::string& path) {
+  output_file_system::FileIndex held, named;
+  if (!output_file_system::DescriptorIndex(descriptor, &held)) return false;
+  HANDLE handle = CreateFileA(
+      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const bool known = output_file_system::IndexOf(handle, &named);
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  return known && held == named;
+}
+
+bool DescriptorsShareFile(int a, int b) {
+  output_file_system::FileIndex first, second;
+  return output_file_system::DescriptorIndex(a, &first) &&
+         output_file_system::DescriptorIndex(b, &second) && first == second;
+}
+
 }  // namespace common

@@ -22,9 +22,10 @@ std::vector<std::string> Files(const std::vector<std::string>& inputs) {
 Output::Output(const std::string& path, const std::vector<std::string>& inputs,
                std::ostream& out)
     : path_(path), out_(out) {
-  // Standard output by name is standard output: set's changes then go to
-  // the messages, not into the copy.
-  if (path != "-" && !common::NamesStandardOutput(path)) {
+  const int own = path == "-" ? 1 : common::OwnDescriptor(path);
+  // Standard output by name is standard output, whatever it has open: set's
+  // changes then go to the messages, not into the copy.
+  if (own != 1) {
     file_ = common::CreateOutput(path, Files(inputs), nullptr);
   } else {
     RequireStandardOutput();
