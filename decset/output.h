@@ -17,8 +17,9 @@ namespace decset {
 /// by name, written through it.
 class Output {
  public:
-  /// Opens |path| for writing; the output must be none of the |inputs|
-  /// (standard input, "-", among them is no file).
+  /// Opens |path| for writing; the output must be the file of none of the
+  /// |inputs|: of standard input ("-") where that reads a regular file,
+  /// of a named input by its name or by standard output's file.
   Output(const std::string& path, const std::vector<std::string>& inputs,
          std::ostream& out);
 

@@ -547,6 +547,39 @@ TEST_F(StandardOutputTest, DecsetWritesEveryOutputThroughItsDescriptor) {
   }
 }
 
+// Standard output that is an input's own file is no output for it, by
+// either name; a descriptor not open for writing is no output at all.
+TEST_F(StandardOutputTest, DecsetRefusesADescriptorThatHasAnInputOpen) {
+  MakeTable();
+  const std::string rbt = Read("decdemo3.rbt");
+  for (const char* name : {"-", "/dev/stdout"}) {
+    SCOPED_TRACE(name);
+    const int out = open((Dir() / "decdemo3.rbt").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(out, 0);
+    const pid_t pid = Start(
+        "decset", {"convert", "decdemo3.rbt", "-o", name, "--to", "rbt"}, out);
+    close(out);
+    const int raw = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1);
+    EXPECT_EQ(Errors(), std::string("decset: ") + name +
+                            ": the output is one of the input files\n");
+    EXPECT_EQ(Read("decdemo3.rbt"), rbt);
+  }
+  // Descriptor 3 open for reading only.
+  const int third = open((Dir() / "decoders.ebp").c_str(), O_RDONLY);
+  ASSERT_GE(third, 0);
+  int status = -1;
+  EXPECT_EQ(
+      RunInto(Stream::kPipe, "decset",
+              {"convert", "decdemo3.rbt", "-o", "/dev/fd/3", "--to", "bin"},
+              &status, third),
+      "");
+  close(third);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Errors(),
+            "decset: /dev/fd/3: cannot create: Bad file descriptor\n");
+}
+
 // --- A closed standard output ---------------------------------------------
 
 struct ClosedCase {
