@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "common/output_file.h"
 #include "common/output_file_system.h"
@@ -104,24 +105,30 @@ void SyncDirectory(const std::string&) {}
 
 namespace {
 
-// The volume and index that tell a file on a disk from every other.
+// The volume and the file's id on it, which tell a file on a disk from
+// every other.
 struct FileIndex {
-  DWORD volume = 0;
-  DWORD high = 0;
-  DWORD low = 0;
+  ULONGLONG volume = 0;
+  FILE_ID_128 id = {};
+  // Wine gives its standard handles no volume (0): the id decides there.
   bool operator==(const FileIndex& other) const {
-    return volume == other.volume && high == other.high && low == other.low;
+    return (volume == 0 || other.volume == 0 || volume == other.volume) &&
+           std::memcmp(&id, &other.id, sizeof id) == 0;
   }
 };
 
 bool IndexOf(HANDLE handle, FileIndex* index) {
-  BY_HANDLE_FILE_INFORMATION info;
+  FILE_BASIC_INFO basic;
+  FILE_ID_INFO info;
   if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
-      !GetFileInformationByHandle(handle, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      !GetFileInformationByHandleEx(handle, FileBasicInfo, &basic,
+                                    sizeof basic) ||
+      (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      !GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) {
     return false;
   }
-  *index = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  index->volume = info.VolumeSerialNumber;
+  index->id = info.FileId;
   return true;
 }
 
