@@ -501,8 +501,8 @@ TEST_F(StandardOutputTest, DecsetWritesItsCopyOnStandardOutputByName) {
 // Every output of decset goes through standard output by name as through
 // "-o -", and so through another descriptor by name: the map, the
 // converted file, the table for firmware, whatever the descriptor has
-// open. None of them replaces a file the descriptor leads to. (Outputs
-// that hold their own name, such as a C header's guard, are left out.)
+// open. None of them replaces a file the descriptor leads to. (A C array
+// is named after its output, and so is left out.)
 TEST_F(StandardOutputTest, DecsetWritesEveryOutputThroughItsDescriptor) {
   MakeTable();
   struct OutputCase {
@@ -513,6 +513,7 @@ TEST_F(StandardOutputTest, DecsetWritesEveryOutputThroughItsDescriptor) {
       {{"map", "decoders.ebp", "decdemo3.rbt", "-o"}, "m.svg"},
       {{"convert", "decdemo3.rbt", "--to", "mcs", "-o"}, "c.mcs"},
       {{"convert", "decdemo3.rbt", "--to", "bin", "-o"}, "c.bin"},
+      {{"table", "decoders.ebp", "--to", "c", "-o"}, "t.h"},
       {{"table", "decoders.ebp", "--to", "json", "-o"}, "t.json"},
   };
   for (const OutputCase& c : kOutputs) {
