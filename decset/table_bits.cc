@@ -35,7 +35,10 @@ std::string InPlaceOfTable(const std::string& file) {
   }
   if (*found.format == formats::FileFormat::kRbt) {
     reader->Rewind();
-    if (!formats::FindDummyBits(*reader)) return "";
+    if (formats::FindDummyBits(*reader, formats::kDummyBitsSearchLimit) !=
+        formats::DummySearch::kFound) {
+      return "";
+    }
   }
   return "a bitstream where the table goes: the first operand is the .ebp "
          "table that talven wrote";
