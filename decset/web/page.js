@@ -1,7 +1,8 @@
 // The page's behaviour: files in, clicks in, decset's own outputs shown.
 // Every answer comes from decset run on the files in the module's file
-// system (check, show, lines, map, set, convert); this script only moves
-// files and words between the page and the program.
+// system (check, show, lines, map, set, convert, diff, table); this script
+// only moves files and words between the page and the program, and redraws
+// in part what a change of one setting changes.
 "use strict";
 
 const page = {
@@ -42,9 +43,10 @@ const page = {
 const TARGET = 13, DEFAULT_SCALE = 25 / TARGET, MIN_SCALE = 0.25, MAX_SCALE = 6;
 window.decsetPage = page;
 
-// decset's lists that the page offers: the formats Save as writes, and
-// the settings a click steps through (an I/O driver's words, a LOG
-// driver's pairs). Each stands here once.
+// decset's lists that the page offers: the formats Save as writes, those
+// of the table for firmware (and their extensions), and the settings a
+// click steps through (an I/O driver's words, a LOG driver's pairs). Each
+// stands here once.
 const LISTS = {
   formats: ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"],
   tables: { c: "h", json: "json", csv: "csv" },
