@@ -67,6 +67,7 @@ bool NextBlock(formats::EbpReader& blocks, const std::string& ebp,
 
 formats::EbpTable LoadEbp(const std::string& ebp) {
   auto reader = OpenInput(ebp);
+  RefuseUtf16(ebp, *reader);
   // The table is held whole, so only up to the limits: the read stops as
   // soon as it passes one.
   formats::EbpReader blocks(*reader, ebp);
