@@ -50,7 +50,8 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
   }
   const formats::EbpTable ebp = LoadEbp(options.ebp);
   const FirmwareTable table = FirmwareTableOf(options.ebp, ebp);
-  std::ostringstream text;
+  // The text is made whole before the output is opened, and held once.
+  std::string written;
   if (*to == TableFormat::kC) {
     // C has no array of no elements.
     if (table.connections.empty()) {
@@ -59,13 +60,16 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
     }
     // The include guard is the header's name, so that two tables' headers
     // in one program clash rather than one being silently left out.
-    text << CHeader(table, options.out != "-" ? options.out : options.ebp);
-  } else if (*to == TableFormat::kJson) {
-    WriteTableJson(table, text);
+    written = CHeader(table, options.out != "-" ? options.out : options.ebp);
   } else {
-    WriteTableCsv(table, text);
+    std::ostringstream text;
+    if (*to == TableFormat::kJson) {
+      WriteTableJson(table, text);
+    } else {
+      WriteTableCsv(table, text);
+    }
+    written = text.str();
   }
-  const std::string written = text.str();
   Output output(options.out, {options.ebp}, out);
   output.Write(written.data(), written.size());
   output.Commit();
