@@ -21,14 +21,12 @@ size_t LinesOf(std::string_view bytes) {
   return lines;
 }
 
-constexpr char kUtf16Text[] = "UTF-16 text: save it as ASCII or UTF-8";
-
 const char* NoFormatText(formats::NoFormat none) {
   switch (none) {
     case formats::NoFormat::kEmpty:
       return "empty file";
     case formats::NoFormat::kUtf16:
-      return kUtf16Text;
+      return formats::kUtf16Text;
     case formats::NoFormat::kOther:
       break;
   }
@@ -39,9 +37,8 @@ const char* NoFormatText(formats::NoFormat none) {
 }  // namespace
 
 void RefuseUtf16(const std::string& file, common::TextReader& reader) {
-  const std::string_view head = reader.PeekRaw();
-  if (!head.empty() && formats::FileHead(head).utf16) {
-    throw Problem(Place{file}, kUtf16Text);
+  if (formats::FileHead(reader.PeekRaw()).utf16) {
+    throw Problem(Place{file}, formats::kUtf16Text);
   }
 }
 

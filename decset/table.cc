@@ -53,14 +53,7 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
   // The text is made whole before the output is opened, and held once.
   std::string written;
   if (*to == TableFormat::kC) {
-    // C has no array of no elements.
-    if (table.connections.empty()) {
-      throw Problem(Place{options.ebp},
-                    "no record block: a C header needs a connection at least");
-    }
-    // The include guard is the header's name, so that two tables' headers
-    // in one program clash rather than one being silently left out.
-    written = CHeader(table, options.out != "-" ? options.out : options.ebp);
+    written = CHeader(table);
   } else {
     std::ostringstream text;
     if (*to == TableFormat::kJson) {
