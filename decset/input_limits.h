@@ -40,6 +40,8 @@ enum class Limit {
   kPromLines,
   kHeldCopy,
   kDifferences,
+  kDummyBitsSearch,  ///< formats::kDummyBitsSearchLimit: how far a rawbits
+                     ///< file is read in search of its dummy bits
   kRecordBlocks,
   kTableNames
 };
