@@ -21,8 +21,6 @@ size_t LinesOf(std::string_view bytes) {
   return lines;
 }
 
-}  // namespace
-
 const char* NoFormatText(formats::NoFormat none) {
   switch (none) {
     case formats::NoFormat::kEmpty:
@@ -35,6 +33,14 @@ const char* NoFormatText(formats::NoFormat none) {
   }
   return "not a bitstream file: no rawbits, .bit header, binary stream "
          "(first byte FF) or PROM records";
+}
+
+}  // namespace
+
+void RefuseUtf16(const std::string& file, common::TextReader& reader) {
+  if (formats::FileHead(reader.PeekRaw()).utf16) {
+    throw Problem(Place{file}, formats::kUtf16Text);
+  }
 }
 
 BitstreamInput::BitstreamInput(const std::string& file,

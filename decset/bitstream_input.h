@@ -12,6 +12,11 @@
 
 namespace decset {
 
+/// Ends the command where the text that |reader| reads, at its start, is
+/// UTF-16, which no reader of decset takes: a table or a settings file as
+/// much as a bitstream.
+void RefuseUtf16(const std::string& file, common::TextReader& reader);
+
 /// What a command needs of an image file besides its stream's bytes.
 enum class ImageNeeds {
   kPlaces,   ///< where each bit stands: check, show, diff, ...
@@ -29,10 +34,6 @@ struct InputChoice {
 
 /// A bitstream file opened for one pass: a rawbits file is read as it
 /// streams past, a file of any other format is read whole first.
-/// Why a file whose format was not found is read by no reader, in the
-/// words of a refusal.
-const char* NoFormatText(formats::NoFormat none);
-
 class BitstreamInput {
  public:
   /// Opens |file| ("-" for standard input) and finds its format; throws a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decset/firmware_table.h"
+#include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
@@ -14,47 +15,67 @@ namespace decset {
 
 namespace {
 
-// What |file| holds in place of a table, in the words of a refusal: a
-// bitstream (a format found from its content, with the dummy bits in it
-// where that is rawbits, as an .ebp table is text with bit characters
-// too), the C header that table writes, or UTF-16 text. Empty for none
-// of them.
-std::string InPlaceOfTable(const std::string& file) {
-  if (file == "-") return "";
+// Whether |file| holds a bitstream: a format found from its content, with
+// the dummy bits in it where that is rawbits (an .ebp table is text with
+// bit characters too).
+bool HoldsBitstream(const std::string& file) {
+  if (file == "-") return false;
   int error = 0;
   auto reader = common::TextReader::Open(file, &error);
-  if (reader == nullptr) return "";
-  if (IsCHeader(reader->PeekRaw())) {
-    return "the C header that decset table writes, not the .ebp table it "
-           "is made of";
-  }
+  if (reader == nullptr) return false;
   const formats::Detected found = formats::DetectFileFormat(*reader, false);
-  if (!found.format) {
-    return found.none == formats::NoFormat::kUtf16 ? NoFormatText(found.none)
-                                                   : "";
-  }
-  if (*found.format == formats::FileFormat::kRbt) {
-    reader->Rewind();
-    if (formats::FindDummyBits(*reader, formats::kDummyBitsSearchLimit) !=
-        formats::DummySearch::kFound) {
-      return "";
-    }
-  }
-  return "a bitstream where the table goes: the first operand is the .ebp "
-         "table that talven wrote";
+  if (!found.format) return false;
+  if (*found.format != formats::FileFormat::kRbt) return true;
+  reader->Rewind();
+  return formats::FindDummyBits(*reader, formats::kDummyBitsSearchLimit) ==
+         formats::DummySearch::kFound;
 }
 
-// Whether |file| reads as an .ebp table.
+// Whether |file| reads as an .ebp table, of any size: its blocks are
+// looked at one by one, none of them held.
 bool HoldsTable(const std::string& file) {
   if (file == "-") return false;
   int error = 0;
   auto reader = common::TextReader::Open(file, &error);
   if (reader == nullptr) return false;
   try {
-    formats::ReadEbp(*reader, file);
+    formats::EbpReader blocks(*reader, file);
+    formats::EbpEntry entry;
+    while (blocks.Next(&entry)) {
+    }
     return true;
   } catch (const formats::FormatError&) {
     return false;
+  }
+}
+
+// Whether |file| is the C header that table writes, given for the table
+// it was made of.
+bool HoldsCHeader(const std::string& file) {
+  if (file == "-") return false;
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  return reader != nullptr && IsCHeader(reader->PeekRaw());
+}
+
+// The next record block of the table |ebp|, as EbpReader::Next().
+bool NextBlock(formats::EbpReader& blocks, const std::string& ebp,
+               formats::EbpEntry* entry) {
+  try {
+    return blocks.Next(entry);
+  } catch (const formats::FormatError&) {
+    if (HoldsCHeader(ebp)) {
+      throw Problem(Place{ebp},
+                    "the C header that decset table writes, not the .ebp "
+                    "table it is made of");
+    }
+    // Operands in the wrong order: the bitstream first.
+    if (HoldsBitstream(ebp)) {
+      throw Problem(Place{ebp},
+                    "a bitstream where the table goes: the first operand is "
+                    "the .ebp table that talven wrote");
+    }
+    throw;
   }
 }
 
@@ -62,14 +83,23 @@ bool HoldsTable(const std::string& file) {
 
 formats::EbpTable LoadEbp(const std::string& ebp) {
   auto reader = OpenInput(ebp);
-  try {
-    return formats::ReadEbp(*reader, ebp);
-  } catch (const formats::FormatError&) {
-    // Operands in the wrong order, or another file of the loop's.
-    const std::string instead = InPlaceOfTable(ebp);
-    if (!instead.empty()) throw Problem(Place{ebp}, instead);
-    throw;
+  RefuseUtf16(ebp, *reader);
+  // The table is held whole, so only up to the limits: the read stops as
+  // soon as it passes one.
+  formats::EbpReader blocks(*reader, ebp);
+  formats::EbpTable table;
+  formats::EbpEntry entry;
+  size_t names = 0;
+  while (NextBlock(blocks, ebp, &entry)) {
+    if (table.entries.size() == kRecordBlockLimit) {
+      throw PastLimit(ebp, Limit::kRecordBlocks);
+    }
+    names += entry.signal.size() + entry.label.size();
+    if (names > kTableNameLimit) throw PastLimit(ebp, Limit::kTableNames);
+    table.entries.push_back(std::move(entry));
   }
+  table.device = blocks.device();
+  return table;
 }
 
 void RefuseTableAsBitstream(const std::string& file) {
