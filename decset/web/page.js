@@ -35,6 +35,7 @@ const page = {
   readOnly: false, // the bitstream's error-check fields differ (a CRC)
   zoom: null,      // the map's scale: null for the default, "fit", or a number
   scale: 1,        // the map's scale as drawn
+  inputSize: 0,    // the bitstream's bytes, which set's copy has too
 };
 
 // The default scale makes a mark's target (kSlot, 13 units, the distance
@@ -1087,6 +1088,7 @@ async function takeFile(file, which) {
     const path = IN + "/" + FILES[which];
     if (fs.analyzePath(path).exists) fs.unlink(path);
     fs.rename(PROBE + "/" + PROBE_FILE, path);
+    if (which === "bits") page.inputSize = bytes.length;
     page[which] = which === "ebp" ? { name: name, fault: found.table.ok ? "" : found.table.err }
       : { name: name, fault: false, format: "" };
     $(which + "-name").textContent = name;
@@ -1317,6 +1319,12 @@ DecsetModule({ stdin: () => null }).then((module) => {
     $("table-format").add(new Option(format === "c" ? "C header (.h)" : format.toUpperCase() + " (." + ext + ")", format));
   }
   for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
+  // set's copy is as long as the input: its file in /out takes the room
+  // at once, rather than growing by an eighth at a time, each step a copy
+  // of all written so far.
+  const memfs = module.FS.filesystems.MEMFS, grow = memfs.expandFileStorage;
+  memfs.expandFileStorage = (node, capacity) => grow(node, node.parent !== undefined && node.parent.name === OUT.slice(1)
+    ? Math.max(capacity, page.inputSize) : capacity);
   module.FS.chdir(IN);
   setUp();
   setUpZoom();
