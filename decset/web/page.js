@@ -485,7 +485,7 @@ function change(signal, setting) {
 // signals it names. Made as one text: a table of hundreds of rows is
 // drawn at once.
 const HEADS = ["Signal", "Driver", "Label", "Connection", "Bit1 Bit0", "Setting"];
-const FIRST_ROWS = 60, MORE_ROWS = 150;
+const FIRST_ROWS = 25, MORE_ROWS = 150;
 function drawTable(report) {
   const wanted = filtered();
   const order = report.connections.map((c, i) => i).filter((i) => wanted === null || wanted.has(report.connections[i].signal));
