@@ -516,7 +516,7 @@ function rowHtml(c, index) {
     cell(0, c.edge === null ? name
       : `<button type="button" class="locate" aria-label="${name}: show on the map">${name}</button>`) +
     cell(1, c.driver) + cell(2, escapeXml(c.label || "")) + cell(3, where) +
-    cell(4, c.bit1.value + " " + c.bit0.value) + cell(5, settingHtml(c) + (changed ? CHANGED_TAG : "")) + "</tr>";
+    cell(4, c.bit1.value + " " + c.bit0.value) + cell(5, settingHtml(c) + CHANGED_TAG) + "</tr>";
 }
 
 // A row's setting: a choice of the driver's settings, or its words alone
@@ -534,14 +534,12 @@ function settingHtml(c) {
     `<span class="printed" aria-hidden="true">${escapeXml(c.setting)}</span>`;
 }
 
-// A row's cues of a change: its class and the "changed" tag.
+// A row's cue of a change: its class, which shows its "changed" tag. The
+// tag keeps its room in every row, so that a change lays out no column
+// anew.
 const CHANGED_TAG = ' <span class="changed-tag">\u25c6 changed</span>';
 function markRow(row, c) {
-  const changed = c.signal in page.changes;
-  row.classList.toggle("changed", changed);
-  const tag = row.querySelector(".changed-tag");
-  if (changed && tag === null) row.cells[5].insertAdjacentHTML("beforeend", CHANGED_TAG);
-  if (!changed && tag !== null) tag.remove();
+  row.classList.toggle("changed", c.signal in page.changes);
 }
 
 function setUpTable() {
@@ -786,7 +784,7 @@ function quickDraw(signal) {
       select.value = word;
       row.cells[5].querySelector(".printed").textContent = c.setting;
     } else {
-      row.cells[5].innerHTML = settingHtml(c);
+      row.cells[5].innerHTML = settingHtml(c) + CHANGED_TAG;
     }
     markRow(row, c);
   }
