@@ -734,7 +734,9 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   for (const auto& c : named) {
     EXPECT_EQ(Run({"check", c.file, std::string("--device=") + c.device}), 1);
     EXPECT_EQ(out_.substr(0, out_.find('\n')), c.heading);
-    if (c.fault != nullptr) EXPECT_EQ(err_, c.fault);
+    if (c.fault != nullptr) {
+      EXPECT_EQ(err_, c.fault);
+    }
   }
 
   BitstreamShape bad;
