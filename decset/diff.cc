@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "decset/command.h"
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/input_limits.h"
@@ -219,6 +220,47 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     WriteDiff(report, options.format, out);
   }
   return report.differences.empty() && !report.rest ? 0 : 2;
+}
+
+const Command& DiffCommand();
+
+namespace {
+
+int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const bool table = p.Operands() == 3;
+  DiffOptions options{table ? p.Operand(0) : "", p.Operand(table ? 1 : 0),
+                      p.Operand(table ? 2 : 1), FormatOf(p, DiffCommand()),
+                      InputOf(p)};
+  return NamingTables(options.ebp, {options.a, options.b},
+                      [&] { return Diff(options, out, err); });
+}
+
+}  // namespace
+
+const Command& DiffCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "diff";
+    c.operands = {{"FILE.ebp", FileKind::kTable, true},
+                  {"A", FileKind::kBitstream},
+                  {"B", FileKind::kBitstream}};
+    c.reports = {Format::kText, Format::kCsv, Format::kJson, Format::kSettings};
+    c.options = {FormatOption(c.reports,
+                              ": with a table, B's settings where they "
+                              "differ, as a settings file"),
+                 InputFormatOption(),
+                 BitOrderOption("msb or lsb: where a byte's first bit stands "
+                                "(found from the header otherwise)",
+                                false)};
+    c.summary =
+        "every bit where two bitstreams differ; with a table, the terms of the "
+        "decoder lines that changed, or as a settings file B's settings where "
+        "they differ, which set applies to another bitstream";
+    c.example = "decset diff decoders.ebp decdemo3.rbt patched3.rbt";
+    c.run = RunDiff;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -12,6 +12,20 @@
 
 namespace decset {
 
+const char* ReportFormatName(Format format) {
+  switch (format) {
+    case Format::kText:
+      return "text";
+    case Format::kCsv:
+      return "csv";
+    case Format::kJson:
+      return "json";
+    case Format::kSettings:
+      return "settings";
+  }
+  return "text";
+}
+
 namespace {
 
 // Each report is written as it goes: the document's fields one a line,

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/file_system.h"
+#include "decset/command.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/input_limits.h"
@@ -57,7 +58,7 @@ std::vector<Change> Changes(const SetOptions& options,
       DecoderPairOf(options.ebp, table, entry);
       Pair pair;
       try {
-        pair = ParseSetting(assignment.setting, entry.driver);
+        pair = ParseSetting(assignment.setting, entry.driver, signal);
       } catch (const Problem& problem) {
         throw Problem(assignment.place, problem.what());
       }
@@ -244,6 +245,67 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
            << "): " << text(old) << " -> " << text(change.pair) << "\n";
   }
   return 0;
+}
+
+namespace {
+
+int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
+  SetOptions options;
+  options.ebp = p.Operand(0);
+  options.rbt = p.Operand(1);
+  options.out = p.Value(OptionId::kOutput);
+  options.force = p.Given(OptionId::kForce);
+  options.assignments = {p.words.begin() + 3, p.words.end()};
+  options.settings = p.List(OptionId::kSettings);
+  if (options.assignments.empty() && options.settings.empty()) {
+    Usage("set needs SIGNAL=SETTING or --settings FILE");
+  }
+  // --to and --bit-order are the copy's.
+  options.input = InputFormatOf(p);
+  options.to = OutputFormatOf(p);
+  options.order = BitOrderOf(p);
+  Dated(&options.date, &options.time);
+  return NamingTables(options.ebp, {options.rbt},
+                      [&] { return Set(options, out, err); });
+}
+
+}  // namespace
+
+const Command& SetCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "set";
+    c.operands = {{"FILE.ebp", FileKind::kTable},
+                  {"BITSTREAM", FileKind::kBitstream},
+                  {"SIGNAL=SETTING", FileKind::kAssignment, false, true, true}};
+    TakenOption settings{OptionId::kSettings,
+                         "set the assignments of a settings file too, one "
+                         "SIGNAL=SETTING a line, as show writes it in the "
+                         "settings format (repeatable; - for standard input)"};
+    settings.file = FileKind::kSettings;
+    c.options = {
+        OutputOption("the copy (replaced whole; - for standard output)",
+                     BitstreamExtensions()),
+        {OptionId::kTo,
+         "the copy's format: " + Listed(WrittenFormatWords(), "or") +
+             " (else the input's)",
+         WrittenFormatWords()},
+        BitOrderOption("msb or lsb: where a byte's first bit stands in the "
+                       "copy (else the input's)",
+                       true),
+        {OptionId::kForce, "set a bitstream whose error-check fields vary"},
+        settings,
+        InputFormatOption()};
+    c.summary =
+        "a copy of the bitstream, in its format, with the connections set "
+        "that the command line and the settings files name";
+    c.example =
+        "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
+        "IOSEL_T1=complement";
+    c.run = RunSet;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -137,7 +137,8 @@ TEST_F(SettingsCommandsTest, SetTakesSettingsFilesAndTheCommandLineAsOneSet) {
   dir_.Write("nosuch.settings", "\nNOSUCH=true\n");
   dir_.Write("log.settings", "RAMSEL=true\n");
   const std::string unknown =
-      "unknown setting 'maybe' (true, complement, dontcare or two bits "
+      "unknown setting 'maybe' for IOSEL (true, complement, dontcare or two "
+      "bits "
       "such as 10)\n";
   ExpectRefused({
       {{"set", "x.ebp", "x.rbt", "-o", "y2.rbt", "--settings", "p.settings",
