@@ -79,6 +79,8 @@ const char* FileKindName(FileKind kind) {
       return "settings";
     case FileKind::kAssignment:
       return "assignment";
+    case FileKind::kSignal:
+      return "signal";
     case FileKind::kCommand:
       return "command";
     case FileKind::kOutput:
@@ -136,7 +138,8 @@ std::string OperandUsage(const OperandSpec& operand) {
   return operand.name;
 }
 
-// "[--format text|json]", "-o OUT", "[--signal NAME]...".
+}  // namespace
+
 std::string OptionUsage(const TakenOption& option) {
   const OptionDef& def = DefOf(option.id);
   std::string text = def.letter != 0 ? std::string("-") + def.letter
@@ -158,8 +161,6 @@ std::string OptionUsage(const TakenOption& option) {
   if (def.repeated) text += "...";
   return text;
 }
-
-}  // namespace
 
 std::string UsageLine(const Command& command) {
   std::string line = std::string("decset ") + command.name;
@@ -291,6 +292,12 @@ TakenOption FormatOption(const std::vector<Format>& reports,
   std::vector<std::string> told = words;
   if (!told.empty()) told[0] += " (the default)";
   return {OptionId::kFormat, Listed(told, "or") + more, words};
+}
+
+TakenOption SignalOption(const std::string& help) {
+  TakenOption option{OptionId::kSignal, help};
+  option.file = FileKind::kSignal;
+  return option;
 }
 
 TakenOption OutputOption(const std::string& help,

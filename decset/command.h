@@ -60,6 +60,7 @@ enum class FileKind {
   kTable,       ///< an .ebp table
   kSettings,    ///< a settings file
   kAssignment,  ///< SIGNAL=SETTING
+  kSignal,      ///< a signal of the table
   kCommand,     ///< a command's name
   kOutput,      ///< a file the command writes, of the extensions given
 };
@@ -140,6 +141,9 @@ const Command* FindCommand(const std::string& name);
 
 /// "decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] ...".
 std::string UsageLine(const Command& command);
+/// An option as the usage line shows it: "[--format text|json]", "-o OUT",
+/// "[--signal NAME]...".
+std::string OptionUsage(const TakenOption& option);
 
 /// Refuses a command line: |text| and a pointer to --help.
 [[noreturn]] void Usage(const std::string& text);
@@ -160,6 +164,8 @@ TakenOption BitOrderOption(const std::string& help, bool in_usage);
 /// the first the default, and goes on with |more|.
 TakenOption FormatOption(const std::vector<Format>& reports,
                          const std::string& more = "");
+/// --signal, with the command's meaning.
+TakenOption SignalOption(const std::string& help);
 /// An option that names a file the command writes, of |extensions|.
 TakenOption OutputOption(const std::string& help,
                          const std::vector<std::string>& extensions,

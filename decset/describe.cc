@@ -43,6 +43,7 @@ Json TakenJson(const TakenOption& option) {
   json["extensions"] = Words(option.extensions);
   json["required"] = option.required;
   json["repeated"] = def.repeated;
+  json["usage"] = option.in_usage ? Json(OptionUsage(option)) : Json(nullptr);
   json["help"] = option.help;
   return json;
 }

@@ -46,14 +46,15 @@ const Command& LinesCommand() {
     c.operands = {{"FILE.ebp", FileKind::kTable},
                   {"BITSTREAM", FileKind::kBitstream}};
     c.reports = {Format::kText, Format::kCsv, Format::kJson};
-    c.options = {FormatOption(c.reports),
-                 {OptionId::kSignal,
-                  "report only the lines that this signal taps, and of their "
-                  "taps only its own (repeatable)"},
-                 InputFormatOption(),
-                 BitOrderOption("msb or lsb: where a byte's first bit stands "
-                                "(found from the header otherwise)",
-                                false)};
+    c.options = {
+        FormatOption(c.reports),
+        SignalOption(
+            "report only the lines that this signal taps, and of their "
+            "taps only its own (repeatable)"),
+        InputFormatOption(),
+        BitOrderOption("msb or lsb: where a byte's first bit stands "
+                       "(found from the header otherwise)",
+                       false)};
     c.summary =
         "what each decoder line that the table taps decodes: its taps and its "
         "term, the AND of them";

@@ -55,13 +55,13 @@ const Command& ShowCommand() {
     c.operands = {{"FILE.ebp", FileKind::kTable},
                   {"BITSTREAM", FileKind::kBitstream}};
     c.reports = {Format::kText, Format::kCsv, Format::kJson, Format::kSettings};
-    c.options = {FormatOption(c.reports, ", a settings file"),
-                 {OptionId::kSignal,
-                  "report only the connections of this signal (repeatable)"},
-                 InputFormatOption(),
-                 BitOrderOption("msb or lsb: where a byte's first bit stands "
-                                "(found from the header otherwise)",
-                                false)};
+    c.options = {
+        FormatOption(c.reports, ", a settings file"),
+        SignalOption("report only the connections of this signal (repeatable)"),
+        InputFormatOption(),
+        BitOrderOption("msb or lsb: where a byte's first bit stands "
+                       "(found from the header otherwise)",
+                       false)};
     c.summary =
         "every record block of an .ebp file: the connection it programs, its "
         "two bits in the bitstream and their setting; as a settings file, one "

@@ -18,6 +18,7 @@ const page = {
   redraws: 0,      // redraws done
   saved: "{}",     // the changes as they were saved last
   readOnly: false, // the bitstream's error-check fields differ (a CRC)
+  described: null, // decset --describe: its formats, settings and pairs
   zoom: null,      // the map's scale: null for the default, "fit", or a number
   scale: 1,        // the map's scale as drawn
 };
@@ -243,15 +244,24 @@ function drawTable(report) {
 
 // The setting a click gives: True, Complement, Don't care in turn for an
 // I/O driver, the four pairs in turn for LOG.
+// Both lists are decset's own (decset --describe).
 function nextSetting(driver, setting) {
   if (driver === "LOG") {
-    const pairs = ["00", "01", "10", "11"];
-    return pairs[(pairs.indexOf(setting.replace(/^bits /, "")) + 1) % 4];
+    const pairs = page.described.pairs;
+    return pairs[(pairs.indexOf(setting.replace(/^bits /, "")) + 1) % pairs.length];
   }
-  const order = ["True", "Complement", "Don't care"];
-  const words = ["true", "complement", "dontcare"];
-  const at = order.indexOf(setting);
-  return words[at < 0 ? 0 : (at + 1) % 3];
+  const settings = page.described.settings;
+  const at = settings.findIndex((s) => s.name === setting);
+  return settings[at < 0 ? 0 : (at + 1) % settings.length].word;
+}
+
+// The Save as list: every format decset writes, named by its extension.
+function fillSaveAs() {
+  const select = $("save-as-format");
+  select.textContent = "";
+  for (const format of page.described.formats) {
+    if (format.written) select.add(new Option("." + format.extensions[0], format.name));
+  }
 }
 
 function drawMap(svg) {
@@ -507,6 +517,8 @@ DecsetModule().then((module) => {
   page.module = module;
   for (const folder of [IN, OUT, SAVE, PROBE]) module.FS.mkdir(folder);
   module.FS.chdir(IN);
+  page.described = JSON.parse(decset(["--describe"]).out);
+  fillSaveAs();
   setUp();
   setUpZoom();
   updateTools();
