@@ -5,6 +5,10 @@
 
 namespace common {
 
+std::string TextReader::LongLineText() {
+  return "a line of more than " + std::to_string(kLongestLine >> 20) + " MiB";
+}
+
 std::unique_ptr<TextReader> TextReader::Open(const std::string& path,
                                              int* error) {
   std::unique_ptr<ByteSource> source = ByteSource::Open(path, error);

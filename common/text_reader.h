@@ -20,6 +20,17 @@ class TextReader {
   static constexpr int kEof = -1;
   /// The limit of a line read, the terminator of a C buffer included.
   static constexpr size_t kLineLimit = 250;
+  /// The longest line of a file read a line at a time that has no limit of
+  /// its own (an .ebp table, a settings file): 1 MiB. A longer one is no
+  /// such file's, and is not read on.
+  static constexpr size_t kLongestLine = size_t{1} << 20;
+  /// "a line of more than 1 MiB": the refusal of a longer line.
+  static std::string LongLineText();
+  /// Whether |c| stands in a line as it is read back: no line end, no
+  /// carriage return (dropped) and no Ctrl-Z (the end of the data).
+  static bool KeptInLine(char c) {
+    return c != '\n' && c != '\r' && c != static_cast<char>(kCtrlZ);
+  }
 
   /// Opens |path| for reading only; nullptr when it cannot be opened or is
   /// a directory, with the system's reason in |error| when it is given.

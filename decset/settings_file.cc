@@ -20,7 +20,7 @@ std::string Trimmed(const std::string& text, size_t from, size_t to) {
 
 // A line of a settings file, of a table's names, is no longer than a line
 // of the table.
-constexpr size_t kLongestLine = size_t{1} << 20;
+constexpr size_t kLongestLine = common::TextReader::kLongestLine;
 
 // Whether |signal| reads back from a line as it is written.
 bool ReadsBack(const std::string& signal) {
@@ -29,7 +29,7 @@ bool ReadsBack(const std::string& signal) {
     return false;
   }
   for (char c : signal) {
-    if (c == '\n' || c == '\r' || c == '\x1a') return false;
+    if (!common::TextReader::KeptInLine(c)) return false;
   }
   return true;
 }
@@ -64,7 +64,7 @@ void ReadSettingsFile(common::TextReader& reader, const std::string& file,
     ++number;
     const Place place{file, number};
     if (text.size() > kLongestLine && text.back() != '\n') {
-      throw Problem(place, "a line of more than 1 MiB");
+      throw Problem(place, common::TextReader::LongLineText());
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();
     // An editor on Windows may have put a byte-order mark before it.

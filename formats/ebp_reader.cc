@@ -112,15 +112,13 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
   uint64_t number = 0;
   const EbpEntry* open = nullptr;  // a bit0 line that waits for its bit1 line
   EbpEntry entry;
-  // A signal's name may be of any length, but not a line without end: a
-  // line of more than a MiB is no table's, and is not read on.
-  constexpr size_t kLongestLine = size_t{1} << 20;
+  // A signal's name may be of any length, but not a line without end.
+  constexpr size_t kLongestLine = common::TextReader::kLongestLine;
   while (reader.ReadLine(&text, kLongestLine + 2)) {
     ++number;
     LineParser parser(file, number);
     if (text.size() > kLongestLine && text.back() != '\n') {
-      parser.Fail("a line of more than " + std::to_string(kLongestLine >> 20) +
-                  " MiB");
+      parser.Fail(common::TextReader::LongLineText());
     }
     std::string_view line = Trim(text);
     if (StartsWith(text, kDevice)) {
