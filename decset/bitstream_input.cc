@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "common/file_system.h"
-#include "decset/scan.h"
-#include "formats/format_descriptor.h"
+#include "decset/problem.h"
 
 namespace decset {
 
@@ -36,6 +35,14 @@ const char* NoFormatText(formats::NoFormat none) {
 
 }  // namespace
 
+std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
+  if (file == "-") return common::TextReader::StandardInput(file);
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
+  return reader;
+}
+
 BitstreamInput::BitstreamInput(const std::string& file,
                                const InputChoice& choice, ImageNeeds needs,
                                std::optional<formats::FileFormat>* format_found)
@@ -62,8 +69,7 @@ BitstreamInput::BitstreamInput(const std::string& file,
     throw PastLimit(file, Limit::kImageFile);
   }
   if (bytes.empty()) throw Problem(Place{file}, "empty file");
-  if (formats::DescriptorOf(format_).kind == formats::FormatKind::kProm &&
-      LinesOf(bytes) > kPromLineLimit) {
+  if (formats::IsPromFormat(format_) && LinesOf(bytes) > kPromLineLimit) {
     throw PastLimit(file, Limit::kPromLines);
   }
   image_ = formats::ReadImageFile(std::move(bytes), format_, file,

@@ -12,6 +12,10 @@
 
 namespace decset {
 
+/// Opens an input file for reading, "-" being standard input; throws a
+/// Problem with the system's reason when it cannot.
+std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
+
 /// What a command needs of an image file besides its stream's bytes.
 enum class ImageNeeds {
   kPlaces,   ///< where each bit stands: check, show, diff, ...

@@ -9,14 +9,6 @@
 
 namespace decset {
 
-std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
-  if (file == "-") return common::TextReader::StandardInput(file);
-  int error = 0;
-  auto reader = common::TextReader::Open(file, &error);
-  if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
-  return reader;
-}
-
 Structure NoDummyBits(const std::string& rbt, bool text) {
   Structure s;
   s.fault = text ? "no dummy bits (eight 1 characters in a row)"
