@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {
