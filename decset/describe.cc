@@ -3,6 +3,7 @@
 #include "decset/command.h"
 #include "decset/json_writer.h"
 #include "decset/settings.h"
+#include "formats/ebp_tokens.h"
 #include "formats/format_descriptor.h"
 
 namespace decset {
@@ -132,6 +133,12 @@ void Describe(const std::string& version, std::ostream& out) {
   json.Field("pairs", Words(pairs));
   json.Field("bit_orders", Words(BitOrderOption("", false).values));
   json.Field("devices", Words(DeviceWords()));
+  // How a table names a record block's signal, for a tool that reads
+  // tables: "; bit0 of NAME Signal." on its bit0 line.
+  Json table;
+  table["signal_before"] = std::string(formats::kEbpSignalBefore);
+  table["signal_after"] = std::string(formats::kEbpSignalAfter);
+  json.Field("table", table);
   json.End();
 }
 

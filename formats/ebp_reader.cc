@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "formats/ebp_tokens.h"
 #include "formats/place.h"
 #include "xc4000/decoder_bits.h"
 
@@ -105,7 +106,7 @@ class LineParser {
 }  // namespace
 
 EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
-  static constexpr std::string_view kDevice = ";    Device type    : ";
+  constexpr std::string_view kDevice = kEbpDeviceHead;
   EbpTable table;
   std::string label;
   std::string text;
@@ -157,8 +158,8 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
     std::string_view comment;
     entry = EbpEntry();
     entry.bit0 = parser.DbLine(line, &comment);
-    static constexpr std::string_view kBit0 = "bit0 of ";
-    static constexpr std::string_view kSignal = " Signal.";
+    constexpr std::string_view kBit0 = kEbpSignalBefore;
+    constexpr std::string_view kSignal = kEbpSignalAfter;
     if (!StartsWith(comment, kBit0) ||
         comment.size() <= kBit0.size() + kSignal.size() ||
         comment.substr(comment.size() - kSignal.size()) != kSignal) {
@@ -175,8 +176,9 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
                       "a bit0 line without its bit1 line");
   }
   if (table.device.empty()) {
-    throw FormatError(Place{file, 0, 0},
-                      "no device line (;    Device type    : XC400n chip)");
+    throw FormatError(
+        Place{file, 0, 0},
+        "no device line (" + std::string(kEbpDeviceHead) + "XC400n chip)");
   }
   return table;
 }

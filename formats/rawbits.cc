@@ -1,5 +1,7 @@
 #include "formats/rawbits.h"
 
+#include "formats/line_end.h"
+
 namespace formats {
 
 bool FindDummyBits(common::TextReader& reader, DummyRun* where) {
@@ -18,7 +20,7 @@ bool FindDummyBits(common::TextReader& reader, DummyRun* where) {
         where->column = place.column;
       }
     }
-    if (count == 8) return true;
+    if (count == xc4000::kDummyBits) return true;
   }
 }
 
@@ -31,10 +33,12 @@ bool RawbitsPositions::FindDummyBits() {
 void WriteRawbits(const std::vector<std::string>& head,
                   const std::vector<uint8_t>& stream, uint64_t bits,
                   uint64_t first_line, uint64_t line_bits, std::string* out) {
+  // A head line that holds the dummy bits would be read as the stream's.
+  const std::string dummy_bits(xc4000::kDummyBits, '1');
   for (const std::string& line : head) {
-    if (line.find("11111111") != std::string::npos) continue;
+    if (line.find(dummy_bits) != std::string::npos) continue;
     *out += line;
-    *out += "\r\n";
+    AppendLineEnd(out);
   }
   out->reserve(out->size() + bits + 2 * (bits / line_bits + 2));
   uint64_t in_line = 0;
@@ -42,7 +46,7 @@ void WriteRawbits(const std::vector<std::string>& head,
   for (uint64_t i = 0; i < bits; ++i) {
     out->push_back(static_cast<char>('0' + (stream[i / 8] >> (7 - i % 8) & 1)));
     if (++in_line == line_end || i + 1 == bits) {
-      *out += "\r\n";
+      AppendLineEnd(out);
       in_line = 0;
       line_end = line_bits;
     }

@@ -9,6 +9,7 @@
 #include "common/bit_group.h"
 #include "common/text_reader.h"
 #include "formats/place.h"
+#include "xc4000/device.h"
 
 namespace formats {
 
@@ -45,8 +46,13 @@ void WriteRawbits(const std::vector<std::string>& head,
 struct DummyRun {
   uint64_t line = 0;
   uint64_t column = 0;
-  uint64_t offsets[8] = {};
+  uint64_t offsets[xc4000::kDummyBits] = {};
 };
+
+/// quendar passes over the characters behind the dummy bits (the preamble
+/// 0010 where the header is whole) and reads its length count from the
+/// next bits on.
+constexpr int kSkippedBehindDummyBits = 4;
 
 /// Reads up to and through the first run of eight '1' characters, the
 /// dummy bits (any other character, a line end too, breaks a run), and
@@ -76,7 +82,7 @@ class RawbitsPositions {
   template <typename Sink>
   void ReadAll(Sink& sink) {
     BitChar bit;
-    while (pending_dummy_ < 8 && Next(&bit)) {
+    while (pending_dummy_ < xc4000::kDummyBits && Next(&bit)) {
       last_ = {bit.line, bit.column};
       sink.Add(bit);
     }
@@ -114,7 +120,7 @@ class RawbitsPositions {
 
   /// The next bit character, the dummy bits first; false at the end.
   bool Next(BitChar* bit) {
-    if (pending_dummy_ < 8) {
+    if (pending_dummy_ < xc4000::kDummyBits) {
       bit->position = static_cast<uint64_t>(pending_dummy_);
       bit->value = 1;
       bit->line = dummy_.line;
@@ -129,9 +135,8 @@ class RawbitsPositions {
       if (Step(static_cast<char>(c), reader_.offset() - 1, bit)) return true;
     }
   }
-  /// How many of the four characters behind the dummy bits (carriage
-  /// returns dropped) are bit characters: quendar passes over those four
-  /// and reads its length count from the next bits on.
+  /// How many of the kSkippedBehindDummyBits characters behind the dummy
+  /// bits (carriage returns dropped) are bit characters.
   int bits_behind_run() const { return bits_behind_run_; }
   /// The line and column of the last bit that ReadAll() read.
   uint64_t last_line() const { return last_.line; }
@@ -141,7 +146,7 @@ class RawbitsPositions {
   // The bit of character |c| at file offset |offset|, when it is one.
   bool Step(char c, uint64_t offset, BitChar* bit) {
     const bool is_bit = c == '0' || c == '1';
-    if (behind_run_ < 4) {
+    if (behind_run_ < kSkippedBehindDummyBits) {
       ++behind_run_;
       bits_behind_run_ += is_bit;
     }
@@ -157,9 +162,10 @@ class RawbitsPositions {
 
   common::TextReader& reader_;
   DummyRun dummy_;
-  int pending_dummy_ = 8;
-  uint64_t next_position_ = 8;
-  int behind_run_ = 0;  // characters seen behind the dummy bits, up to 4
+  int pending_dummy_ = xc4000::kDummyBits;
+  uint64_t next_position_ = xc4000::kDummyBits;
+  // Characters seen behind the dummy bits, up to kSkippedBehindDummyBits.
+  int behind_run_ = 0;
   int bits_behind_run_ = 0;
   common::TextReader::TextPlace last_;
 };

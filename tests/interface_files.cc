@@ -102,6 +102,11 @@ std::string CompletionWords(const Json& d) {
   out << "_decset_commands='" << Joined(commands, " ") << "'\n";
   out << "_decset_top_options='" << Joined(top, " ") << "'\n";
   out << "_decset_settings='" << Joined(settings, " ") << "'\n";
+  // How a table's bit0 line names its signal.
+  out << "_decset_signal_before='"
+      << d["table"]["signal_before"].get<std::string>() << "'\n";
+  out << "_decset_signal_after='"
+      << d["table"]["signal_after"].get<std::string>() << "'\n";
   out << "# Whether the option $1 takes a value.\n"
          "_decset_valued() {\n"
          "  case $1 in\n"
