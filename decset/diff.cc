@@ -202,8 +202,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
   for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
     if (lines_a[i].term != lines_b[i].term) {
-      report.terms.push_back({LineName(lines_a[i].edge, lines_a[i].line),
-                              lines_a[i].term, lines_b[i].term});
+      report.terms.push_back(
+          {lines_a[i].edge, lines_a[i].line, lines_a[i].term, lines_b[i].term});
     }
   }
 

@@ -78,7 +78,8 @@ CsvTable<DiffRow> DiffColumns(const DiffReport& report) {
   table.Add(
       "signal",
       Of([](const Difference& d) { return d.entry ? d.entry->signal : ""; },
-         nullptr, [](const TermChange& t) { return t.line; }));
+         nullptr,
+         [](const TermChange& t) { return LineName(t.edge, t.line); }));
   table.Add("bit", Of([](const Difference& d) {
               return d.entry ? "bit" + std::to_string(d.which) : "";
             }));
@@ -151,7 +152,7 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     json.Array();
     for (const TermChange& t : report.terms) {
       Json item;
-      item["line"] = t.line;
+      item["line"] = LineName(t.edge, t.line);
       item["a"] = JsonName(t.a_term);
       item["b"] = JsonName(t.b_term);
       json.Value(item);
@@ -202,8 +203,8 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
         << "\n";
   }
   for (const TermChange& t : report.terms) {
-    out << "term of " << t.line << ": " << t.a_term << " -> " << t.b_term
-        << "\n";
+    out << "term of " << LineName(t.edge, t.line) << ": " << t.a_term << " -> "
+        << t.b_term << "\n";
   }
 }
 
