@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/reader_bytes.h"
+
 namespace common {
 
 std::string TextReader::LongLineText() {

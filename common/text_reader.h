@@ -12,6 +12,8 @@
 
 namespace common {
 
+class CopySink;
+
 /// A DOS text-mode input stream: every carriage return is dropped, a Ctrl-Z
 /// (0x1a) ends the data, and the end-of-file condition is set by the read
 /// that runs into the end, as the C library's text streams do.
@@ -137,9 +139,6 @@ class TextReader {
   }
 
   using TextPlace = common::TextPlace;
-  /// Counts lines from now on, so that PlaceOf() can tell where a character
-  /// stands; call it before the first read.
-  void CountPlaces() { count_places_ = true; }
   /// Where the character at file offset |offset| stands. It must lie in the
   /// block being read, at or behind every offset asked or marked before.
   TextPlace PlaceOf(uint64_t offset) { return places_.PlaceOf(offset); }
@@ -149,32 +148,18 @@ class TextReader {
   void Mark(uint64_t offset) { places_.Mark(offset); }
   TextPlace MarkedPlace() { return places_.MarkedPlace(); }
 
-  /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
-  /// included, each block once the reads have passed all of it.
-  class CopySink {
-   public:
-    virtual ~CopySink() = default;
-    /// |bytes| stood in the file from offset |start| on.
-    virtual void Bytes(uint64_t start, std::string_view bytes) = 0;
-  };
-  /// Every byte read from now on also goes to |sink|, in order, each once;
-  /// call it before the first read. A reader that copies does not rewind.
-  void CopyTo(CopySink* sink) { copy_ = sink; }
-  /// Ends the copy: the block being read and the rest of the file behind
-  /// it go to the sink, what follows a Ctrl-Z too. Nothing is read after.
+ private:
+  // The ways into the file's bytes and places that a few readers take
+  // (common/reader_bytes.h).
+  friend void CountPlaces(TextReader& reader);
+  friend void CopyTo(TextReader& reader, CopySink* sink);
+  friend void FinishCopy(TextReader& reader);
+  friend std::string_view PeekRaw(TextReader& reader);
+  friend bool ReadRaw(TextReader& reader, std::string* bytes, size_t limit);
   void FinishCopy();
-
-  /// The bytes of the file's first block as they stand, carriage returns
-  /// and Ctrl-Z included, for a look at what the file is; call it before
-  /// the first read. Nothing is consumed. Empty for an empty file.
   std::string_view PeekRaw();
-  /// Appends every byte not read yet, as it stands, up to the file's end;
-  /// nothing is read after. False, with the bytes up to the block that
-  /// would pass it appended, as soon as |bytes| would hold more than
-  /// |limit|: an endless input (a pipe, a device) ends there too.
   bool ReadRaw(std::string* bytes, size_t limit);
 
- private:
   static constexpr unsigned char kCtrlZ = 0x1a;
 
   // The next block of the file into the buffer; false at its end.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/file_system.h"
+#include "common/reader_bytes.h"
 #include "decset/problem.h"
 
 namespace decset {
@@ -65,7 +66,7 @@ BitstreamInput::BitstreamInput(const std::string& file,
     bytes.reserve(static_cast<size_t>(
         std::min<uint64_t>(common::RegularFileSize(file), kImageFileLimit)));
   }
-  if (!reader_->ReadRaw(&bytes, kImageFileLimit)) {
+  if (!common::ReadRaw(*reader_, &bytes, kImageFileLimit)) {
     throw PastLimit(file, Limit::kImageFile);
   }
   if (bytes.empty()) throw Problem(Place{file}, "empty file");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/file_system.h"
+#include "common/reader_bytes.h"
 #include "decset/command.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
@@ -190,12 +191,12 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<formats::BitChar> found;
   Structure s;
   if (common::TextReader* reader = input.reader()) {
-    reader->CopyTo(&copy);
+    common::CopyTo(*reader, &copy);
     s = ScanBitstream(input, nullptr, wanted, &found,
                       [&](const formats::BitChar& bit) {
                         copy.Patch(bit.offset, wanted_chars.at(bit.position));
                       });
-    reader->FinishCopy();
+    common::FinishCopy(*reader);
   } else {
     s = ScanBitstream(input, nullptr, wanted, &found);
   }

@@ -1,6 +1,7 @@
 #include "formats/bitstream_file.h"
 
 #include "common/file_name.h"
+#include "common/reader_bytes.h"
 #include "formats/format_descriptor.h"
 #include "formats/rawbits.h"
 
@@ -93,7 +94,7 @@ std::optional<BitOrder> BitOrderNamed(std::string_view name) {
 }
 
 Detected DetectFileFormat(common::TextReader& reader, bool read_on) {
-  const std::string_view head = reader.PeekRaw();
+  const std::string_view head = common::PeekRaw(reader);
   if (head.empty()) return {std::nullopt, NoFormat::kEmpty};
   const FileHead look(head);
   // In the descriptors' order of detection. UTF-16 text is none of the

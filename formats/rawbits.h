@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/bit_group.h"
+#include "common/reader_bytes.h"
 #include "common/text_reader.h"
 #include "formats/place.h"
 #include "xc4000/device.h"
@@ -58,7 +59,7 @@ constexpr int kSkippedBehindDummyBits = 4;
 /// dummy bits (any other character, a line end too, breaks a run), and
 /// stops right behind it. False when the data ends first. |run|, when
 /// given, learns where the run stands; the reader must then count places
-/// (TextReader::CountPlaces) from its start.
+/// (common::CountPlaces) from its start.
 bool FindDummyBits(common::TextReader& reader, DummyRun* run = nullptr);
 
 /// The bit characters of a rawbits file, numbered as talven and quendar
@@ -68,7 +69,7 @@ class RawbitsPositions {
  public:
   /// |reader| must not have been read yet.
   explicit RawbitsPositions(common::TextReader& reader) : reader_(reader) {
-    reader_.CountPlaces();
+    common::CountPlaces(reader_);
   }
 
   /// Passes over the text before the dummy bits. False when there are none.
