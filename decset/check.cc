@@ -108,9 +108,7 @@ const Command& CheckCommand() {
                        DeviceWords()};
     device.value_name = "D";
     c.options = {device, FormatOption(c.reports), InputFormatOption(),
-                 BitOrderOption("msb or lsb: where a byte's first bit stands "
-                                "(found from the header otherwise)",
-                                false)};
+                 InputBitOrderOption()};
     c.summary =
         "the structure of a bitstream: header, length count, frames, start "
         "bits, error-check fields, postamble and fill";

@@ -13,15 +13,10 @@
 
 namespace decset {
 
-namespace {
-
-// The words of the bit orders, in the order --bit-order lists them.
 std::vector<std::string> BitOrderWords() {
   return {formats::BitOrderName(formats::BitOrder::kMsbFirst),
           formats::BitOrderName(formats::BitOrder::kLsbFirst)};
 }
-
-}  // namespace
 
 const std::vector<OptionDef>& OptionDefs() {
   static const std::vector<OptionDef> options = {
@@ -279,10 +274,23 @@ TakenOption InputFormatOption() {
   return option;
 }
 
-TakenOption BitOrderOption(const std::string& help, bool in_usage) {
-  TakenOption option{OptionId::kBitOrder, help, BitOrderWords()};
-  option.in_usage = in_usage;
+TakenOption InputBitOrderOption() {
+  TakenOption option{OptionId::kBitOrder,
+                     Listed(BitOrderWords(), "or") +
+                         ": where a byte's first bit stands (found from the "
+                         "header otherwise)",
+                     BitOrderWords()};
+  option.in_usage = false;
   return option;
+}
+
+TakenOption OutputBitOrderOption(const std::string& written,
+                                 const std::string& otherwise) {
+  return {OptionId::kBitOrder,
+          Listed(BitOrderWords(), "or") +
+              ": where a byte's first bit stands in the " + written +
+              " (else " + otherwise + ")",
+          BitOrderWords()};
 }
 
 TakenOption FormatOption(const std::vector<Format>& reports,

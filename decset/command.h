@@ -158,8 +158,14 @@ std::string Nearest(const std::string& typed,
 
 /// The options every command that reads a bitstream takes.
 TakenOption InputFormatOption();
-/// --bit-order, with the command's own meaning.
-TakenOption BitOrderOption(const std::string& help, bool in_usage);
+/// --bit-order of the input bitstream, which --help alone tells of.
+TakenOption InputBitOrderOption();
+/// --bit-order of what the command writes, its |written| ("copy"),
+/// |otherwise| ("the input's") where it is not given.
+TakenOption OutputBitOrderOption(const std::string& written,
+                                 const std::string& otherwise);
+/// The words of the bit orders, in the order --bit-order lists them.
+std::vector<std::string> BitOrderWords();
 /// --format, taking the report formats |reports|: its help lists them,
 /// the first the default, and goes on with |more|.
 TakenOption FormatOption(const std::vector<Format>& reports,

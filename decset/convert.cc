@@ -73,9 +73,7 @@ const Command& ConvertCommand() {
          "the output's format: " + Listed(WrittenFormatWords(), "or") +
              " (else from OUT's name)",
          WrittenFormatWords()},
-        BitOrderOption("msb or lsb: where a byte's first bit stands in the "
-                       "output (else the format's own)",
-                       true),
+        OutputBitOrderOption("output", "the format's own"),
         {OptionId::kName, "the C array's name (else OUT's base name)"},
         InputFormatOption()};
     c.summary = "the bitstream in another file format";

@@ -131,7 +131,7 @@ void Describe(const std::string& version, std::ostream& out) {
       pairs.push_back(PairText({bit1, bit0}));
   }
   json.Field("pairs", Words(pairs));
-  json.Field("bit_orders", Words(BitOrderOption("", false).values));
+  json.Field("bit_orders", Words(BitOrderWords()));
   json.Field("devices", Words(DeviceWords()));
   // How a table names a record block's signal, for a tool that reads
   // tables: "; bit0 of NAME Signal." on its bit0 line.

@@ -248,10 +248,7 @@ const Command& DiffCommand() {
     c.options = {FormatOption(c.reports,
                               ": with a table, B's settings where they "
                               "differ, as a settings file"),
-                 InputFormatOption(),
-                 BitOrderOption("msb or lsb: where a byte's first bit stands "
-                                "(found from the header otherwise)",
-                                false)};
+                 InputFormatOption(), InputBitOrderOption()};
     c.summary =
         "every bit where two bitstreams differ; with a table, the terms of the "
         "decoder lines that changed, or as a settings file B's settings where "

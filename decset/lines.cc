@@ -51,10 +51,7 @@ const Command& LinesCommand() {
         SignalOption(
             "report only the lines that this signal taps, and of their "
             "taps only its own (repeatable)"),
-        InputFormatOption(),
-        BitOrderOption("msb or lsb: where a byte's first bit stands "
-                       "(found from the header otherwise)",
-                       false)};
+        InputFormatOption(), InputBitOrderOption()};
     c.summary =
         "what each decoder line that the table taps decodes: its taps and its "
         "term, the AND of them";

@@ -52,9 +52,7 @@ const Command& MapCommand() {
                               {"svg"}, "MAP.svg"),
                  {OptionId::kTitle, "the map's title"},
                  InputFormatOption(),
-                 BitOrderOption("msb or lsb: where a byte's first bit stands "
-                                "(found from the header otherwise)",
-                                false)};
+                 InputBitOrderOption()};
     c.summary = "a picture of the connections and their settings, as SVG";
     c.example = "decset map decoders.ebp patched3.rbt -o decoders.svg";
     c.run = RunMap;

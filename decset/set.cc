@@ -291,9 +291,7 @@ const Command& SetCommand() {
          "the copy's format: " + Listed(WrittenFormatWords(), "or") +
              " (else the input's)",
          WrittenFormatWords()},
-        BitOrderOption("msb or lsb: where a byte's first bit stands in the "
-                       "copy (else the input's)",
-                       true),
+        OutputBitOrderOption("copy", "the input's"),
         {OptionId::kForce, "set a bitstream whose error-check fields vary"},
         settings,
         InputFormatOption()};

@@ -58,10 +58,7 @@ const Command& ShowCommand() {
     c.options = {
         FormatOption(c.reports, ", a settings file"),
         SignalOption("report only the connections of this signal (repeatable)"),
-        InputFormatOption(),
-        BitOrderOption("msb or lsb: where a byte's first bit stands "
-                       "(found from the header otherwise)",
-                       false)};
+        InputFormatOption(), InputBitOrderOption()};
     c.summary =
         "every record block of an .ebp file: the connection it programs, its "
         "two bits in the bitstream and their setting; as a settings file, one "
