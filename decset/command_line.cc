@@ -6,6 +6,7 @@
 #include "decset/command.h"
 #include "decset/describe.h"
 #include "decset/problem.h"
+#include "decset/words.h"
 
 #ifndef DECSET_VERSION
 #define DECSET_VERSION "0"

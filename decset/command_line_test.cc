@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/decset_fixture.h"
 
@@ -196,6 +197,42 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
   EXPECT_EQ(out_.substr(0, 7), "decset ");
   EXPECT_EQ(Run({}), 1);
   EXPECT_EQ(err_, "decset: no command given\nTry 'decset --help'.\n");
+}
+
+// --describe is one JSON document of the interface: each command's usage
+// is the one its help gives, each format's extensions name it, and the
+// words a setting takes are the ones set takes.
+TEST_F(DecsetTest, DescribeGivesTheInterfaceAsJson) {
+  ASSERT_EQ(Run({"--describe"}), 0) << err_;
+  const nlohmann::json d = nlohmann::json::parse(out_);
+  std::vector<std::string> commands;
+  for (const auto& command : d["commands"]) {
+    const std::string name = command["name"];
+    commands.push_back(name);
+    EXPECT_EQ(Run({name, "--help"}), 0);
+    EXPECT_EQ(out_.substr(0, out_.find('\n')),
+              "Usage: " + command["usage"].get<std::string>());
+  }
+  EXPECT_EQ(commands,
+            (std::vector<std::string>{"check", "show", "lines", "set", "diff",
+                                      "map", "convert", "table", "help"}));
+  for (const auto& format : d["formats"]) {
+    for (const auto& extension : format["extensions"]) {
+      EXPECT_EQ(formats::FormatOfPath("x." + extension.get<std::string>()),
+                formats::FormatNamed(format["name"].get<std::string>()));
+    }
+  }
+  for (const auto& setting : d["settings"]) {
+    EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "s.rbt",
+                   "IOSEL=" + setting["word"].get<std::string>()}),
+              0)
+        << err_;
+    EXPECT_NE(out_.find(setting["name"].get<std::string>()), std::string::npos)
+        << out_;
+  }
+  EXPECT_EQ(Run({"--describe", "show"}), 1);
+  EXPECT_EQ(err_,
+            "decset: --describe takes no command\nTry 'decset --help'.\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/output.h"

@@ -1,6 +1,6 @@
 #include "decset/describe.h"
 
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/json_writer.h"
 #include "decset/settings.h"
 #include "formats/ebp_tokens.h"

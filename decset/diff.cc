@@ -3,7 +3,7 @@
 #include <optional>
 #include <set>
 
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/input_limits.h"

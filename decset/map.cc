@@ -1,7 +1,7 @@
 #include <ctime>
 
 #include "common/timestamp.h"
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/decoder_map.h"

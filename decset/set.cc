@@ -5,7 +5,7 @@
 
 #include "common/file_system.h"
 #include "common/reader_bytes.h"
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/input_limits.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/report.h"
 #include "decset/settings_file.h"

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/firmware_table.h"
