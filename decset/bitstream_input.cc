@@ -6,6 +6,7 @@
 #include "common/file_system.h"
 #include "common/reader_bytes.h"
 #include "decset/problem.h"
+#include "formats/format_descriptor.h"
 
 namespace decset {
 
@@ -26,7 +27,7 @@ const char* NoFormatText(formats::NoFormat none) {
     case formats::NoFormat::kEmpty:
       return "empty file";
     case formats::NoFormat::kUtf16:
-      return "UTF-16 text: save it as ASCII or UTF-8";
+      return formats::kUtf16Text;
     case formats::NoFormat::kOther:
       break;
   }

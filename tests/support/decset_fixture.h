@@ -39,7 +39,9 @@ inline std::string Ebp(const std::string& device, const std::string& body) {
 // name of any of them lies in the scratch directory.
 inline const std::vector<std::string>& FileExtensions() {
   static const std::vector<std::string> extensions = [] {
-    std::vector<std::string> all = {".ebp", ".settings"};
+    // The table's, the settings file's, and .out, which the tests name
+    // what a command writes whatever its format.
+    std::vector<std::string> all = {".ebp", ".settings", ".out"};
     for (const formats::FormatDescriptor& d : formats::FormatDescriptors()) {
       for (const char* extension : d.extensions) {
         if (extension != nullptr) all.push_back(std::string(".") + extension);
