@@ -5,7 +5,6 @@
 // completion and `decset --describe` say of it, and the parse of its
 // command line into its options. Each command's file holds its own entry.
 
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -124,7 +123,11 @@ struct Command {
   const char* summary = "";  ///< for --help, one paragraph
   const char* example = "";  ///< a command line on the example files
   /// Parses |parsed| into the command's options and runs it.
-  std::function<int(const Parsed&, std::ostream&, std::ostream&)> run;
+  int (*run)(const Parsed& parsed, std::ostream& out,
+             std::ostream& err) = nullptr;
+  /// Where it fails, a table given among its bitstreams is named as being
+  /// in a bitstream's place, unless the fault is of the table operand.
+  bool names_tables = false;
 
   const TakenOption* Takes(OptionId id) const;
   /// The operands it takes at least and at most (SIZE_MAX for any).

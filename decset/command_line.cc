@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "decset/command.h"
+#include "decset/command_options.h"
 #include "decset/describe.h"
 #include "decset/problem.h"
 #include "decset/words.h"
@@ -164,7 +165,29 @@ int RunParsed(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (from_input > 1) Usage("at most one input can be '-'");
   // A command with an output sees to it there (decset/output.cc).
   if (command->Takes(OptionId::kOutput) == nullptr) RequireStandardOutput();
-  return command->run(p, out, err);
+  if (!command->names_tables) return command->run(p, out, err);
+  try {
+    return command->run(p, out, err);
+  } catch (const Problem& problem) {
+    // The operands as the entry names them; an optional one is left out
+    // where fewer are given.
+    std::string table;
+    std::vector<std::string> bitstreams;
+    size_t left_out = command->MaxOperands() - p.Operands();
+    size_t given = 0;
+    for (const OperandSpec& operand : command->operands) {
+      if (operand.optional && left_out > 0) {
+        --left_out;
+        continue;
+      }
+      if (operand.repeated || given == p.Operands()) break;
+      const std::string& value = p.Operand(given++);
+      if (operand.kind == FileKind::kTable) table = value;
+      if (operand.kind == FileKind::kBitstream) bitstreams.push_back(value);
+    }
+    RefuseTablesAmong(problem, table, bitstreams);
+    throw;
+  }
 }
 
 }  // namespace

@@ -171,18 +171,12 @@ void Dated(std::string* date, std::string* time) {
   *time = clock;
 }
 
-int NamingTables(const std::string& table,
-                 const std::vector<std::string>& bitstreams,
-                 const std::function<int()>& run) {
-  try {
-    return run();
-  } catch (const Problem& problem) {
-    for (const std::string& file : bitstreams) {
-      if (problem.place().file != table || file == table) {
-        RefuseTableAsBitstream(file);
-      }
+void RefuseTablesAmong(const Problem& problem, const std::string& table,
+                       const std::vector<std::string>& bitstreams) {
+  for (const std::string& file : bitstreams) {
+    if (problem.place().file != table || file == table) {
+      RefuseTableAsBitstream(file);
     }
-    throw;
   }
 }
 

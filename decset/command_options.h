@@ -5,13 +5,13 @@
 // the words their values take (from the format descriptors, the devices,
 // the bit orders), and the parse of those values.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "decset/bitstream_input.h"
 #include "decset/command.h"
+#include "decset/problem.h"
 #include "decset/report.h"
 #include "formats/bitstream_file.h"
 
@@ -61,13 +61,11 @@ std::optional<formats::FileFormat> OutputFormatOf(const Parsed& parsed);
 /// that is set.
 void Dated(std::string* date, std::string* time);
 
-/// Runs a command whose |bitstreams| are operands: where it fails, a table
-/// among them is named as being in a bitstream's place, unless the fault
-/// is of the |table| that comes first.
-int NamingTables(const std::string& table,
-                 const std::vector<std::string>& bitstreams,
-                 const std::function<int()>& run);
-
+/// Where |problem| stopped a command whose |bitstreams| are operands: a
+/// table among them is named as being in a bitstream's place, unless the
+/// fault is of the |table| that comes first.
+void RefuseTablesAmong(const Problem& problem, const std::string& table,
+                       const std::vector<std::string>& bitstreams);
 }  // namespace decset
 
 #endif  // DECSET_COMMAND_OPTIONS_H_

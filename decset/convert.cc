@@ -54,8 +54,7 @@ int RunConvert(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.to = OutputFormatOf(p);
   options.name = p.Value(OptionId::kName);
   Dated(&options.date, &options.time);
-  return NamingTables("", {options.in},
-                      [&] { return Convert(options, out, err); });
+  return Convert(options, out, err);
 }
 
 }  // namespace
@@ -78,6 +77,7 @@ const Command& ConvertCommand() {
         InputFormatOption()};
     c.summary = "the bitstream in another file format";
     c.example = "decset convert decdemo3.rbt -o decdemo3.mcs";
+    c.names_tables = true;
     c.run = RunConvert;
     return c;
   }();

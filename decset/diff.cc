@@ -231,8 +231,7 @@ int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
   DiffOptions options{table ? p.Operand(0) : "", p.Operand(table ? 1 : 0),
                       p.Operand(table ? 2 : 1), FormatOf(p, DiffCommand()),
                       InputOf(p)};
-  return NamingTables(options.ebp, {options.a, options.b},
-                      [&] { return Diff(options, out, err); });
+  return Diff(options, out, err);
 }
 
 }  // namespace
@@ -254,6 +253,7 @@ const Command& DiffCommand() {
         "decoder lines that changed, or as a settings file B's settings where "
         "they differ, which set applies to another bitstream";
     c.example = "decset diff decoders.ebp decdemo3.rbt patched3.rbt";
+    c.names_tables = true;
     c.run = RunDiff;
     return c;
   }();

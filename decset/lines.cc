@@ -33,8 +33,7 @@ int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
   const ShowOptions options{p.Operand(0), p.Operand(1),
                             FormatOf(p, LinesCommand()), InputOf(p),
                             p.List(OptionId::kSignal)};
-  return NamingTables(options.ebp, {options.rbt},
-                      [&] { return Lines(options, out, err); });
+  return Lines(options, out, err);
 }
 
 }  // namespace
@@ -56,6 +55,7 @@ const Command& LinesCommand() {
         "what each decoder line that the table taps decodes: its taps and its "
         "term, the AND of them";
     c.example = "decset lines decoders.ebp decdemo3.rbt";
+    c.names_tables = true;
     c.run = RunLines;
     return c;
   }();

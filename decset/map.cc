@@ -35,8 +35,7 @@ int RunMap(const Parsed& p, std::ostream& out, std::ostream& err) {
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &now);
   options.date = date;
-  return NamingTables(options.ebp, {options.rbt},
-                      [&] { return Map(options, out, err); });
+  return Map(options, out, err);
 }
 
 }  // namespace
@@ -55,6 +54,7 @@ const Command& MapCommand() {
                  InputBitOrderOption()};
     c.summary = "a picture of the connections and their settings, as SVG";
     c.example = "decset map decoders.ebp patched3.rbt -o decoders.svg";
+    c.names_tables = true;
     c.run = RunMap;
     return c;
   }();

@@ -366,8 +366,7 @@ int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
   options.to = OutputFormatOf(p);
   options.order = BitOrderOf(p);
   Dated(&options.date, &options.time);
-  return NamingTables(options.ebp, {options.rbt},
-                      [&] { return Set(options, out, err); });
+  return Set(options, out, err);
 }
 
 }  // namespace
@@ -401,6 +400,7 @@ const Command& SetCommand() {
     c.example =
         "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
         "IOSEL_T1=complement";
+    c.names_tables = true;
     c.run = RunSet;
     return c;
   }();

@@ -42,8 +42,7 @@ int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
   const ShowOptions options{p.Operand(0), p.Operand(1),
                             FormatOf(p, ShowCommand()), InputOf(p),
                             p.List(OptionId::kSignal)};
-  return NamingTables(options.ebp, {options.rbt},
-                      [&] { return Show(options, out, err); });
+  return Show(options, out, err);
 }
 
 }  // namespace
@@ -64,6 +63,7 @@ const Command& ShowCommand() {
         "two bits in the bitstream and their setting; as a settings file, one "
         "SIGNAL=SETTING a line, that set takes back";
     c.example = "decset show decoders.ebp decdemo3.rbt --format=csv";
+    c.names_tables = true;
     c.run = RunShow;
     return c;
   }();
