@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <string>
 
+#include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "formats/image_bits.h"
 #include "xc4000/device.h"
 
 namespace decset {
+
+bool FindDummyBits(formats::RawbitsPositions& bits, const std::string& rbt) {
+  switch (bits.FindDummyBits()) {
+    case formats::DummySearch::kFound:
+      return true;
+    case formats::DummySearch::kAbsent:
+      return false;
+    case formats::DummySearch::kGaveUp:
+      break;
+  }
+  throw PastLimit(rbt, Limit::kDummyBitsSearch);
+}
 
 Structure NoDummyBits(const std::string& rbt, bool text) {
   Structure s;
@@ -80,7 +93,7 @@ Structure ScanRawbits(
     const std::function<void(const formats::BitChar&)>& on_found) {
   NoneFound(wanted, found);
   formats::RawbitsPositions bits(reader);
-  if (!bits.FindDummyBits()) return NoDummyBits(rbt, true);
+  if (!FindDummyBits(bits, rbt)) return NoDummyBits(rbt, true);
   StructureCheck check(rbt, device);
   ScanSink sink(check, wanted, found, on_found);
   bits.ReadAll(sink);
