@@ -46,6 +46,12 @@ std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
   return reader;
 }
 
+void RefuseUtf16(const std::string& file, common::TextReader& reader) {
+  if (formats::FileHead(common::PeekRaw(reader)).utf16) {
+    throw Problem(Place{file}, formats::kUtf16Text);
+  }
+}
+
 BitstreamInput::BitstreamInput(const std::string& file,
                                const InputChoice& choice, ImageNeeds needs,
                                std::optional<formats::FileFormat>* format_found)
