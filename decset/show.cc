@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/report.h"
 #include "decset/settings_file.h"
@@ -31,6 +32,42 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
                      std::string("device     ") + t.layout->name},
                     lines, out);
   return 0;
+}
+
+const Command& ShowCommand();
+
+namespace {
+
+int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const ShowOptions options{p.Operand(0), p.Operand(1),
+                            FormatOf(p, ShowCommand()), InputOf(p),
+                            p.List(OptionId::kSignal)};
+  return Show(options, out, err);
+}
+
+}  // namespace
+
+const Command& ShowCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "show";
+    c.operands = {{"FILE.ebp", FileKind::kTable},
+                  {"BITSTREAM", FileKind::kBitstream}};
+    c.reports = {Format::kText, Format::kCsv, Format::kJson, Format::kSettings};
+    c.options = {
+        FormatOption(c.reports, ", a settings file"),
+        SignalOption("report only the connections of this signal (repeatable)"),
+        InputFormatOption(), InputBitOrderOption()};
+    c.summary =
+        "every record block of an .ebp file: the connection it programs, its "
+        "two bits in the bitstream and their setting; as a settings file, one "
+        "SIGNAL=SETTING a line, that set takes back";
+    c.example = "decset show decoders.ebp decdemo3.rbt --format=csv";
+    c.names_tables = true;
+    c.run = RunShow;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset
