@@ -9,6 +9,7 @@
 #include "common/code_page.h"
 #include "common/file_name.h"
 #include "common/format.h"
+#include "common/hex_digits.h"
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/problem.h"
@@ -252,8 +253,8 @@ static DECSET_INLINE void decset_set(unsigned char *image,
 )";
 
 std::string Hex2(unsigned value) {
-  static const char kDigits[] = "0123456789abcdef";
-  return std::string("0x") + kDigits[value >> 4 & 0xf] + kDigits[value & 0xf];
+  return std::string("0x") + common::HexDigit(value >> 4, false) +
+         common::HexDigit(value, false);
 }
 
 // The columns of a text table, each padded to its widest cell. A cell
@@ -315,22 +316,26 @@ Json BitJson(const formats::EbpBit& bit) {
   return json;
 }
 
-// Each format's name for --to and the extension that names it.
-struct TableFormatEntry {
-  TableFormat format;
-  const char* name;
-  const char* extension;
-};
-constexpr TableFormatEntry kTableFormats[] = {
-    {TableFormat::kC, "c", "h"},
-    {TableFormat::kJson, "json", "json"},
-    {TableFormat::kCsv, "csv", "csv"},
-};
-
 }  // namespace
 
+const std::vector<TableFormatEntry>& TableFormats() {
+  static const std::vector<TableFormatEntry> formats = {
+      {TableFormat::kC, "c", "h", "a C header"},
+      {TableFormat::kJson, "json", "json", "JSON"},
+      {TableFormat::kCsv, "csv", "csv", "CSV"},
+  };
+  return formats;
+}
+
+const char* TableFormatDescribed(TableFormat format) {
+  for (const TableFormatEntry& f : TableFormats()) {
+    if (f.format == format) return f.described;
+  }
+  return "";
+}
+
 std::optional<TableFormat> TableFormatNamed(const std::string& name) {
-  for (const TableFormatEntry& f : kTableFormats) {
+  for (const TableFormatEntry& f : TableFormats()) {
     if (name == f.name) return f.format;
   }
   return std::nullopt;
@@ -338,7 +343,7 @@ std::optional<TableFormat> TableFormatNamed(const std::string& name) {
 
 std::optional<TableFormat> TableFormatOfPath(const std::string& path) {
   const std::string extension = common::LowerExtensionOf(path);
-  for (const TableFormatEntry& f : kTableFormats) {
+  for (const TableFormatEntry& f : TableFormats()) {
     if (extension == f.extension) return f.format;
   }
   return std::nullopt;
@@ -346,13 +351,13 @@ std::optional<TableFormat> TableFormatOfPath(const std::string& path) {
 
 std::string TableFormatNames() {
   std::vector<std::string> names;
-  for (const TableFormatEntry& f : kTableFormats) names.push_back(f.name);
+  for (const TableFormatEntry& f : TableFormats()) names.push_back(f.name);
   return Listed(names, "or");
 }
 
 std::string TableFormatExtensions() {
   std::vector<std::string> extensions;
-  for (const TableFormatEntry& f : kTableFormats) {
+  for (const TableFormatEntry& f : TableFormats()) {
     extensions.push_back(std::string(".") + f.extension);
   }
   return Listed(extensions, "or");

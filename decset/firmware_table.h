@@ -22,6 +22,20 @@ namespace decset {
 /// What the table is written as.
 enum class TableFormat { kC, kJson, kCsv };
 
+/// A format of the table: its name for --to, the extension that names it
+/// in OUT, and how a message speaks of it.
+struct TableFormatEntry {
+  TableFormat format;
+  const char* name;
+  const char* extension;
+  const char* described;
+};
+/// Every format of the table, the one list that --to, the output's name,
+/// help and --describe are made from.
+const std::vector<TableFormatEntry>& TableFormats();
+/// How a message speaks of |format|: "a C header", "JSON", "CSV".
+const char* TableFormatDescribed(TableFormat format);
+
 /// The format of --to's name: "c", "json" or "csv".
 std::optional<TableFormat> TableFormatNamed(const std::string& name);
 /// The format that |path|'s extension names (.h, .json, .csv, any case).

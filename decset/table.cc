@@ -13,23 +13,11 @@ namespace decset {
 
 namespace {
 
-const char* Described(TableFormat format) {
-  switch (format) {
-    case TableFormat::kC:
-      return "a C header";
-    case TableFormat::kJson:
-      return "JSON";
-    case TableFormat::kCsv:
-      return "CSV";
-  }
-  return "";
-}
-
 // What the output's name says it is, where that is another than |format|:
 // a table's other format or a bitstream's; empty otherwise.
 std::string OtherFormatNamed(const std::string& out, TableFormat format) {
   if (const auto named = TableFormatOfPath(out)) {
-    return *named == format ? "" : Described(*named);
+    return *named == format ? "" : TableFormatDescribed(*named);
   }
   return FormatNamedByPath(out);
 }
@@ -72,25 +60,12 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
   if (options.to && !other.empty()) {
     Warn(err, Place{options.out},
          "the name says " + other + "; the file is written as " +
-             Described(*to) + ", as --to says");
+             TableFormatDescribed(*to) + ", as --to says");
   }
   return 0;
 }
 
 namespace {
-
-// The words of a list that firmware_table.h gives as "a, b or c".
-std::vector<std::string> Unlisted(std::string listed) {
-  const size_t last = listed.rfind(" or ");
-  if (last != std::string::npos) listed.replace(last, 4, ", ");
-  std::vector<std::string> words;
-  for (size_t at = 0;;) {
-    const size_t end = listed.find(", ", at);
-    words.push_back(listed.substr(at, end - at));
-    if (end == std::string::npos) return words;
-    at = end + 2;
-  }
-}
 
 int RunTable(const Parsed& p, std::ostream& out, std::ostream& err) {
   TableOptions options;
@@ -114,9 +89,10 @@ const Command& TableCommand() {
     Command c;
     c.name = "table";
     c.operands = {{"FILE.ebp", FileKind::kTable}};
-    std::vector<std::string> extensions;
-    for (const std::string& extension : Unlisted(TableFormatExtensions())) {
-      extensions.push_back(extension.substr(1));
+    std::vector<std::string> names, extensions;
+    for (const TableFormatEntry& f : TableFormats()) {
+      names.push_back(f.name);
+      extensions.push_back(f.extension);
     }
     c.options = {
         OutputOption("the table (replaced whole; - for standard output)",
@@ -124,7 +100,7 @@ const Command& TableCommand() {
         {OptionId::kTo,
          "the table's format: " + TableFormatNames() +
              " (else from OUT's name: " + TableFormatExtensions() + ")",
-         Unlisted(TableFormatNames())}};
+         names}};
     c.summary =
         "the table for C firmware: a C header with every connection's bytes "
         "and masks in the binary image, its setting pairs and a function that "
