@@ -17,8 +17,7 @@ int RefusedFile(const CheckOptions& options,
                 const std::optional<formats::FileFormat>& format,
                 const Problem& problem, std::ostream& out, std::ostream& err) {
   Structure none;
-  none.fault = problem.what();
-  none.fault_place = problem.place();
+  none.fault = StructureFault{problem.what(), problem.place()};
   WriteCheck(options.rbt, {format, std::nullopt, std::nullopt, std::nullopt},
              none, options.format, out);
   err << Message(problem) << "\n";
@@ -73,7 +72,7 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
              std::to_string(s.length_count));
   }
   if (s.ok()) return 0;
-  err << Message(s.fault_place, s.fault) << "\n";
+  err << Message(s.fault->place, s.fault->text) << "\n";
   return 1;
 }
 

@@ -56,8 +56,9 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
     json.Field("postamble", s.postamble);
     json.Field("fill_bits", s.fill_bits);
     json.Field("ok", s.ok());
-    json.Field("fault", s.ok() ? Json(nullptr)
-                               : JsonText(Located(s.fault_place, s.fault)));
+    json.Field("fault", s.ok()
+                            ? Json(nullptr)
+                            : JsonText(Located(s.fault->place, s.fault->text)));
     json.End();
     return;
   }
@@ -131,7 +132,8 @@ void WriteCheck(const std::string& rbt, const FileFacts& file,
         << "\n";
     out << "  fill              " << s.fill_bits << " bits\n";
   }
-  out << "  " << (s.ok() ? "ok" : "fault: " + Located(s.fault_place, s.fault))
+  out << "  "
+      << (s.ok() ? "ok" : "fault: " + Located(s.fault->place, s.fault->text))
       << "\n";
 }
 

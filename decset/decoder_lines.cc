@@ -20,6 +20,11 @@ std::string TermText(const DecoderLine& line) {
          " set to a pair its driver does not define)";
 }
 
+bool operator==(const TermInput& a, const TermInput& b) {
+  return a.entry->signal == b.entry->signal && a.setting == b.setting &&
+         (a.setting != Setting::kLogBits || a.pair == b.pair);
+}
+
 namespace {
 
 void MakeTerm(DecoderLine* line) {
@@ -27,7 +32,8 @@ void MakeTerm(DecoderLine* line) {
   for (const LineTap& tap : line->taps) {
     const std::string& name = tap.entry->signal;
     std::string part;
-    switch (xc4000::SettingOf(tap.entry->driver, tap.pair)) {
+    const Setting setting = xc4000::SettingOf(tap.entry->driver, tap.pair);
+    switch (setting) {
       case Setting::kTrue:
         part = name;
         break;
@@ -45,8 +51,10 @@ void MakeTerm(DecoderLine* line) {
     }
     if (part.empty()) continue;
     term += (term.empty() ? "" : " & ") + part;
+    line->decodes.inputs.push_back({tap.entry, setting, tap.pair});
   }
   if (!line->undefined.empty()) {
+    line->decodes = {true, {}};
     line->term = "undefined";
   } else {
     line->term = term.empty() ? "1" : term;

@@ -22,12 +22,34 @@ struct LineTap {
   Pair pair;
 };
 
+/// An input of a decoder line's term: a tap set True, Complement or to a
+/// LOG driver's two bits.
+struct TermInput {
+  const formats::EbpEntry* entry;
+  Setting setting;
+  Pair pair;  ///< what a LOG tap stands with
+};
+/// The same input: the same signal taken the same way.
+bool operator==(const TermInput& a, const TermInput& b);
+
+/// What a decoder line decodes: the AND of its inputs, or nothing defined
+/// when a tap's pair means nothing for its driver.
+struct Term {
+  bool undefined = false;
+  std::vector<TermInput> inputs;  ///< none when undefined
+  bool operator==(const Term& other) const {
+    return undefined == other.undefined && inputs == other.inputs;
+  }
+  bool operator!=(const Term& other) const { return !(*this == other); }
+};
+
 /// A decoder line with the taps the table names on it, in the order of
 /// their column or row, and its term.
 struct DecoderLine {
   xc4000::Edge edge = xc4000::Edge::kTop;
   int line = 0;
   std::vector<LineTap> taps;
+  Term decodes;
   /// "!IOSEL & ROMSEL", "1" when every tap is Don't care, "undefined" when
   /// a tap's pair means nothing for its driver. A LOG tap stands with its
   /// two bits, "RAMSEL[01]".

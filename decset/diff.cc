@@ -202,7 +202,7 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   const std::vector<DecoderLine> lines_a = DecoderLines(taps_a);
   const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
   for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
-    if (lines_a[i].term != lines_b[i].term) {
+    if (lines_a[i].decodes != lines_b[i].decodes) {
       report.terms.push_back(
           {lines_a[i].edge, lines_a[i].line, lines_a[i].term, lines_b[i].term});
     }

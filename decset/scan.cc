@@ -24,9 +24,9 @@ bool FindDummyBits(formats::RawbitsPositions& bits, const std::string& rbt) {
 
 Structure NoDummyBits(const std::string& rbt, bool text) {
   Structure s;
-  s.fault = text ? "no dummy bits (eight 1 characters in a row)"
-                 : "no dummy bits (eight 1 bits in a row)";
-  s.fault_place = {rbt, 0, 0};
+  s.fault = StructureFault{text ? "no dummy bits (eight 1 characters in a row)"
+                                : "no dummy bits (eight 1 bits in a row)",
+                           {rbt, 0, 0}};
   return s;
 }
 

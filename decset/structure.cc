@@ -31,9 +31,8 @@ StructureCheck::StructureCheck(const std::string& file,
 
 void StructureCheck::Candidate::Fail(const std::string& text,
                                      const Place& place, uint64_t position) {
-  if (fault.empty()) {
-    fault = text;
-    fault_place = place;
+  if (!fault) {
+    fault = StructureFault{text, place};
     fault_position = position;
   }
 }
@@ -41,7 +40,7 @@ void StructureCheck::Candidate::Fail(const std::string& text,
 void StructureCheck::Candidate::Add(const formats::BitChar& bit,
                                     const std::string& file) {
   // After the first fault nothing more is looked at.
-  if (!fault.empty()) return;
+  if (fault) return;
   if (rules.at_postamble_start()) postamble_place = PlaceOf(file, bit);
   if (const auto found = rules.Add(bit.value)) {
     // A wrong postamble shows at its last bit and is named at its first.
@@ -63,12 +62,12 @@ void StructureCheck::Add(const formats::BitChar& bit) {
   for (int i = 0; i < live_count_; ++i) {
     Candidate& c = candidates_[live_[i]];
     c.Add(bit, file_);
-    faulted = faulted || !c.fault.empty();
+    faulted = faulted || c.fault;
   }
   if (faulted) {
     int kept = 0;
     for (int i = 0; i < live_count_; ++i) {
-      if (candidates_[live_[i]].fault.empty()) live_[kept++] = live_[i];
+      if (!candidates_[live_[i]].fault) live_[kept++] = live_[i];
     }
     live_count_ = kept;
   }
@@ -101,7 +100,7 @@ Structure StructureCheck::Finish(const Place& end) {
     return counted && c.layout()->total() == header.length_count;
   };
   auto better = [&](const Candidate& a, const Candidate& b) {
-    if (a.fault.empty() != b.fault.empty()) return a.fault.empty();
+    if (!a.fault != !b.fault) return !a.fault;
     if (a.fault_position != b.fault_position) {
       return a.fault_position > b.fault_position;
     }
@@ -154,16 +153,15 @@ Structure StructureCheck::Finish(const Place& end) {
                               static_cast<uint64_t>(chosen->layout()->frames) *
                                   chosen->layout()->bits_per_frame();
   if (bits_ < xc4000::kHeaderBits) {
-    s.fault = xc4000::HeaderCutShort(bits_);
-    s.fault_place = end;
+    s.fault = StructureFault{xc4000::HeaderCutShort(bits_), end};
   } else if (!header.ok()) {
-    s.fault = header.fault;
-    s.fault_place = PlaceOf(file_, header_chars_[header.broken_at]);
+    s.fault = StructureFault{header.fault,
+                             PlaceOf(file_, header_chars_[header.broken_at])};
   } else if (cut_short) {
-    s.fault = "cut short: the length count announces " +
-              Thousands(header.length_count) + " bits; " + Thousands(bits_) +
-              " are present";
-    s.fault_place = end;
+    s.fault = StructureFault{"cut short: the length count announces " +
+                                 Thousands(header.length_count) + " bits; " +
+                                 Thousands(bits_) + " are present",
+                             end};
   } else if (fits_neither) {
     std::vector<std::string> layouts;
     for (int i = 0; i < count_; ++i) {
@@ -172,12 +170,12 @@ Structure StructureCheck::Finish(const Place& end) {
                         (d.twin ? std::string(" or ") + d.twin : "") + " (" +
                         Thousands(d.total()) + " bits)");
     }
-    s.fault = "fits none of the layouts " + Listed(layouts, "and") + ": " +
-              std::to_string(bits_) + " bits present";
-    s.fault_place = {file_, 0, 0};
-  } else if (!chosen->fault.empty()) {
+    s.fault =
+        StructureFault{"fits none of the layouts " + Listed(layouts, "and") +
+                           ": " + std::to_string(bits_) + " bits present",
+                       {file_, 0, 0}};
+  } else if (chosen->fault) {
     s.fault = chosen->fault;
-    s.fault_place = chosen->fault_place;
   }
   return s;
 }

@@ -19,6 +19,12 @@ namespace decset {
 /// "53,976": a count with its thousands marked.
 std::string Thousands(uint64_t n);
 
+/// The first fault of a bitstream's structure: what is wrong, and where.
+struct StructureFault {
+  std::string text;
+  Place place;
+};
+
 /// What a check of a rawbits file found.
 struct Structure {
   /// The device the file fits or was checked as; else the nearest by
@@ -57,11 +63,10 @@ struct Structure {
   /// The bits end before the length count and the layout say: the layout
   /// is the one the count announces, where it names one.
   bool cut_short = false;
-  /// The first fault, with its place; empty when the structure holds.
-  std::string fault;
-  Place fault_place;
+  /// The first fault; none when the structure holds.
+  std::optional<StructureFault> fault;
 
-  bool ok() const { return fault.empty(); }
+  bool ok() const { return !fault; }
   bool constant_check() const { return frames_with_other_check == 0; }
 };
 
@@ -101,8 +106,7 @@ class StructureCheck {
   // fault.
   struct Candidate {
     xc4000::FrameRules rules{xc4000::kXC4003};
-    std::string fault;
-    Place fault_place;
+    std::optional<StructureFault> fault;
     uint64_t fault_position = 0;  // the bits seen, for data cut short
     Place postamble_place;
     const xc4000::Device* layout() const { return &rules.layout(); }
@@ -110,10 +114,10 @@ class StructureCheck {
     void Fail(const std::string& text, const Place& place, uint64_t position);
     void Add(const formats::BitChar& bit, const std::string& file);
     uint64_t Skippable(uint64_t group) const {
-      return fault.empty() ? rules.Skippable(group) : ~uint64_t{0};
+      return !fault ? rules.Skippable(group) : ~uint64_t{0};
     }
     void Skip(uint64_t n) {
-      if (fault.empty()) rules.Skip(n);
+      if (!fault) rules.Skip(n);
     }
   };
 

@@ -22,8 +22,13 @@ Structure CheckText(const std::string& text,
   auto reader = OpenInput(path);
   Structure s = ScanRawbits(*reader, path, device, {}, &none);
   // Messages name the file as given: keep only its last part here.
-  if (s.fault_place.file == path) s.fault_place.file = "x.rbt";
+  if (s.fault && s.fault->place.file == path) s.fault->place.file = "x.rbt";
   return s;
+}
+
+// The fault with its place as a message gives it; empty where none.
+std::string FaultOf(const Structure& s) {
+  return s.fault ? Located(s.fault->place, s.fault->text) : "";
 }
 
 TEST(StructureTest, BitstreamsThatHold) {
@@ -34,7 +39,7 @@ TEST(StructureTest, BitstreamsThatHold) {
     with_fill.line_end = "\n";
     for (const BitstreamShape& s : {shape, with_fill}) {
       const Structure found = CheckText(Bitstream(s));
-      EXPECT_TRUE(found.ok()) << found.fault;
+      EXPECT_TRUE(found.ok()) << found.fault->text;
       EXPECT_EQ(found.layout, s.device);
       EXPECT_EQ(found.error_check, "0110");
       EXPECT_EQ(found.frames_with_other_check, 0u);
@@ -89,7 +94,7 @@ TEST(StructureTest, FaultsAndTheirPlaces) {
   for (const Case& c : cases) {
     const Structure s = CheckText(Bitstream(c.shape), &xc4000::kXC4003);
     EXPECT_FALSE(s.ok()) << c.name;
-    EXPECT_EQ(Located(s.fault_place, s.fault), c.fault) << c.name;
+    EXPECT_EQ(FaultOf(s), c.fault) << c.name;
   }
 }
 
@@ -110,11 +115,11 @@ TEST(StructureTest, HeaderFaults) {
   };
   for (const Case& c : cases) {
     const Structure s = CheckText(c.text);
-    EXPECT_EQ(Located(s.fault_place, s.fault), c.fault);
+    EXPECT_EQ(FaultOf(s), c.fault);
   }
   const Structure none = CheckText("no bits at all 1111111 0");
   EXPECT_EQ(none.layout, nullptr);
-  EXPECT_EQ(Located(none.fault_place, none.fault),
+  EXPECT_EQ(FaultOf(none),
             "x.rbt: no dummy bits (eight 1 characters in a row)");
 }
 
@@ -131,7 +136,7 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   EXPECT_EQ(cut.layout, &xc4000::kXC4003);
   EXPECT_EQ(cut.frames_read, 1u);
   EXPECT_FALSE(cut.all_frames);
-  EXPECT_EQ(Located(cut.fault_place, cut.fault),
+  EXPECT_EQ(FaultOf(cut),
             "x.rbt:5:55: cut short: the length count announces 53,976 bits; "
             "221 are present");
   // A count of no layout's length.
@@ -141,7 +146,7 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
   const Structure s = CheckText(text);
   EXPECT_TRUE(s.fits_neither);
   EXPECT_FALSE(s.cut_short);
-  EXPECT_EQ(Located(s.fault_place, s.fault),
+  EXPECT_EQ(FaultOf(s),
             "x.rbt: fits none of the layouts XC4003A (45,676 bits), XC4003 "
             "or XC4003H (53,976 bits), XC4005A (81,372 bits) and XC4005 or "
             "XC4005H (95,000 bits): 221 bits present");
@@ -158,7 +163,7 @@ TEST(StructureTest, AFileThatFitsNeitherDeviceSaysSo) {
     BitstreamShape member;
     member.device = device;
     const Structure m = CheckText(Bitstream(member));
-    EXPECT_TRUE(m.ok()) << device->name << ": " << m.fault;
+    EXPECT_TRUE(m.ok()) << device->name << ": " << m.fault->text;
     EXPECT_EQ(m.layout, device);
     // Cut short, it is still told by the layout that held longest.
     member.cut_at = device->total() - 500;
@@ -179,7 +184,8 @@ TEST(StructureTest, DeviceIsTheOneTheFileFitsOrTheNearest) {
   near5.bad_start_frame = 500;
   const Structure s = CheckText(Bitstream(near5));
   EXPECT_EQ(s.layout, &xc4000::kXC4005);
-  EXPECT_EQ(s.fault, "frame 500: start bit is 1");
+  ASSERT_TRUE(s.fault);
+  EXPECT_EQ(s.fault->text, "frame 500: start bit is 1");
   // A named device is checked as named.
   const Structure named =
       CheckText(Bitstream(BitstreamShape()), &xc4000::kXC4005);
@@ -234,8 +240,7 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
       bulk.ReadAll(in_groups);
       const Structure b = in_groups.Finish(
           Place{"x.rbt", bulk.last_line(), bulk.last_column()});
-      EXPECT_EQ(Located(b.fault_place, b.fault),
-                Located(a.fault_place, a.fault));
+      EXPECT_EQ(FaultOf(b), FaultOf(a));
       EXPECT_EQ(b.bits, a.bits);
       EXPECT_EQ(b.layout, a.layout);
       EXPECT_EQ(b.error_check, a.error_check);

@@ -146,7 +146,7 @@ void RequireFit(const std::string& ebp, const formats::EbpTable& table,
                 const std::vector<const formats::EbpEntry*>& entries,
                 const std::vector<uint64_t>& wanted,
                 const std::vector<formats::BitChar>& found) {
-  if (!s.ok()) throw Problem(s.fault_place, s.fault);
+  if (!s.ok()) throw Problem(s.fault->place, s.fault->text);
   if (!s.layout->has_decoder_tables()) {
     std::vector<std::string> tables;
     for (const xc4000::Device* device : xc4000::kDevices) {
@@ -191,7 +191,7 @@ ShownBit Shown(const xc4000::Device& layout, const formats::BitChar& bit) {
 
 [[noreturn]] void RefuseNoDummyBits(const std::string& file, bool text) {
   const Structure none = NoDummyBits(file, text);
-  throw Problem(none.fault_place, none.fault);
+  throw Problem(none.fault->place, none.fault->text);
 }
 
 std::vector<const formats::EbpEntry*> All(const formats::EbpTable& table) {

@@ -107,9 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bulk.ReadAll(bulk_check);
   const decset::Structure b = bulk_check.Finish(
       decset::Place{"f.rbt", bulk.last_line(), bulk.last_column()});
-  if (b.bits != s.bits || b.fault != s.fault || b.layout != s.layout ||
-      b.fault_place.line != s.fault_place.line ||
-      b.fault_place.column != s.fault_place.column) {
+  if (b.bits != s.bits || b.layout != s.layout || !b.fault != !s.fault ||
+      (s.fault && (b.fault->text != s.fault->text ||
+                   b.fault->place.line != s.fault->place.line ||
+                   b.fault->place.column != s.fault->place.column))) {
     std::abort();
   }
 
