@@ -26,72 +26,91 @@ struct DiffRow {
 };
 
 template <typename T>
-using FieldOf = std::function<std::string(const T&)>;
+using CellOf = std::function<Cell(const T&)>;
 
-// A field of diff's CSV from whichever of the three its row is; a column
-// without a field for that kind of row leaves it empty.
-CsvTable<DiffRow>::Field Of(FieldOf<Difference> difference,
-                            FieldOf<DiffRest> rest = nullptr,
-                            FieldOf<TermChange> term = nullptr) {
-  return [=](const DiffRow& row) -> std::string {
-    if (row.difference) return difference ? difference(*row.difference) : "";
-    if (row.rest) return rest ? rest(*row.rest) : "";
-    return term ? term(*row.term) : "";
+// A column's value from whichever of the three its row is; a column
+// without a value for that kind of row has none.
+ReportColumns<DiffRow>::Value Of(CellOf<Difference> difference,
+                                 CellOf<DiffRest> rest = nullptr,
+                                 CellOf<TermChange> term = nullptr) {
+  return [=](const DiffRow& row) -> Cell {
+    if (row.difference) {
+      return difference ? difference(*row.difference) : Cell();
+    }
+    if (row.rest) return rest ? rest(*row.rest) : Cell();
+    return term ? term(*row.term) : Cell();
   };
 }
 
-// diff's CSV. The rest of a longer file stands in one row: where it starts
-// and how many positions it holds. A term row names its decoder line as
-// the signal and its terms as the settings.
-CsvTable<DiffRow> DiffColumns(const DiffReport& report) {
+// A record block's setting in one of diff's files; none where one of its
+// bits is missing there.
+Cell SideCell(const Difference& d, const std::optional<xc4000::Pair>& pair) {
+  return d.entry && pair ? Cell::Word(SideSetting(d, pair)) : Cell();
+}
+
+// diff's columns: in CSV a row for each bit where the files differ, in
+// JSON an object each. The rest of a longer file stands in one CSV row:
+// where it starts and how many positions it holds. A term row names its
+// decoder line as the signal and its terms as the settings.
+ReportColumns<DiffRow> DiffColumns(const DiffReport& report) {
   const xc4000::Device& layout = *report.layout;
-  CsvTable<DiffRow> table;
-  table.Add("position",
-            Of([](const Difference& d) { return std::to_string(d.position); },
-               [](const DiffRest& r) { return std::to_string(r.from); }));
+  ReportColumns<DiffRow> table;
+  table.Add("position", Of([](const Difference& d) { return Cell(d.position); },
+                           [](const DiffRest& r) { return Cell(r.from); }));
   table.Add(
       "region",
       Of(
           [&layout](const Difference& d) {
-            return xc4000::RegionName(xc4000::RegionOf(layout, d.position));
+            return Cell::Word(
+                xc4000::RegionName(xc4000::RegionOf(layout, d.position)));
           },
           [](const DiffRest& r) {
-            return std::string("only in ") + (r.in_a ? "a" : "b");
+            return Cell::Word(std::string("only in ") + (r.in_a ? "a" : "b"));
           },
-          [](const TermChange&) { return "term"; }));
+          [](const TermChange&) { return Cell::Word("term"); }));
   table.Add("frame", Of([&layout](const Difference& d) {
-              return FrameField(xc4000::FrameOf(layout, d.position));
+              const auto frame = xc4000::FrameOf(layout, d.position);
+              return frame ? Cell(frame->frame) : Cell();
             }));
   table.Add("offset", Of([&layout](const Difference& d) {
-              return OffsetField(xc4000::FrameOf(layout, d.position));
+              const auto frame = xc4000::FrameOf(layout, d.position);
+              return frame ? Cell(frame->offset) : Cell();
             }));
-  table.Add("a", Of([](const Difference& d) { return std::to_string(d.a); }));
+  table.Add("a", Of([](const Difference& d) { return Cell(d.a); }));
   table.Add("a_place", Of([](const Difference& d) {
-              return PlaceOfBit(d.a_binary, d.a_line, d.a_column,
-                                PlaceAs::kField);
+              return Cell::Word(PlaceOfBit(d.a_binary, d.a_line, d.a_column,
+                                           PlaceAs::kField));
             }));
-  table.Add("b", Of([](const Difference& d) { return std::to_string(d.b); }));
+  table.Add("b", Of([](const Difference& d) { return Cell(d.b); }));
   table.Add("b_place", Of([](const Difference& d) {
-              return PlaceOfBit(d.b_binary, d.b_line, d.b_column,
-                                PlaceAs::kField);
+              return Cell::Word(PlaceOfBit(d.b_binary, d.b_line, d.b_column,
+                                           PlaceAs::kField));
+            }));
+  table.Add("signal", Of(
+                          [](const Difference& d) {
+                            return d.entry ? Cell::Name(d.entry->signal)
+                                           : Cell();
+                          },
+                          nullptr,
+                          [](const TermChange& t) {
+                            return Cell::Word(LineName(t.edge, t.line));
+                          }));
+  table.Add("bit", Of([](const Difference& d) {
+              return d.entry ? Cell::Word("bit" + std::to_string(d.which))
+                             : Cell();
             }));
   table.Add(
-      "signal",
-      Of([](const Difference& d) { return d.entry ? d.entry->signal : ""; },
-         nullptr,
-         [](const TermChange& t) { return LineName(t.edge, t.line); }));
-  table.Add("bit", Of([](const Difference& d) {
-              return d.entry ? "bit" + std::to_string(d.which) : "";
-            }));
-  table.Add("a_setting",
-            Of([](const Difference& d) { return SideSetting(d, d.a_pair); },
-               nullptr, [](const TermChange& t) { return t.a_term; }));
-  table.Add("b_setting",
-            Of([](const Difference& d) { return SideSetting(d, d.b_pair); },
-               nullptr, [](const TermChange& t) { return t.b_term; }));
-  table.Add("positions", Of(nullptr, [](const DiffRest& r) {
-              return std::to_string(r.positions);
-            }));
+      "a_setting",
+      Of([](const Difference& d) { return SideCell(d, d.a_pair); }, nullptr,
+         [](const TermChange& t) { return Cell::Name(t.a_term); }));
+  table.Add(
+      "b_setting",
+      Of([](const Difference& d) { return SideCell(d, d.b_pair); }, nullptr,
+         [](const TermChange& t) { return Cell::Name(t.b_term); }));
+  // Only the rest's row has it: a difference's JSON object leaves it out.
+  table.Add("positions",
+            Of(nullptr, [](const DiffRest& r) { return Cell(r.positions); }),
+            InJson::kWhereValued);
   return table;
 }
 
@@ -107,35 +126,9 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     JsonWriter json(out);
     JsonHead(json, {{"a_bitstream", report.a}, {"b_bitstream", report.b}},
              layout, "differences");
+    const ReportColumns<DiffRow> columns = DiffColumns(report);
     for (const Difference& d : report.differences) {
-      const auto frame = xc4000::FrameOf(layout, d.position);
-      Json item;
-      item["position"] = d.position;
-      item["region"] = xc4000::RegionName(xc4000::RegionOf(layout, d.position));
-      item["frame"] = frame ? Json(frame->frame) : Json(nullptr);
-      item["offset"] = frame ? Json(frame->offset) : Json(nullptr);
-      item["a"] = d.a;
-      item["a_place"] =
-          PlaceOfBit(d.a_binary, d.a_line, d.a_column, PlaceAs::kField);
-      item["b"] = d.b;
-      item["b_place"] =
-          PlaceOfBit(d.b_binary, d.b_line, d.b_column, PlaceAs::kField);
-      if (d.entry != nullptr) {
-        item["signal"] = JsonName(d.entry->signal);
-        item["bit"] = d.which == 0 ? "bit0" : "bit1";
-        item["a_setting"] = SideSetting(d, d.a_pair).empty()
-                                ? Json(nullptr)
-                                : Json(SideSetting(d, d.a_pair));
-        item["b_setting"] = SideSetting(d, d.b_pair).empty()
-                                ? Json(nullptr)
-                                : Json(SideSetting(d, d.b_pair));
-      } else {
-        item["signal"] = nullptr;
-        item["bit"] = nullptr;
-        item["a_setting"] = nullptr;
-        item["b_setting"] = nullptr;
-      }
-      json.Value(item);
+      json.Value(columns.Json({&d}));
     }
     json.End();
     if (report.rest) {
@@ -168,7 +161,7 @@ void WriteDiff(const DiffReport& report, Format format, std::ostream& out) {
     for (const TermChange& t : report.terms) {
       rows.push_back({nullptr, nullptr, &t});
     }
-    DiffColumns(report).Write(rows, out);
+    DiffColumns(report).Csv().Write(rows, out);
     return;
   }
   auto side = [](const std::string& file, int v, bool binary, uint64_t line,

@@ -13,6 +13,7 @@
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/problem.h"
+#include "decset/report_fields.h"
 #include "decset/settings.h"
 #include "decset/table_bits.h"
 #include "decset/words.h"
@@ -22,8 +23,6 @@
 namespace decset {
 
 namespace {
-
-using Json = JsonWriter::Json;
 
 // The drivers whose pairs have names.
 constexpr xc4000::Driver kIoDrivers[] = {xc4000::Driver::kIo1,
@@ -307,13 +306,61 @@ std::string NamedPair(const TableConnection& c, xc4000::Setting setting) {
   return pair ? PairText(*pair) : "";
 }
 
-Json BitJson(const formats::EbpBit& bit) {
-  const ImageBit b = ImageBitOf(bit.position());
-  Json json;
-  json["byte"] = b.byte;
-  json["mask"] = b.mask;
-  json["swapped_mask"] = b.swapped_mask;
-  return json;
+// A bit of a connection in the binary image: its byte and its mask in it
+// for each bit order.
+const ReportColumns<formats::EbpBit>& ImageBitColumns() {
+  using Bit = formats::EbpBit;
+  static const ReportColumns<Bit> columns = [] {
+    ReportColumns<Bit> c;
+    c.Add("byte",
+          [](const Bit& b) { return Cell(ImageBitOf(b.position()).byte); });
+    c.Add("mask",
+          [](const Bit& b) { return Cell(ImageBitOf(b.position()).mask); });
+    c.Add("swapped_mask", [](const Bit& b) {
+      return Cell(ImageBitOf(b.position()).swapped_mask);
+    });
+    return c;
+  }();
+  return columns;
+}
+
+// The pairs of the named settings, for an I/O driver only.
+const ReportColumns<TableConnection>& PairColumns() {
+  static const ReportColumns<TableConnection> columns = [] {
+    ReportColumns<TableConnection> c;
+    for (const xc4000::Setting setting : xc4000::kNamedSettings) {
+      c.Add(SettingWord(setting), [setting](const TableConnection& row) {
+        return Cell::Word(NamedPair(row, setting));
+      });
+    }
+    return c;
+  }();
+  return columns;
+}
+
+// The table's columns, in CSV a connection a row, in JSON an object each.
+const ReportColumns<TableConnection>& TableColumns() {
+  using Row = TableConnection;
+  static const ReportColumns<Row> columns = [] {
+    ReportColumns<Row> c;
+    auto entry = [](const Row& row) { return row.entry; };
+    AddSignalColumn<Row>(c, entry);
+    c.Add("identifier",
+          [](const Row& row) { return Cell::Word(row.identifier); });
+    AddDriverColumn<Row>(c, entry);
+    c.Include<xc4000::Connection>("", ConnectionColumns(), [](const Row& row) {
+      return &row.connection;
+    });
+    c.Group<formats::EbpBit>("bit0", "bit0_", ImageBitColumns(),
+                             [](const Row& row) { return &row.entry->bit0; });
+    c.Group<formats::EbpBit>("bit1", "bit1_", ImageBitColumns(),
+                             [](const Row& row) { return &row.entry->bit1; });
+    c.Group<Row>("pairs", "", PairColumns(), [](const Row& row) {
+      return xc4000::IsIoDriver(row.entry->driver) ? &row : nullptr;
+    });
+    return c;
+  }();
+  return columns;
 }
 
 }  // namespace
@@ -525,71 +572,14 @@ void WriteTableJson(const FirmwareTable& table, std::ostream& out) {
   json.Key("connections");
   json.Array();
   for (const TableConnection& c : table.connections) {
-    const xc4000::Connection& k = c.connection;
-    Json item;
-    item["signal"] = common::Cp437ToUtf8(c.entry->signal);
-    item["identifier"] = c.identifier;
-    item["driver"] = xc4000::DriverName(c.entry->driver);
-    item["edge"] = std::string(1, xc4000::EdgeLetter(k.edge));
-    item["decoder_line"] = k.line;
-    item["column"] = k.by_column() ? Json(k.index) : Json(nullptr);
-    item["row"] = k.by_column() ? Json(nullptr) : Json(k.index);
-    item["bit0"] = BitJson(c.entry->bit0);
-    item["bit1"] = BitJson(c.entry->bit1);
-    if (xc4000::IsIoDriver(c.entry->driver)) {
-      Json pairs;
-      for (const xc4000::Setting setting : xc4000::kNamedSettings) {
-        pairs[SettingWord(setting)] = NamedPair(c, setting);
-      }
-      item["pairs"] = pairs;
-    } else {
-      item["pairs"] = nullptr;
-    }
-    json.Value(item);
+    json.Value(TableColumns().Json(c));
   }
   json.End();
   json.End();
 }
 
 void WriteTableCsv(const FirmwareTable& table, std::ostream& out) {
-  using Row = TableConnection;
-  CsvTable<Row> columns;
-  columns.Add("signal", [](const Row& c) { return c.entry->signal; });
-  columns.Add("identifier", [](const Row& c) { return c.identifier; });
-  columns.Add("driver",
-              [](const Row& c) { return xc4000::DriverName(c.entry->driver); });
-  columns.Add("edge", [](const Row& c) {
-    return std::string(1, xc4000::EdgeLetter(c.connection.edge));
-  });
-  columns.Add("decoder_line",
-              [](const Row& c) { return std::to_string(c.connection.line); });
-  columns.Add("column", [](const Row& c) {
-    return c.connection.by_column() ? std::to_string(c.connection.index) : "";
-  });
-  columns.Add("row", [](const Row& c) {
-    return c.connection.by_column() ? "" : std::to_string(c.connection.index);
-  });
-  for (const auto& [name, which] :
-       {std::pair{"bit0_", &formats::EbpEntry::bit0},
-        std::pair{"bit1_", &formats::EbpEntry::bit1}}) {
-    const std::string prefix = name;
-    const auto bit = which;
-    columns.Add(prefix + "byte", [bit](const Row& c) {
-      return std::to_string(ImageBitOf((c.entry->*bit).position()).byte);
-    });
-    columns.Add(prefix + "mask", [bit](const Row& c) {
-      return std::to_string(ImageBitOf((c.entry->*bit).position()).mask);
-    });
-    columns.Add(prefix + "swapped_mask", [bit](const Row& c) {
-      return std::to_string(
-          ImageBitOf((c.entry->*bit).position()).swapped_mask);
-    });
-  }
-  for (const xc4000::Setting setting : xc4000::kNamedSettings) {
-    columns.Add(SettingWord(setting),
-                [setting](const Row& c) { return NamedPair(c, setting); });
-  }
-  columns.Write(table.connections, out);
+  TableColumns().Csv().Write(table.connections, out);
 }
 
 }  // namespace decset

@@ -16,23 +16,34 @@ struct TapRow {
   const LineTap* tap;
 };
 
+// A tap's columns: in JSON it has its column or its row, not both.
+const ReportColumns<LineTap>& TapColumns() {
+  static const ReportColumns<LineTap> columns = [] {
+    ReportColumns<LineTap> c;
+    auto entry = [](const LineTap& tap) { return tap.entry; };
+    AddSignalColumn<LineTap>(c, entry);
+    AddDriverColumn<LineTap>(c, entry);
+    c.Include<xc4000::Connection>(
+        "", PlaceColumns(InJson::kWhereValued),
+        [](const LineTap& tap) { return &tap.connection; });
+    c.Add("setting", [](const LineTap& tap) {
+      return Cell::Word(SettingText(tap.entry->driver, tap.pair));
+    });
+    return c;
+  }();
+  return columns;
+}
+
+// lines' CSV: a tap a row, behind its line and the line's term.
 CsvTable<TapRow> LineColumns() {
-  CsvTable<TapRow> table;
-  table.Add("edge", [](const TapRow& r) { return EdgeField(r.line->edge); });
-  table.Add("line",
-            [](const TapRow& r) { return std::to_string(r.line->line); });
-  table.Add("term", [](const TapRow& r) { return r.line->term; });
-  table.Add("signal", [](const TapRow& r) { return r.tap->entry->signal; });
-  table.Add("driver", [](const TapRow& r) {
-    return xc4000::DriverName(r.tap->entry->driver);
+  ReportColumns<TapRow> c;
+  c.Add("edge", [](const TapRow& r) {
+    return Cell::Word(std::string(1, xc4000::EdgeLetter(r.line->edge)));
   });
-  table.Add("column",
-            [](const TapRow& r) { return ColumnField(r.tap->connection); });
-  table.Add("row", [](const TapRow& r) { return RowField(r.tap->connection); });
-  table.Add("setting", [](const TapRow& r) {
-    return SettingText(r.tap->entry->driver, r.tap->pair);
-  });
-  return table;
+  c.Add("line", [](const TapRow& r) { return Cell(r.line->line); });
+  c.Add("term", [](const TapRow& r) { return Cell::Name(r.line->term); });
+  c.Include<LineTap>("", TapColumns(), [](const TapRow& r) { return r.tap; });
+  return c.Csv();
 }
 
 }  // namespace
@@ -45,15 +56,12 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
     return std::string(tap.connection.by_column() ? "column " : "row ") +
            std::to_string(tap.connection.index);
   };
-  auto setting = [](const LineTap& tap) {
-    return SettingText(tap.entry->driver, tap.pair);
-  };
   if (format == Format::kJson) {
     JsonWriter json(out);
     JsonHead(json, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "lines");
     for (const DecoderLine& line : lines) {
       Json item;
-      item["edge"] = EdgeField(line.edge);
+      item["edge"] = std::string(1, xc4000::EdgeLetter(line.edge));
       item["line"] = line.line;
       item["term"] =
           line.undefined.empty() ? JsonName(line.term) : Json(nullptr);
@@ -64,12 +72,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       item["undefined"] = undefined;
       Json taps = Json::array();
       for (const LineTap& tap : line.taps) {
-        Json t;
-        t["signal"] = JsonName(tap.entry->signal);
-        t["driver"] = xc4000::DriverName(tap.entry->driver);
-        t[tap.connection.by_column() ? "column" : "row"] = tap.connection.index;
-        t["setting"] = setting(tap);
-        taps.push_back(t);
+        taps.push_back(TapColumns().Json(tap));
       }
       item["taps"] = taps;
       json.Value(item);
@@ -105,7 +108,7 @@ void WriteLines(const std::string& ebp, const std::string& rbt,
       text += std::string(xc4000::DriverName(tap.entry->driver)) + "  " +
               where(tap);
       text.append(where_width + 2 - where(tap).size(), ' ');
-      out << text << setting(tap) << "\n";
+      out << text << SettingText(tap.entry->driver, tap.pair) << "\n";
     }
   }
 }

@@ -4,9 +4,7 @@
 
 namespace decset {
 
-Json JsonName(const std::string& name) {
-  return Json(common::Cp437ToUtf8(name));
-}
+Json JsonName(const std::string& name) { return Cell::Name(name).Json(); }
 
 Json JsonText(const std::string& text) { return Json(common::ToUtf8(text)); }
 
@@ -20,45 +18,53 @@ std::string PlaceOfBit(bool binary, uint64_t line, uint64_t column,
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
-Json BitJson(const ShownBit& bit) {
-  Json json;
-  json["position"] = bit.position;
-  json["byte"] = bit.position / 8;
-  json["bit"] = bit.position % 8;
-  json["frame"] = bit.frame ? Json(bit.frame->frame) : Json(nullptr);
-  json["offset"] = bit.frame ? Json(bit.frame->offset) : Json(nullptr);
-  json["place"] =
-      PlaceOfBit(bit.binary, bit.rbt_line, bit.rbt_column, PlaceAs::kField);
-  json["value"] = bit.value;
-  return json;
+ReportColumns<xc4000::Connection> PlaceColumns(InJson in_json) {
+  using K = xc4000::Connection;
+  ReportColumns<K> columns;
+  columns.Add(
+      "column",
+      [](const K& k) { return k.by_column() ? Cell(k.index) : Cell(); },
+      in_json);
+  columns.Add(
+      "row", [](const K& k) { return k.by_column() ? Cell() : Cell(k.index); },
+      in_json);
+  return columns;
 }
 
-std::string FrameField(const std::optional<xc4000::FramePlace>& frame) {
-  return frame ? std::to_string(frame->frame) : "";
+const ReportColumns<xc4000::Connection>& ConnectionColumns() {
+  using K = xc4000::Connection;
+  static const ReportColumns<K> columns = [] {
+    ReportColumns<K> c;
+    c.Add("edge", [](const K& k) {
+      return Cell::Word(std::string(1, xc4000::EdgeLetter(k.edge)));
+    });
+    c.Add("decoder_line", [](const K& k) { return Cell(k.line); });
+    c.Include<K>("", PlaceColumns(), [](const K& k) { return &k; });
+    return c;
+  }();
+  return columns;
 }
 
-std::string OffsetField(const std::optional<xc4000::FramePlace>& frame) {
-  return frame ? std::to_string(frame->offset) : "";
-}
-
-std::string EdgeField(xc4000::Edge edge) {
-  return std::string(1, xc4000::EdgeLetter(edge));
-}
-
-std::string ColumnField(const xc4000::Connection& k) {
-  return k.by_column() ? std::to_string(k.index) : "";
-}
-
-std::string RowField(const xc4000::Connection& k) {
-  return k.by_column() ? "" : std::to_string(k.index);
-}
-
-Json ColumnJson(const xc4000::Connection& k) {
-  return k.by_column() ? Json(k.index) : Json(nullptr);
-}
-
-Json RowJson(const xc4000::Connection& k) {
-  return k.by_column() ? Json(nullptr) : Json(k.index);
+const ReportColumns<ShownBit>& BitColumns() {
+  static const ReportColumns<ShownBit> columns = [] {
+    ReportColumns<ShownBit> c;
+    c.Add("position", [](const ShownBit& b) { return Cell(b.position); });
+    c.Add("byte", [](const ShownBit& b) { return Cell(b.position / 8); });
+    c.Add("bit", [](const ShownBit& b) { return Cell(b.position % 8); });
+    c.Add("frame", [](const ShownBit& b) {
+      return b.frame ? Cell(b.frame->frame) : Cell();
+    });
+    c.Add("offset", [](const ShownBit& b) {
+      return b.frame ? Cell(b.frame->offset) : Cell();
+    });
+    c.Add("place", [](const ShownBit& b) {
+      return Cell::Word(
+          PlaceOfBit(b.binary, b.rbt_line, b.rbt_column, PlaceAs::kField));
+    });
+    c.Add("value", [](const ShownBit& b) { return Cell(b.value); });
+    return c;
+  }();
+  return columns;
 }
 
 void JsonHead(JsonWriter& json,

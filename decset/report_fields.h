@@ -2,16 +2,19 @@
 #define DECSET_REPORT_FIELDS_H_
 
 // The fields that several reports write alike: names and file names in
-// JSON, where a bit stands in its file, a bit's frame and offset, and the
-// columns of a connection (its edge, decoder line, column or row).
+// JSON, where a bit stands in its file, and the columns of a connection
+// (its signal, driver, edge, decoder line, column or row, and its bits)
+// that show, lines, diff and table write in CSV and JSON alike.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "decset/json_writer.h"
+#include "decset/report_columns.h"
 #include "decset/shown.h"
 #include "xc4000/decoder_bits.h"
 #include "xc4000/device.h"
@@ -38,21 +41,33 @@ Json OrNull(const std::optional<T>& value) {
 enum class PlaceAs { kField, kText };
 std::string PlaceOfBit(bool binary, uint64_t line, uint64_t column, PlaceAs as);
 
-/// A bit of a connection as show's JSON gives it.
-Json BitJson(const ShownBit& bit);
+/// The columns of a record block that show, lines and table write alike:
+/// its signal (as a name of the table) and its driver.
+template <typename Row>
+void AddSignalColumn(ReportColumns<Row>& columns,
+                     std::function<const formats::EbpEntry*(const Row&)> of) {
+  columns.Add("signal",
+              [of](const Row& row) { return Cell::Name(of(row)->signal); });
+}
+template <typename Row>
+void AddDriverColumn(ReportColumns<Row>& columns,
+                     std::function<const formats::EbpEntry*(const Row&)> of) {
+  columns.Add("driver", [of](const Row& row) {
+    return Cell::Word(xc4000::DriverName(of(row)->driver));
+  });
+}
 
-/// The frame and the offset of a bit for a CSV field: empty outside the
-/// frames.
-std::string FrameField(const std::optional<xc4000::FramePlace>& frame);
-std::string OffsetField(const std::optional<xc4000::FramePlace>& frame);
+/// Where a connection stands, as show, lines and table write it: its
+/// column or its row, the other one none. |in_json| says whether JSON
+/// gives the other one as null or leaves it out.
+ReportColumns<xc4000::Connection> PlaceColumns(
+    InJson in_json = InJson::kAlways);
+/// The edge's letter, the decoder line, then the column or the row.
+const ReportColumns<xc4000::Connection>& ConnectionColumns();
 
-/// The columns of a connection, as show and lines write them: the edge's
-/// letter, and its column or its row, the other one empty (null in JSON).
-std::string EdgeField(xc4000::Edge edge);
-std::string ColumnField(const xc4000::Connection& k);
-std::string RowField(const xc4000::Connection& k);
-Json ColumnJson(const xc4000::Connection& k);
-Json RowJson(const xc4000::Connection& k);
+/// A bit of a connection in a bitstream as show writes it: its position,
+/// byte and bit, frame and offset, its place in the file and its value.
+const ReportColumns<ShownBit>& BitColumns();
 
 /// The opening of a report's document: its files, the device, and the
 /// list of its items, left open for them.

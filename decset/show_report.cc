@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "decset/csv_table.h"
 #include "decset/report.h"
@@ -32,57 +31,29 @@ std::string BitText(const ShownBit& bit) {
          ") = " + std::to_string(bit.value);
 }
 
-// show's CSV: a record block a row, its two bits' columns alike.
-CsvTable<ShownConnection> ShowColumns() {
+// show's columns, in CSV a record block a row, in JSON an object each:
+// the connection is none for a record block that is no decoder bit pair.
+const ReportColumns<ShownConnection>& ShowColumns() {
   using Row = ShownConnection;
-  CsvTable<Row> table;
-  table.Add("signal", [](const Row& c) { return c.entry->signal; });
-  table.Add("label", [](const Row& c) { return c.entry->label; });
-  table.Add("driver",
-            [](const Row& c) { return xc4000::DriverName(c.entry->driver); });
-  // Where the connection stands: empty for a record block that is no
-  // decoder bit pair.
-  auto place = [](std::function<std::string(const xc4000::Connection&)> f) {
-    return [f](const Row& c) {
-      return c.connection ? f(*c.connection) : std::string();
-    };
-  };
-  table.Add("edge", place([](const xc4000::Connection& k) {
-              return EdgeField(k.edge);
-            }));
-  table.Add("decoder_line", place([](const xc4000::Connection& k) {
-              return std::to_string(k.line);
-            }));
-  table.Add("column", place(ColumnField));
-  table.Add("row", place(RowField));
-  for (const auto& [name, which] :
-       {std::pair{"bit0_", &Row::bit0}, std::pair{"bit1_", &Row::bit1}}) {
-    auto bit = [which = which](std::function<std::string(const ShownBit&)> f) {
-      return [which, f](const Row& c) { return f(c.*which); };
-    };
-    const std::string prefix = name;
-    table.Add(prefix + "position", bit([](const ShownBit& b) {
-                return std::to_string(b.position);
-              }));
-    table.Add(prefix + "byte", bit([](const ShownBit& b) {
-                return std::to_string(b.position / 8);
-              }));
-    table.Add(prefix + "bit", bit([](const ShownBit& b) {
-                return std::to_string(b.position % 8);
-              }));
-    table.Add(prefix + "frame",
-              bit([](const ShownBit& b) { return FrameField(b.frame); }));
-    table.Add(prefix + "offset",
-              bit([](const ShownBit& b) { return OffsetField(b.frame); }));
-    table.Add(prefix + "place", bit([](const ShownBit& b) {
-                return PlaceOfBit(b.binary, b.rbt_line, b.rbt_column,
-                                  PlaceAs::kField);
-              }));
-    table.Add(prefix + "value",
-              bit([](const ShownBit& b) { return std::to_string(b.value); }));
-  }
-  table.Add("setting", SettingOf);
-  return table;
+  static const ReportColumns<Row> columns = [] {
+    ReportColumns<Row> c;
+    auto entry = [](const Row& row) { return row.entry; };
+    AddSignalColumn<Row>(c, entry);
+    c.Add("label", [](const Row& row) {
+      return row.entry->label.empty() ? Cell() : Cell::Name(row.entry->label);
+    });
+    AddDriverColumn<Row>(c, entry);
+    c.Include<xc4000::Connection>("", ConnectionColumns(), [](const Row& row) {
+      return row.connection ? &*row.connection : nullptr;
+    });
+    c.Group<ShownBit>("bit0", "bit0_", BitColumns(),
+                      [](const Row& row) { return &row.bit0; });
+    c.Group<ShownBit>("bit1", "bit1_", BitColumns(),
+                      [](const Row& row) { return &row.bit1; });
+    c.Add("setting", [](const Row& row) { return Cell::Word(SettingOf(row)); });
+    return c;
+  }();
+  return columns;
 }
 
 }  // namespace
@@ -94,34 +65,13 @@ void WriteShow(const std::string& ebp, const std::string& rbt,
   if (format == Format::kJson) {
     JsonWriter json(out);
     JsonHead(json, {{"ebp", ebp}, {"bitstream", rbt}}, layout, "connections");
-    for (const ShownConnection& c : shown) {
-      Json item;
-      item["signal"] = JsonName(c.entry->signal);
-      item["label"] =
-          c.entry->label.empty() ? Json(nullptr) : JsonName(c.entry->label);
-      item["driver"] = xc4000::DriverName(c.entry->driver);
-      if (c.connection) {
-        item["edge"] = EdgeField(c.connection->edge);
-        item["decoder_line"] = c.connection->line;
-        item["column"] = ColumnJson(*c.connection);
-        item["row"] = RowJson(*c.connection);
-      } else {
-        item["edge"] = nullptr;
-        item["decoder_line"] = nullptr;
-        item["column"] = nullptr;
-        item["row"] = nullptr;
-      }
-      item["bit0"] = BitJson(c.bit0);
-      item["bit1"] = BitJson(c.bit1);
-      item["setting"] = SettingOf(c);
-      json.Value(item);
-    }
+    for (const ShownConnection& c : shown) json.Value(ShowColumns().Json(c));
     json.End();
     json.End();
     return;
   }
   if (format == Format::kCsv) {
-    ShowColumns().Write(shown, out);
+    ShowColumns().Csv().Write(shown, out);
     return;
   }
   // A table: every column as wide as its widest field.
