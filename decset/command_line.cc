@@ -40,6 +40,7 @@ enum Option : unsigned {
   kName = 1 << 10,
   kSettings = 1 << 11,
   kSignal = 1 << 12,
+  kNoFileNames = 1 << 13,
 };
 
 // The format names that --input-format (no C array) and --to take.
@@ -97,6 +98,10 @@ const std::vector<OptionEntry>& Options() {
        true, true},
       {kSignal, "signal", 0, "NAME",
        "report only the connections of this signal (repeatable)", true},
+      {kNoFileNames, "no-file-names", 0, nullptr,
+       "leave the table's and the bitstream's names out of a settings "
+       "file's heading (for git's textconv, whose copies have names of "
+       "their own)"},
       {kHelpOption, "help", 0, nullptr, "this text"},
       {kVersion, "version", 0, nullptr, "the version"},
   };
@@ -272,9 +277,15 @@ int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  const ShowOptions options{Operand(p, 0), Operand(p, 1),
-                            FormatOf(p, kReportsAndSettings), InputOf(p),
-                            p.list(kSignal)};
+  ShowOptions options{Operand(p, 0), Operand(p, 1),
+                      FormatOf(p, kReportsAndSettings), InputOf(p),
+                      p.list(kSignal)};
+  if (p.given & kNoFileNames) {
+    if (options.format != Format::kSettings) {
+      Usage("--no-file-names is for --format settings");
+    }
+    options.file_names = false;
+  }
   return NamingTables(options.ebp, {options.rbt},
                       [&] { return Show(options, out, err); });
 }
@@ -391,6 +402,7 @@ const std::vector<Command>& Commands() {
        2,
        {{kFormat, "[--format text|csv|json|settings]"},
         {kSignal, "[--signal NAME]..."},
+        {kNoFileNames, nullptr},
         kInputFormatTaken,
         kBitOrderTaken},
        RunShow,

@@ -24,12 +24,14 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
   for (const ShownConnection& c : shown) {
     lines.push_back({c.entry, c.connection.has_value(), c.pair()});
   }
-  WriteSettingsFile(options.ebp,
-                    {"decoder settings, as decset set --settings takes them",
-                     "table      " + SettingsHeadingName(options.ebp),
-                     "bitstream  " + SettingsHeadingName(options.rbt),
-                     std::string("device     ") + t.layout->name},
-                    lines, out);
+  std::vector<std::string> heading = {
+      "decoder settings, as decset set --settings takes them"};
+  if (options.file_names) {
+    heading.push_back("table      " + SettingsHeadingName(options.ebp));
+    heading.push_back("bitstream  " + SettingsHeadingName(options.rbt));
+  }
+  heading.push_back(std::string("device     ") + t.layout->name);
+  WriteSettingsFile(options.ebp, heading, lines, out);
   return 0;
 }
 
