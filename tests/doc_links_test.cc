@@ -223,9 +223,8 @@ TEST_P(DocLinksTest, LinksAndAnchorsResolve) {
     if (hash == std::string::npos) continue;
     const std::vector<std::string> anchors =
         testing_support::Anchors(FileLines(path));
-    EXPECT_NE(
-        std::find(anchors.begin(), anchors.end(), target.substr(hash + 1)),
-        anchors.end())
+    EXPECT_TRUE(std::find(anchors.begin(), anchors.end(),
+                          target.substr(hash + 1)) != anchors.end())
         << where << ": " << target << ": no such heading";
   }
 }

@@ -1,9 +1,11 @@
 // Every example session of README.md and the guides in docs/, run as a
 // reader would run it: a "$ " line is a command, the lines under it what it
 // prints (standard output and standard error as a terminal shows them).
-// Each document's sessions run in order in a scratch folder that holds a
-// copy of examples/, with the built programs first on the PATH, so a
-// session may use what an earlier one of its document made. Only dates,
+// A last line that a program leaves without its newline is shown as a
+// line. Each document's sessions run in order in a scratch folder that
+// holds a copy of examples/ and talven.inc, with the built programs first
+// on the PATH, so a session may use what an earlier one of its document
+// made. A fenced block of sessions is marked "console". Only dates,
 // times and the build's own paths are masked; any other change of what a
 // program prints, or an option taken away, fails here.
 
@@ -56,12 +58,16 @@ std::vector<std::string> RunSessions(
   const fs::path home = scratch.Path("home");
   fs::create_directories(home);
   fs::create_directories(work);
+  // The example files and the NASM include file, as the documentation
+  // folder holds them.
   for (const auto& entry :
        fs::directory_iterator(fs::path(PROJECT_DIR) / "examples")) {
     if (entry.is_regular_file()) {
       fs::copy_file(entry.path(), work / entry.path().filename());
     }
   }
+  fs::copy_file(fs::path(PROJECT_DIR) / "asm" / "talven.inc",
+                work / "talven.inc");
   std::string path;
   for (const char* program : {TALVEN_EXE, QUENDAR_EXE, DECSET_EXE}) {
     path += fs::path(program).parent_path().string() + ":";
@@ -90,6 +96,9 @@ std::vector<std::string> RunSessions(
     start = end + sizeof kEnd - 1;
   }
   if (start < printed.size()) outputs.push_back(printed.substr(start));
+  for (std::string& output : outputs) {
+    if (!output.empty() && output.back() != '\n') output += '\n';
+  }
   return outputs;
 }
 
