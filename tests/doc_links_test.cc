@@ -265,17 +265,12 @@ TEST_P(DocLinksTest, CommandsAndOptionsExist) {
   }
 }
 
-std::string DocumentName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocLinksTest,
-    ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)), DocumentName);
+    ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)),
+    [](const auto& info) {
+      return testing_support::DocumentTestName(info.param);
+    });
 
 // The checks themselves, on lines of a known fault.
 TEST(DocCheckTest, FindsATableRowOfAStrayCell) {

@@ -130,17 +130,12 @@ TEST_P(DocSessionsTest, PrintWhatTheyShow) {
   }
 }
 
-std::string DocumentName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocSessionsTest,
-    ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)), DocumentName);
+    ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)),
+    [](const auto& info) {
+      return testing_support::DocumentTestName(info.param);
+    });
 
 // What the session reader takes for a session, and what it leaves alone.
 TEST(DocSessionReaderTest, TakesCommandsAndTheirOutputs) {

@@ -28,6 +28,16 @@ inline std::vector<std::filesystem::path> Documents(
   return documents;
 }
 
+/// A document's name as a test's name: "settings_files" of
+/// docs/settings_files.md.
+inline std::string DocumentTestName(const std::filesystem::path& document) {
+  std::string name = document.stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
 inline std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
