@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -271,6 +272,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return testing_support::DocumentTestName(info.param);
     });
+
+// Every guide is one the README leads to and the packages install.
+TEST(DocGuidesTest, ReadmeLinksAndBuildInstallsEach) {
+  std::set<std::string> linked;
+  for (const auto& link :
+       testing_support::Links(FileLines(fs::path(PROJECT_DIR) / "README.md"))) {
+    linked.insert(link.target.substr(0, link.target.find('#')));
+  }
+  std::ifstream cmake(fs::path(PROJECT_DIR) / "CMakeLists.txt");
+  const std::string build((std::istreambuf_iterator<char>(cmake)),
+                          std::istreambuf_iterator<char>());
+  for (const fs::path& document :
+       testing_support::Documents(fs::path(PROJECT_DIR))) {
+    const std::string name = NameOf(document);
+    if (name == "README.md") continue;
+    EXPECT_TRUE(linked.count(name)) << "README.md has no link to " << name;
+    EXPECT_NE(build.find(name), std::string::npos)
+        << "CMakeLists.txt does not install " << name;
+  }
+}
 
 // The checks themselves, on lines of a known fault.
 TEST(DocCheckTest, FindsATableRowOfAStrayCell) {
