@@ -140,6 +140,77 @@ bool TextReader::ReadLine(std::string* line, size_t limit) {
   return !line->empty();
 }
 
+bool TextReader::ReadTextLine(TextLine* line, size_t limit) {
+  line->text.clear();
+  line->number = text_line_;
+  line->cut = false;
+  line->behind_end = behind_end_;
+  const size_t room = limit > 0 ? limit - 1 : 0;
+  bool read = false;  // a character of the line, or its end
+  for (;;) {
+    if (pos_ == end_ && !Refill()) {
+      eof_ = true;
+      return read;
+    }
+    const unsigned char* start = pos_;
+    const size_t want = room - line->text.size();
+    const unsigned char* stop =
+        static_cast<size_t>(end_ - pos_) < want ? end_ : pos_ + want;
+    while (pos_ != stop && kClasses.line[*pos_] == kPlain) ++pos_;
+    line->text.append(reinterpret_cast<const char*>(start), pos_ - start);
+    read |= pos_ != start;
+    if (pos_ == end_) continue;
+    switch (kClasses.line[*pos_]) {
+      case kNewline:
+        ++pos_;
+        ++text_line_;
+        return true;
+      case kReturn:
+        ReadLineEndAtReturn();
+        return true;
+      case kEnd:
+        if (!behind_end_) {
+          // The data end here; what stands behind is handed out as such.
+          ++pos_;
+          behind_end_ = true;
+          if (read) return true;
+          line->behind_end = true;
+          continue;
+        }
+        if (line->text.size() < room) {
+          line->text.push_back(static_cast<char>(*pos_++));
+          read = true;
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+    line->cut = true;  // the limit came first
+    return true;
+  }
+}
+
+void TextReader::ReadLineEndAtReturn() {
+  uint64_t returns = 0;
+  for (;;) {
+    if (pos_ == end_ && !Refill()) break;
+    const unsigned char c = *pos_;
+    if (c == '\n') {
+      ++pos_;
+      break;
+    }
+    if (c != '\r' && c != ' ' && c != '\t') {
+      // Each return ends a line: the lines between are blank.
+      text_line_ += returns;
+      return;
+    }
+    returns += c == '\r';
+    ++pos_;
+  }
+  ++text_line_;
+}
+
 bool TextReader::ReadToken(std::string* token) {
   for (;;) {
     if (pos_ == end_ && !Refill()) {
@@ -267,6 +338,8 @@ void TextReader::Rewind() {
   copy_ = nullptr;
   eof_ = false;
   stopped_ = false;
+  text_line_ = 1;
+  behind_end_ = false;
   source_->Rewind();
   block_start_ = 0;
   Empty();

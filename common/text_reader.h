@@ -62,6 +62,27 @@ class TextReader {
   /// first. False (and |line| empty) when no character was left.
   bool ReadLine(std::string* line, size_t limit = kLineLimit);
 
+  /// A line of a text that ReadTextLine() reads.
+  struct TextLine {
+    std::string text;         ///< without its line end
+    uint64_t number = 0;      ///< from 1
+    bool cut = false;         ///< the limit came first: the line goes on
+    bool behind_end = false;  ///< it stands behind the Ctrl-Z, the data's end
+  };
+  /// The next line of a text that any editor may have written, whose lines
+  /// end at a line feed, a carriage return and a line feed, or a carriage
+  /// return alone (as old Mac text has it): a carriage return ends a line
+  /// where the next character that is no carriage return or blank is no
+  /// line feed, and each return before that character ends one more (so
+  /// CR LF and CR CR LF are one line end, CR CR two). The blanks between a
+  /// return and the line behind it are part of no line. Up to limit - 1
+  /// characters of the line; the rest comes with the next read. The data
+  /// end at a Ctrl-Z; the text behind it comes too, each of its lines
+  /// marked (a Ctrl-Z there is a character like any other), so that a
+  /// reader can refuse what stands there rather than lose it. False past
+  /// the file's end. Not for a reader that also reads in other ways.
+  bool ReadTextLine(TextLine* line, size_t limit);
+
   /// fscanf "%s": skips whitespace, reads one token of any length and leaves
   /// the character behind it unread. False, with |token| unchanged, when no
   /// token is left. A token that runs up to the very end sets the condition.
@@ -176,6 +197,9 @@ class TextReader {
   void FindCtrlZ();
   // A Ctrl-Z was met: nothing is read any more until a rewind.
   void Stop();
+  // ReadTextLine() at the carriage return that ended a line's text: it is
+  // read with the returns and blanks behind it that belong to its line end.
+  void ReadLineEndAtReturn();
   // The buffer holds no block: pos_ and end_ at its start, before the
   // sentinel.
   void Empty();
@@ -192,6 +216,8 @@ class TextReader {
   bool eof_ = false;
   bool stopped_ = false;  // a Ctrl-Z was met: nothing more until a rewind
   bool count_places_ = false;
+  uint64_t text_line_ = 1;   // ReadTextLine(): the number of the next line
+  bool behind_end_ = false;  // ReadTextLine(): a Ctrl-Z was read
   PlaceCounter places_;
   CopySink* copy_ = nullptr;  // gets each block before the next replaces it
 };

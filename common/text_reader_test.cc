@@ -108,6 +108,68 @@ TEST(TextReaderTest, LineReadTakesAtMost249Characters) {
 }
 
 // offset() tells where each character read stood, carriage returns and
+
+// The lines of a text that any editor wrote, each as "NUMBER:text", with
+// "|cut" where the limit came first and "|behind" behind the Ctrl-Z.
+std::vector<std::string> TextLines(std::string_view text, size_t limit,
+                                   size_t block) {
+  auto reader = TextReader::FromString(text, block);
+  std::vector<std::string> got;
+  TextReader::TextLine line;
+  while (reader->ReadTextLine(&line, limit)) {
+    got.push_back(std::to_string(line.number) + ":" + line.text +
+                  (line.cut ? "|cut" : "") +
+                  (line.behind_end ? "|behind" : ""));
+  }
+  EXPECT_TRUE(reader->eof());
+  return got;
+}
+
+TEST(TextReaderTest, TextLinesEndAtLineFeedsReturnsAndBoth) {
+  using V = std::vector<std::string>;
+  const struct {
+    std::string text;
+    V lines;
+  } cases[] = {
+      {"", {}},
+      {"a\nb\n", {"1:a", "2:b"}},
+      {"a\r\nb\r\n", {"1:a", "2:b"}},
+      {"a\rb\r", {"1:a", "2:b"}},
+      {"a\rb", {"1:a", "2:b"}},
+      {"a\n\nb", {"1:a", "2:", "3:b"}},
+      {"\rb", {"1:", "2:b"}},
+      // Returns before a line feed are one line end with it, as are the
+      // blanks among them; each return before more text ends a line.
+      {"a\r\r\nb", {"1:a", "2:b"}},
+      {"a \r \t\r\nb", {"1:a ", "2:b"}},
+      {"a\r\rb", {"1:a", "3:b"}},
+      {"a\r  b c\n", {"1:a", "2:b c"}},
+      {"a  b\r\n", {"1:a  b"}},
+      // A Ctrl-Z ends the data; the text behind it is marked.
+      {"a\n\x1a"
+       "b\rc\x1a\n",
+       {"1:a", "2:b|behind", "3:c\x1a|behind"}},
+      {"a\x1a"
+       "b\n",
+       {"1:a", "1:b|behind"}},
+      {"a\r\x1a\r\n", {"1:a", "2:|behind"}},
+      {"a\x1a", {"1:a"}},
+      {std::string("a\0b\n", 4), {std::string("1:a\0b", 5)}},
+      // Up to |limit| - 1 characters a read.
+      {"abcdef\ngh\n", {"1:abcd|cut", "1:ef", "2:gh"}},
+      {"abcd\n", {"1:abcd"}},
+      {"ab\x1a"
+       "cdefg",
+       {"1:ab", "1:cdef|cut|behind", "1:g|behind"}},
+  };
+  for (const auto& c : cases) {
+    // However the blocks fall.
+    for (size_t block : {0, 1, 2, 3}) {
+      EXPECT_EQ(TextLines(c.text, 5, block), c.lines)
+          << c.text << ", blocks of " << block;
+    }
+  }
+}
 // block ends included.
 TEST(TextReaderTest, OffsetsOfTheCharactersRead) {
   const std::string text = "ab\r\ncd\r\r\nef";

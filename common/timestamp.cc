@@ -1,22 +1,37 @@
 #include "common/timestamp.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "common/format.h"
 
 namespace common {
 
-std::tm ReproducibleClock::Now() {
-  // Digits alone, as the convention has it; anything else is no date.
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch != nullptr && *epoch != '\0') {
-    std::time_t seconds = 0;
-    bool digits = true;
-    for (const char* c = epoch; *c != '\0' && digits; ++c) {
-      digits = *c >= '0' && *c <= '9' && seconds < (std::time_t{1} << 40);
-      seconds = seconds * 10 + (*c - '0');
+std::optional<int64_t> EpochSeconds(const char* text, int64_t latest) {
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  int64_t seconds = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    const int digit = *c - '0';
+    if (seconds > latest / 10 ||
+        (seconds == latest / 10 && digit > latest % 10)) {
+      return std::nullopt;
     }
-    if (digits) return UtcTime(seconds);
+    seconds = seconds * 10 + digit;
+  }
+  return seconds;
+}
+
+std::tm ReproducibleClock::Now() {
+  // Digits alone, as the convention has it; anything else is no date, and
+  // so is a count past what time_t holds (2038 where it has 32 bits) or
+  // past 2^40 seconds (the year 36812), whose year a tm still holds.
+  const int64_t latest = std::min<int64_t>(
+      std::numeric_limits<std::time_t>::max(), int64_t{1} << 40);
+  if (const auto seconds =
+          EpochSeconds(std::getenv("SOURCE_DATE_EPOCH"), latest)) {
+    return UtcTime(static_cast<std::time_t>(*seconds));
   }
   return SystemClock().Now();
 }

@@ -1,7 +1,9 @@
 #ifndef COMMON_TIMESTAMP_H_
 #define COMMON_TIMESTAMP_H_
 
+#include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace common {
@@ -28,6 +30,11 @@ class ReproducibleClock : public Clock {
  public:
   std::tm Now() override;
 };
+
+/// The count of seconds that |text| gives as SOURCE_DATE_EPOCH does, where
+/// it is digits alone and at most |latest|; nullopt otherwise. The clock
+/// asks for no more than its time_t holds, of 32 or 64 bits.
+std::optional<int64_t> EpochSeconds(const char* text, int64_t latest);
 
 /// |seconds| since 1970, in UTC.
 std::tm UtcTime(std::time_t seconds);

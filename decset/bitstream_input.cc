@@ -26,7 +26,7 @@ const char* NoFormatText(formats::NoFormat none) {
     case formats::NoFormat::kEmpty:
       return "empty file";
     case formats::NoFormat::kUtf16:
-      return "UTF-16 text: save it as ASCII or UTF-8";
+      return formats::kUtf16Text;
     case formats::NoFormat::kOther:
       break;
   }

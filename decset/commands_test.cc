@@ -834,6 +834,13 @@ TEST_F(DecsetTest, TableRefusesWhatItCannotWrite) {
   far.bit0.byteoffseth = far.bit1.byteoffseth = 0x2e;
   dir_.Write("far.ebp", Ebp("XC4003", Block("FAR", far)));
   dir_.Write("empty.ebp", Ebp("XC4003", ""));
+  // Names longer than the 509 bytes of string that C89 compilers take
+  // (4096 is past what C99 compilers take too).
+  const xc4000::RecordBits bits =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 1);
+  dir_.Write("long.ebp", Ebp("XC4003", Block("S", bits) +
+                                           Block(std::string(510, 'L'), bits)));
+  dir_.Write("longer.ebp", Ebp("XC4003", Block(std::string(4096, 'L'), bits)));
   const std::string usage =
       "Usage: decset table FILE.ebp -o OUT [--to c|json|csv]\n";
   ExpectRefused({
@@ -860,6 +867,12 @@ TEST_F(DecsetTest, TableRefusesWhatItCannotWrite) {
       {{"table", "empty.ebp", "-o", "t.h"},
        "decset: empty.ebp: no record block: a C header needs a connection at "
        "least\n"},
+      {{"table", "long.ebp", "-o", "t.h"},
+       "long.ebp:5: a signal name of 510 bytes: a C header holds at most 509, "
+       "the longest string every C89 compiler takes\n"},
+      {{"table", "longer.ebp", "-o", "-", "--to", "c"},
+       "longer.ebp:3: a signal name of 4096 bytes: a C header holds at most "
+       "509, the longest string every C89 compiler takes\n"},
       {{"table", "x.ebp", "-o", "x.ebp", "--to", "c"},
        "decset: x.ebp: the output is one of the input files\n"},
   });
@@ -873,13 +886,8 @@ TEST_F(DecsetTest, TableRefusesWhatItCannotWrite) {
   ASSERT_EQ(Run({"table", "empty.ebp", "-o", "-", "--to", "csv"}), 0);
   EXPECT_EQ(out_.substr(0, 18), "signal,identifier,");
   EXPECT_EQ(out_.find('\n'), out_.size() - 1);
-  // The header's guard is the output's name, the table's on standard
-  // output.
-  ASSERT_EQ(Run({"table", "x.ebp", "-o", "Board-3.h"}), 0) << err_;
-  EXPECT_NE(dir_.Read("Board-3.h").find("#ifndef DECSET_TABLE_BOARD_3_H\n"),
-            std::string::npos);
-  ASSERT_EQ(Run({"table", "x.ebp", "-o", "-", "--to", "c"}), 0) << err_;
-  EXPECT_NE(out_.find("#ifndef DECSET_TABLE_X_EBP\n"), std::string::npos);
+  // A long name is a name for scripts all the same.
+  ASSERT_EQ(Run({"table", "longer.ebp", "-o", "-", "--to", "json"}), 0);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class DecsetTest : public ::testing::Test {
       bool file = false;
       for (const char* extension :
            {".rbt", ".ebp", ".bit", ".bin", ".mcs", ".exo", ".tek", ".hex",
-            ".svg", ".c", ".h", ".json", ".settings"}) {
+            ".svg", ".c", ".h", ".json", ".settings", ".out"}) {
         file |= arg.find(extension) != std::string::npos;
       }
       if (!file) continue;

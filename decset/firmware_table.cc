@@ -1,12 +1,14 @@
 #include "decset/firmware_table.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "common/code_page.h"
 #include "common/file_name.h"
+#include "common/format.h"
 #include "decset/csv_table.h"
 #include "decset/json_writer.h"
 #include "decset/problem.h"
@@ -26,25 +28,228 @@ using Json = JsonWriter::Json;
 constexpr xc4000::Driver kIoDrivers[] = {xc4000::Driver::kIo1,
                                          xc4000::Driver::kIo2};
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return text;
-}
-
-// The enumerators of the header's fixed names, from the chip's own words.
+// The header's own names of the drivers, the edges and the named
+// settings. Firmware is written against them, so they are identifiers of
+// the header's own, not made of the words the chip library or the command
+// line use, which may change.
 std::string DriverEnumerator(xc4000::Driver driver) {
-  return std::string("DECSET_") + xc4000::DriverName(driver);
+  switch (driver) {
+    case xc4000::Driver::kIo1:
+      return "DECSET_IO1";
+    case xc4000::Driver::kIo2:
+      return "DECSET_IO2";
+    case xc4000::Driver::kLog:
+      return "DECSET_LOG";
+  }
+  return "";
 }
 std::string EdgeEnumerator(xc4000::Edge edge) {
-  return "DECSET_" + Upper(xc4000::EdgeWord(edge));
+  switch (edge) {
+    case xc4000::Edge::kTop:
+      return "DECSET_TOP";
+    case xc4000::Edge::kRight:
+      return "DECSET_RIGHT";
+    case xc4000::Edge::kBottom:
+      return "DECSET_BOTTOM";
+    case xc4000::Edge::kLeft:
+      return "DECSET_LEFT";
+  }
+  return "";
+}
+// "DECSET_IO1_DONTCARE": the macro of a named pair of an I/O driver.
+std::string PairMacro(xc4000::Driver driver, xc4000::Setting setting) {
+  const char* name = "";
+  switch (setting) {
+    case xc4000::Setting::kTrue:
+      name = "TRUE";
+      break;
+    case xc4000::Setting::kComplement:
+      name = "COMPLEMENT";
+      break;
+    case xc4000::Setting::kDontCare:
+      name = "DONTCARE";
+      break;
+    case xc4000::Setting::kUndefined:
+    case xc4000::Setting::kLogBits:
+      break;  // no pair of its own
+  }
+  return DriverEnumerator(driver) + "_" + name;
 }
 
-// "DECSET_IO1_DONTCARE": the macro of a named pair.
-std::string PairMacro(xc4000::Driver driver, xc4000::Setting setting) {
-  return DriverEnumerator(driver) + "_" + Upper(SettingWord(setting));
+// The include guard: the device and a hash of the connections (FNV-1a of
+// 64 bits over each one's signal, driver and bit positions), so that the
+// headers of two tables never share one, whatever their files are named,
+// while one table's header is guarded wherever it lies.
+std::string IncludeGuard(const FirmwareTable& table) {
+  std::string described;
+  for (const TableConnection& c : table.connections) {
+    described += c.entry->signal + '\0' + xc4000::DriverName(c.entry->driver) +
+                 ' ' + std::to_string(c.entry->bit0.position()) + ' ' +
+                 std::to_string(c.entry->bit1.position()) + '\n';
+  }
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : described) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  }
+  return common::Format("DECSET_%s_%08X%08X", table.device->name,
+                        static_cast<unsigned>(hash >> 32),
+                        static_cast<unsigned>(hash & 0xffffffffu));
 }
+
+// "a, b, c".
+std::string Joined(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) {
+    list += (list.empty() ? "" : ", ") + name;
+  }
+  return list;
+}
+
+// |text| with each slot "@NAME@" in it replaced by what |slots| gives the
+// NAME, in one pass: what a slot is filled with is not read for slots.
+std::string Filled(const char* text,
+                   const std::map<std::string, std::string>& slots) {
+  std::string filled;
+  for (const char* at = text; *at != '\0';) {
+    const char* slot = std::strchr(at, '@');
+    if (slot == nullptr) {
+      filled += at;
+      break;
+    }
+    const char* end = std::strchr(slot + 1, '@');
+    const auto value =
+        end ? slots.find(std::string(slot + 1, end)) : slots.end();
+    if (value == slots.end()) {
+      throw std::logic_error(std::string("a template slot without a value: ") +
+                             slot);
+    }
+    filled.append(at, slot);
+    filled += value->second;
+    at = end + 1;
+  }
+  return filled;
+}
+
+// The C header: its slots are filled by CHeader().
+const char kCHeaderText[] =
+    R"(/* The fast decoder connections of an .ebp table, for firmware in C
+ * that sets them in an image of the bitstream. Written by decset
+ * table: C89 and every later C, and C++ from C++98 on, take it; it
+ * needs no other header.
+ *
+ * Table:  @TABLE@
+ * Device: @DEVICE@, whose bitstream is @BITS@ bits long
+ * Image:  the binary image that "decset convert --to bin" writes,
+ *         @BYTES@ bytes: the bitstream from its first dummy bit on (the 40
+ *         bits of its header first), the first bit of each byte in
+ *         its most significant bit. A byte's index counts from the
+ *         image's first byte.
+ *
+ * An image whose bytes are bit-swapped, the first bit of each in its
+ * least significant bit as PROM files hold the stream ("decset
+ * convert --to bin --bit-order lsb"), has the bits in the same bytes
+ * under other masks: define DECSET_BIT_SWAPPED before including this
+ * file.
+ */
+#ifndef @GUARD@
+#define @GUARD@
+
+/* One program holds one table: the header of another table (of another
+   device, or other connections) included before this one is an error. */
+#ifdef DECSET_DEVICE
+#error "a header of another decset table is included before this one"
+#endif
+
+/* decset_set() is inline where the compiler has a word for it; define
+   DECSET_INLINE before including this file to name another. */
+#ifndef DECSET_INLINE
+#if defined(__cplusplus) || \
+    (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define DECSET_INLINE inline
+#elif defined(__GNUC__)
+#define DECSET_INLINE __inline__
+#elif defined(_MSC_VER)
+#define DECSET_INLINE __inline
+#else
+#define DECSET_INLINE
+#endif
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define DECSET_DEVICE "@DEVICE@"
+#define DECSET_IMAGE_BITS @BITS@
+#define DECSET_IMAGE_BYTES @BYTES@
+
+/* A bit's mask in its byte: the first in an image of the stream as it
+   stands, the second in a bit-swapped one. */
+#ifdef DECSET_BIT_SWAPPED
+#define DECSET_MASK(msb_first, bit_swapped) (bit_swapped)
+#else
+#define DECSET_MASK(msb_first, bit_swapped) (msb_first)
+#endif
+
+/* The drivers, and the edges (@EDGE_LETTERS@). */
+enum decset_driver { @DRIVERS@ };
+enum decset_edge { @EDGES@ };
+
+/* A setting as its two bits, bit1 << 1 | bit0; the named settings of
+   the I/O drivers. A LOG driver's four pairs have no names. */
+#define DECSET_PAIR(bit1, bit0) (((bit1) << 1) | (bit0))
+@PAIRS@
+/* The connections, in the table's order. */
+enum decset_signal {
+@SIGNALS@  DECSET_CONNECTIONS
+};
+
+/* One of a connection's two bits: its byte in the image, its mask in
+   the byte. */
+struct decset_bit {
+  unsigned short byte;
+  unsigned char mask;
+};
+
+struct decset_connection {
+  const char *signal;         /* as the table names it */
+  unsigned char driver;       /* enum decset_driver */
+  unsigned char edge;         /* enum decset_edge */
+  unsigned char decoder_line; /* 1 to 4 */
+  unsigned char column;       /* from 1 on the top and bottom edges, else 0 */
+  unsigned char row;          /* from 1 on the right and left edges, else 0 */
+  struct decset_bit bit0;
+  struct decset_bit bit1;
+};
+
+static const struct decset_connection decset_connections[DECSET_CONNECTIONS] = {
+@CONNECTIONS@};
+
+/* Sets connection |which| in |image| to |pair|, such as
+   DECSET_IO1_COMPLEMENT or DECSET_PAIR(0, 1): its bit0 to the pair's
+   bit 0, its bit1 to the pair's bit 1 (0xffu ^ mask: the byte's other
+   bits). */
+static DECSET_INLINE void decset_set(unsigned char *image,
+                                     enum decset_signal which, unsigned pair) {
+  const struct decset_connection *c = &decset_connections[which];
+  if (pair & 1u) {
+    image[c->bit0.byte] |= c->bit0.mask;
+  } else {
+    image[c->bit0.byte] &= 0xffu ^ c->bit0.mask;
+  }
+  if (pair & 2u) {
+    image[c->bit1.byte] |= c->bit1.mask;
+  } else {
+    image[c->bit1.byte] &= 0xffu ^ c->bit1.mask;
+  }
+}
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* @GUARD@ */
+)";
 
 std::string Hex2(unsigned value) {
   static const char kDigits[] = "0123456789abcdef";
@@ -218,86 +423,41 @@ std::string CStringLiteral(const std::string& bytes) {
   return text + "\"";
 }
 
-std::string CHeader(const FirmwareTable& table, const std::string& header) {
+namespace {
+
+// A table C can hold: a connection at least, and names no longer than the
+// longest string every C compiler takes.
+void RequireCHeader(const FirmwareTable& table) {
+  // C has no array of no elements.
+  if (table.connections.empty()) {
+    throw Problem(Place{table.ebp},
+                  "no record block: a C header needs a connection at least");
+  }
+  for (const TableConnection& c : table.connections) {
+    const size_t length = c.entry->signal.size();
+    if (length > kCLongestString) {
+      throw Problem(Place{table.ebp, c.entry->bit0.line},
+                    "a signal name of " + std::to_string(length) +
+                        " bytes: a C header holds at most " +
+                        std::to_string(kCLongestString) +
+                        ", the longest string every C89 compiler takes");
+    }
+  }
+}
+
+}  // namespace
+
+std::string CHeader(const FirmwareTable& table) {
+  RequireCHeader(table);
   const xc4000::Device& device = *table.device;
-  const std::string bits = std::to_string(device.total());
-  const std::string bytes = std::to_string((device.total() + 7) / 8);
-  const std::string guard =
-      "DECSET_TABLE_" +
-      Upper(formats::CName(std::string(common::FileNameOf(header))));
-  std::string text;
-  text +=
-      "/* The fast decoder connections of an .ebp table, for firmware in C\n"
-      " * that sets them in an image of the bitstream. Written by decset\n"
-      " * table: C99, needing nothing beyond <stdint.h>; C++ takes it too.\n"
-      " *\n"
-      " * Table:  " +
-      (table.ebp == "-"
-           ? std::string("standard input")
-           : CStringLiteral(std::string(common::FileNameOf(table.ebp)))) +
-      "\n * Device: " + device.name + ", whose bitstream is " + bits +
-      " bits long\n"
-      " * Image:  the binary image that \"decset convert --to bin\" writes,\n"
-      " *         " +
-      bytes +
-      " bytes: the bitstream from its first dummy bit on (the 40\n"
-      " *         bits of its header first), the first bit of each byte in\n"
-      " *         its most significant bit. A byte's index counts from the\n"
-      " *         image's first byte.\n"
-      " *\n"
-      " * An image whose bytes are bit-swapped, the first bit of each in its\n"
-      " * least significant bit as PROM files hold the stream (\"decset\n"
-      " * convert --to bin --bit-order lsb\"), has the bits in the same bytes\n"
-      " * under other masks: define DECSET_BIT_SWAPPED before including this\n"
-      " * file.\n"
-      " */\n"
-      "#ifndef " +
-      guard + "\n#define " + guard +
-      "\n"
-      "\n"
-      "#include <stdint.h>\n"
-      "\n"
-      "#ifdef __cplusplus\n"
-      "extern \"C\" {\n"
-      "#endif\n"
-      "\n"
-      "#define DECSET_DEVICE \"" +
-      device.name + "\"\n#define DECSET_IMAGE_BITS " + bits +
-      "\n#define DECSET_IMAGE_BYTES " + bytes +
-      "\n"
-      "\n"
-      "/* A bit's mask in its byte: the first in an image of the stream as it\n"
-      "   stands, the second in a bit-swapped one. */\n"
-      "#ifdef DECSET_BIT_SWAPPED\n"
-      "#define DECSET_MASK(msb_first, bit_swapped) (bit_swapped)\n"
-      "#else\n"
-      "#define DECSET_MASK(msb_first, bit_swapped) (msb_first)\n"
-      "#endif\n"
-      "\n";
-  std::vector<std::string> drivers, edges;
+  std::vector<std::string> drivers, edges, letters;
   for (const xc4000::Driver driver : xc4000::kDrivers) {
     drivers.push_back(DriverEnumerator(driver));
   }
-  std::string letters;
   for (const xc4000::Edge edge : xc4000::kEdges) {
     edges.push_back(EdgeEnumerator(edge));
-    letters +=
-        std::string(letters.empty() ? "" : ", ") + xc4000::EdgeLetter(edge);
+    letters.push_back(std::string(1, xc4000::EdgeLetter(edge)));
   }
-  auto joined = [](const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-      list += (list.empty() ? "" : ", ") + name;
-    }
-    return list;
-  };
-  text += "/* The drivers, and the edges (" + letters + "). */\n" +
-          "enum decset_driver { " + joined(drivers) + " };\n" +
-          "enum decset_edge { " + joined(edges) + " };\n\n";
-  text +=
-      "/* A setting as its two bits, bit1 << 1 | bit0; the named settings of\n"
-      "   the I/O drivers. A LOG driver's four pairs have no names. */\n"
-      "#define DECSET_PAIR(bit1, bit0) (((bit1) << 1) | (bit0))\n";
   std::vector<std::vector<std::string>> pairs;
   for (const xc4000::Driver driver : kIoDrivers) {
     for (const xc4000::Setting setting : xc4000::kNamedSettings) {
@@ -307,41 +467,11 @@ std::string CHeader(const FirmwareTable& table, const std::string& header) {
                            std::to_string(pair.bit0) + ")"});
     }
   }
-  text += Aligned(pairs, "");
-  text +=
-      "\n/* The connections, in the table's order. */\nenum decset_signal {\n";
-  for (const TableConnection& c : table.connections) {
-    text += "  " + c.identifier + ",\n";
-  }
-  text +=
-      "  DECSET_CONNECTIONS\n"
-      "};\n"
-      "\n"
-      "/* One of a connection's two bits: its byte in the image, its mask in\n"
-      "   the byte. */\n"
-      "struct decset_bit {\n"
-      "  uint16_t byte;\n"
-      "  uint8_t mask;\n"
-      "};\n"
-      "\n"
-      "struct decset_connection {\n"
-      "  const char *signal;   /* as the table names it */\n"
-      "  uint8_t driver;       /* enum decset_driver */\n"
-      "  uint8_t edge;         /* enum decset_edge */\n"
-      "  uint8_t decoder_line; /* 1 to 4 */\n"
-      "  uint8_t column;       /* from 1 on the top and bottom edges, else 0 "
-      "*/\n"
-      "  uint8_t row;          /* from 1 on the right and left edges, else 0 "
-      "*/\n"
-      "  struct decset_bit bit0;\n"
-      "  struct decset_bit bit1;\n"
-      "};\n"
-      "\n"
-      "static const struct decset_connection "
-      "decset_connections[DECSET_CONNECTIONS] = {\n";
+  std::string signals;
   std::vector<std::vector<std::string>> rows = {
       {"/* signal", "driver", "edge", "line", "col", "row", "bit0", "bit1 */"}};
   for (const TableConnection& c : table.connections) {
+    signals += "  " + c.identifier + ",\n";
     rows.push_back({"{" + CStringLiteral(c.entry->signal) + ",",
                     DriverEnumerator(c.entry->driver) + ",",
                     EdgeEnumerator(c.connection.edge) + ",",
@@ -350,36 +480,23 @@ std::string CHeader(const FirmwareTable& table, const std::string& header) {
                     BitInitializer(c.entry->bit0) + ",",
                     BitInitializer(c.entry->bit1) + "},"});
   }
-  text += Aligned(rows, "  ");
-  text +=
-      "};\n"
-      "\n"
-      "/* Sets connection |which| in |image| to |pair|, such as\n"
-      "   DECSET_IO1_COMPLEMENT or DECSET_PAIR(0, 1): its bit0 to the pair's\n"
-      "   bit 0, its bit1 to the pair's bit 1. */\n"
-      "static inline void decset_set(uint8_t *image, enum decset_signal "
-      "which,\n"
-      "                              unsigned pair) {\n"
-      "  const struct decset_connection *c = &decset_connections[which];\n"
-      "  if (pair & 1u) {\n"
-      "    image[c->bit0.byte] |= c->bit0.mask;\n"
-      "  } else {\n"
-      "    image[c->bit0.byte] &= (uint8_t)~c->bit0.mask;\n"
-      "  }\n"
-      "  if (pair & 2u) {\n"
-      "    image[c->bit1.byte] |= c->bit1.mask;\n"
-      "  } else {\n"
-      "    image[c->bit1.byte] &= (uint8_t)~c->bit1.mask;\n"
-      "  }\n"
-      "}\n"
-      "\n"
-      "#ifdef __cplusplus\n"
-      "}\n"
-      "#endif\n"
-      "\n"
-      "#endif /* " +
-      guard + " */\n";
-  return text;
+  return Filled(
+      kCHeaderText,
+      {
+          {"TABLE", table.ebp == "-" ? std::string("standard input")
+                                     : CStringLiteral(std::string(
+                                           common::FileNameOf(table.ebp)))},
+          {"DEVICE", device.name},
+          {"BITS", std::to_string(device.total())},
+          {"BYTES", std::to_string((device.total() + 7) / 8)},
+          {"GUARD", IncludeGuard(table)},
+          {"EDGE_LETTERS", Joined(letters)},
+          {"DRIVERS", Joined(drivers)},
+          {"EDGES", Joined(edges)},
+          {"PAIRS", Aligned(pairs, "")},
+          {"SIGNALS", signals},
+          {"CONNECTIONS", Aligned(rows, "  ")},
+      });
 }
 
 void WriteTableJson(const FirmwareTable& table, std::ostream& out) {

@@ -5,6 +5,7 @@
 // .ebp table with the bytes and masks of its two bits in the binary image,
 // as a C header, JSON or CSV.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -70,9 +71,15 @@ std::vector<std::string> SignalIdentifiers(
 /// (no trigraph).
 std::string CStringLiteral(const std::string& bytes);
 
-/// The C99 header of |table|. Its include guard is made of the base name
-/// of |header| ("boards/decoders.h" gives DECSET_TABLE_DECODERS_H).
-std::string CHeader(const FirmwareTable& table, const std::string& header);
+/// The longest signal name a C header holds: the longest string literal
+/// that every C89 compiler takes (C99 compilers take 4095 bytes).
+constexpr size_t kCLongestString = 509;
+
+/// The C header of |table|, for C89 and every later C and C++. Its include
+/// guard holds the device and a hash of the connections. Throws a Problem
+/// for a table with no record block and, at its line, for a signal name
+/// longer than kCLongestString.
+std::string CHeader(const FirmwareTable& table);
 
 /// The same table for scripts: names read as code page 437 and written as
 /// UTF-8 in JSON, as the table holds them in CSV.

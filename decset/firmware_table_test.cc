@@ -102,7 +102,6 @@ TEST_F(DecsetTest, HeaderHoldsEachConnectionAndTheSettingPairs) {
           " * Table:  \"x.ebp\"\n",
           " * Device: XC4003, whose bitstream is 53976 bits long\n",
           " *         6747 bytes: the bitstream from its first dummy bit",
-          "#ifndef DECSET_TABLE_T_H\n#define DECSET_TABLE_T_H\n",
           "#define DECSET_IMAGE_BITS 53976\n#define DECSET_IMAGE_BYTES 6747\n",
           // The table of the .ebp header, bit1 first.
           "#define DECSET_IO1_TRUE       DECSET_PAIR(0, 0)\n"
@@ -121,10 +120,67 @@ TEST_F(DecsetTest, HeaderHoldsEachConnectionAndTheSettingPairs) {
           "  {\"RAMSEL\", DECSET_LOG, DECSET_TOP, 1,   1,  0,  "
           "{5878, DECSET_MASK(0x02, 0x40)}, {5878, DECSET_MASK(0x04, 0x20)}},\n"
           "};\n",
-          "#endif /* DECSET_TABLE_T_H */\n",
       }) {
     EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
   }
+}
+
+// The include guard of |header|, where a guard stands: empty where none.
+std::string GuardOf(const std::string& header) {
+  const std::string ifndef = "*/\n#ifndef ";
+  const size_t at = header.find(ifndef);
+  if (at == std::string::npos) return "";
+  const size_t from = at + ifndef.size();
+  const std::string guard = header.substr(from, header.find('\n', from) - from);
+  EXPECT_EQ(header.substr(from + guard.size(), guard.size() + 10),
+            "\n#define " + guard + "\n");
+  const std::string endif = "#endif /* " + guard + " */\n";
+  EXPECT_EQ(
+      header.substr(header.size() - std::min(header.size(), endif.size())),
+      endif);
+  return guard;
+}
+
+// The guard is the table's own: the same for one table wherever its
+// header is written, another for a table of other connections or of
+// another device, whatever the files are named; all of it is a name C89
+// compilers tell apart (31 characters).
+TEST_F(DecsetTest, IncludeGuardIsTheTablesOwn) {
+  const std::string table = dir_.Read("x.ebp");
+  auto guard = [this](const std::string& ebp, const std::string& text) {
+    dir_.Write(ebp, text);
+    EXPECT_EQ(Run({"table", ebp, "-o", "-", "--to", "c"}), 0) << err_;
+    return GuardOf(out_);
+  };
+  const std::string x = guard("x.ebp", table);
+  EXPECT_EQ(x.size(), 30u) << x;
+  EXPECT_EQ(x.substr(0, 14), "DECSET_XC4003_") << x;
+  EXPECT_EQ(x.find_first_not_of("0123456789ABCDEF", 14), std::string::npos)
+      << x;
+  ASSERT_EQ(Run({"table", "x.ebp", "-o", "decoders.h"}), 0) << err_;
+  EXPECT_EQ(GuardOf(dir_.Read("decoders.h")), x);
+  EXPECT_EQ(guard("copy.ebp", table), x);
+
+  std::string renamed = table;
+  renamed.replace(renamed.find("RAMSEL"), 6, "RAMSEX");
+  std::string moved = table;  // RAMSEL on line 2, the bits of another pair
+  const std::string ramsel = Block(
+      "RAMSEL", xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 2, 1));
+  moved.replace(moved.find(ramsel), ramsel.size(),
+                Block("RAMSEL", xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0,
+                                                          0, 2, 2)));
+  const std::string x5 =
+      guard("x5.ebp",
+            Ebp("XC4005", Block("IOSEL", xc4000::ComputeRecordBits(
+                                             xc4000::kXC4005, 0, 0, 0, 0, 3))));
+  const std::vector<std::string> others = {guard("decoders.ebp", renamed),
+                                           guard("moved.ebp", moved), x5};
+  for (const std::string& other : others) {
+    EXPECT_NE(other, x);
+    EXPECT_EQ(other.size(), 30u) << other;
+  }
+  EXPECT_NE(others[0], others[1]);
+  EXPECT_EQ(x5.substr(0, 14), "DECSET_XC4005_") << x5;
 }
 
 TEST_F(DecsetTest, JsonAndCsvGiveTheSameTable) {

@@ -29,7 +29,7 @@ using Problem = formats::LocatedError;
 
 /// The line for standard error that reports |problem|.
 inline std::string Message(const Problem& problem) {
-  return Message(problem.place(), problem.what());
+  return Message(problem.place(), problem.text());
 }
 
 /// A fault of a shared reader or writer in decset's words: "FILE: cannot

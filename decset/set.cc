@@ -29,62 +29,162 @@ struct Change {
   Pair pair;
 };
 
-// The changes that the settings files and the command line assign, one
-// set: a signal named twice anywhere is refused. Each assignment is
-// checked against the table as it is read, so that no more are held than
-// the table has signals.
-std::vector<Change> Changes(const SetOptions& options,
-                            const formats::EbpTable& table, std::ostream& err) {
-  std::vector<Change> changes;
-  std::map<std::string, Assignment> named;
-  auto take = [&](const Assignment& assignment) {
-    const std::string& signal = assignment.signal;
-    const auto [earlier, first] = named.emplace(signal, assignment);
-    if (!first) {
-      const Assignment& before = earlier->second;
-      const bool command_line =
-          assignment.place.file.empty() && before.place.file.empty();
-      throw Problem(assignment.place,
-                    "the signal '" + signal + "' is named twice" +
-                        (command_line ? ""
-                                      : ": " + Origin(before) + " and " +
-                                            Origin(assignment)));
-    }
-    bool found = false;
+// The record blocks of each signal, found by name rather than by a pass
+// over the table for each assignment.
+class SignalIndex {
+ public:
+  using Blocks = std::vector<const formats::EbpEntry*>;
+
+  explicit SignalIndex(const formats::EbpTable& table) {
     for (const formats::EbpEntry& entry : table.entries) {
-      if (entry.signal != signal) continue;
-      found = true;
-      DecoderPairOf(options.ebp, table, entry);
-      Pair pair;
-      try {
-        pair = ParseSetting(assignment.setting, entry.driver);
-      } catch (const Problem& problem) {
-        throw Problem(assignment.place, problem.what());
-      }
-      if (xc4000::SettingOf(entry.driver, pair) == Setting::kUndefined) {
-        Warn(err, Place{options.ebp, entry.bit0.line},
-             signal + "=" + assignment.setting + ": the pair " +
-                 PairText(pair) + " is undefined for an " +
-                 xc4000::DriverName(entry.driver) + " driver");
-      }
-      changes.push_back({&entry, pair});
+      blocks_.push_back(&entry);
     }
-    if (!found && assignment.place.file.empty()) {
-      throw UnnamedSignal(options.ebp, signal);
+    // In file order within a signal, as set reports them.
+    std::stable_sort(
+        blocks_.begin(), blocks_.end(),
+        [](const formats::EbpEntry* a, const formats::EbpEntry* b) {
+          return a->signal < b->signal;
+        });
+  }
+
+  // The record blocks of |signal|, in file order.
+  std::pair<Blocks::const_iterator, Blocks::const_iterator> Of(
+      const std::string& signal) const {
+    return std::equal_range(blocks_.begin(), blocks_.end(), signal, BySignal{});
+  }
+
+ private:
+  struct BySignal {
+    bool operator()(const formats::EbpEntry* a, const std::string& b) const {
+      return a->signal < b;
     }
-    if (!found) {
-      throw Problem(assignment.place, "no record block of " +
-                                          HeadingName(options.ebp) +
-                                          " names the signal '" + signal + "'");
+    bool operator()(const std::string& a, const formats::EbpEntry* b) const {
+      return a < b->signal;
     }
   };
+  Blocks blocks_;
+};
+
+// The assignments of set, one set by the bits they address: each bit is
+// set once, or to the same value again (two names, an alias, for one bit
+// pair agree).
+class Assignments {
+ public:
+  Assignments(const SetOptions& options, const formats::EbpTable& table,
+              std::ostream& err)
+      : options_(options), table_(table), index_(table), err_(err) {}
+
+  void Take(const Assignment& assignment);
+  std::vector<Change> changes() && { return std::move(changes_); }
+  bool empty() const { return named_.empty(); }
+
+ private:
+  // Who sets a bit, and to what.
+  struct BitSet {
+    int value;
+    const Assignment* by;
+    const formats::EbpBit* bit;
+  };
+  void SetBit(const Assignment& by, const formats::EbpBit& bit, int value);
+
+  const SetOptions& options_;
+  const formats::EbpTable& table_;
+  const SignalIndex index_;
+  std::ostream& err_;
+  std::map<std::string, Assignment> named_;
+  std::map<uint64_t, BitSet> bits_;  // by position
+  std::vector<Change> changes_;
+};
+
+// ": at FILE:LINE and on the command line", where two assignments clash;
+// nothing where both stand on the command line, where places tell nothing.
+std::string BothPlaces(const Assignment& first, const Assignment& second) {
+  if (first.place.file.empty() && second.place.file.empty()) return "";
+  return ": " + Origin(first) + " and " + Origin(second);
+}
+
+void Assignments::Take(const Assignment& given) {
+  const std::string& signal = given.signal;
+  const auto [earlier, first] = named_.emplace(signal, given);
+  if (!first) {
+    throw Problem(given.place, "the signal '" + signal + "' is named twice" +
+                                   BothPlaces(earlier->second, given));
+  }
+  const Assignment& assignment = earlier->second;
+  const auto [from, to] = index_.Of(signal);
+  if (from == to && assignment.place.file.empty()) {
+    throw UnnamedSignal(options_.ebp, signal);
+  }
+  if (from == to) {
+    throw Problem(assignment.place, "no record block of " +
+                                        HeadingName(options_.ebp) +
+                                        " names the signal '" + signal + "'");
+  }
+  for (auto block = from; block != to; ++block) {
+    const formats::EbpEntry& entry = **block;
+    DecoderPairOf(options_.ebp, table_, entry);
+    Pair pair;
+    try {
+      pair = ParseSetting(assignment.setting, entry.driver);
+    } catch (const Problem& problem) {
+      throw Problem(assignment.place, problem.text());
+    }
+    if (xc4000::SettingOf(entry.driver, pair) == Setting::kUndefined) {
+      Warn(err_, Place{options_.ebp, entry.bit0.line},
+           signal + "=" + assignment.setting + ": the pair " + PairText(pair) +
+               " is undefined for an " + xc4000::DriverName(entry.driver) +
+               " driver");
+    }
+    SetBit(assignment, entry.bit1, pair.bit1);
+    SetBit(assignment, entry.bit0, pair.bit0);
+    changes_.push_back({&entry, pair});
+  }
+}
+
+void Assignments::SetBit(const Assignment& by, const formats::EbpBit& bit,
+                         int value) {
+  const uint64_t position = bit.position();
+  const auto [set, first] = bits_.emplace(position, BitSet{value, &by, &bit});
+  const BitSet& before = set->second;
+  if (first || before.value == value) return;
+  // Two names (an alias) for one bit pair; two connections share no bit.
+  auto given = [](const Assignment& a) { return a.signal + "=" + a.setting; };
+  throw Problem(
+      by.place,
+      "the signals '" + before.by->signal + "' and '" + by.signal +
+          "' address the same bit (position " + std::to_string(position) +
+          ", " + HeadingName(options_.ebp) + " lines " +
+          std::to_string(before.bit->line) + " and " +
+          std::to_string(bit.line) + "), and " + given(*before.by) + " and " +
+          given(by) + " set it to " + std::to_string(before.value) +
+          " and to " + std::to_string(value) + BothPlaces(*before.by, by));
+}
+
+// The changes that the settings files and the command line assign, one
+// set: a signal named twice anywhere, or a bit set to two values, is
+// refused. A settings file without an assignment is refused as set without
+// any is, and only worth a warning beside other assignments.
+std::vector<Change> Changes(const SetOptions& options,
+                            const formats::EbpTable& table, std::ostream& err) {
+  Assignments assignments(options, table, err);
+  auto take = [&](const Assignment& a) { assignments.Take(a); };
+  std::vector<std::string> empty;
   for (const std::string& file : options.settings) {
-    ReadSettingsFile(*OpenInput(file), file, take);
+    if (ReadSettingsFile(*OpenInput(file), file, take) == 0) {
+      empty.push_back(HeadingName(file));
+    }
   }
   for (const std::string& assignment : options.assignments) {
     take(ParseAssignment(assignment, Place{}));
   }
-  return changes;
+  if (!empty.empty()) {
+    const std::string none = Listed(empty, "and") +
+                             (empty.size() == 1 ? " holds" : " hold") +
+                             " no assignment";
+    if (assignments.empty()) throw Problem(none);
+    Warn(err, Place{}, none);
+  }
+  return std::move(assignments).changes();
 }
 
 // The copy of an image file with the bits |chars| (by position) set, only

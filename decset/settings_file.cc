@@ -1,10 +1,12 @@
 #include "decset/settings_file.h"
 
 #include <map>
+#include <string_view>
 
 #include "decset/settings.h"
 #include "decset/words.h"
 #include "formats/byte_order_mark.h"
+#include "formats/format_descriptor.h"
 
 namespace decset {
 
@@ -12,10 +14,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trimmed(const std::string& text, size_t from, size_t to) {
-  while (from < to && IsBlank(text[from])) ++from;
-  while (to > from && IsBlank(text[to - 1])) --to;
-  return text.substr(from, to - from);
+// |text| without the characters of |blanks| before and behind it.
+std::string Trimmed(std::string_view text, std::string_view blanks = " \t") {
+  const size_t from = text.find_first_not_of(blanks);
+  if (from == std::string_view::npos) return "";
+  return std::string(
+      text.substr(from, text.find_last_not_of(blanks) + 1 - from));
 }
 
 // A line of a settings file, of a table's names, is no longer than a line
@@ -47,8 +51,9 @@ Assignment ParseAssignment(const std::string& text, const Place& place) {
   Assignment assignment;
   assignment.place = place;
   if (equals != std::string::npos) {
-    assignment.signal = Trimmed(text, 0, equals);
-    assignment.setting = Trimmed(text, equals + 1, text.size());
+    const std::string_view whole = text;
+    assignment.signal = Trimmed(whole.substr(0, equals));
+    assignment.setting = Trimmed(whole.substr(equals + 1));
   }
   if (assignment.signal.empty() || assignment.setting.empty()) {
     throw Problem(place, "'" + text + "' is no SIGNAL=SETTING");
@@ -56,23 +61,36 @@ Assignment ParseAssignment(const std::string& text, const Place& place) {
   return assignment;
 }
 
-void ReadSettingsFile(common::TextReader& reader, const std::string& file,
-                      const std::function<void(const Assignment&)>& take) {
-  std::string text;
-  uint64_t number = 0;
-  while (reader.ReadLine(&text, kLongestLine + 2)) {
-    ++number;
-    const Place place{file, number};
-    if (text.size() > kLongestLine && text.back() != '\n') {
-      throw Problem(place, "a line of more than 1 MiB");
-    }
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    // An editor on Windows may have put a byte-order mark before it.
-    if (number == 1) text = std::string(formats::PastUtf8Bom(text));
-    const std::string line = Trimmed(text, 0, text.size());
-    if (line.empty() || line[0] == '#') continue;
-    take(ParseAssignment(line, place));
+uint64_t ReadSettingsFile(common::TextReader& reader, const std::string& file,
+                          const std::function<void(const Assignment&)>& take) {
+  if (formats::FileHead(reader.PeekRaw()).utf16) {
+    throw Problem(Place{file}, formats::kUtf16Text);
   }
+  common::TextReader::TextLine line;
+  uint64_t assignments = 0;
+  uint64_t end_line = 0;  // where the Ctrl-Z stands that ends the data
+  for (bool first = true; reader.ReadTextLine(&line, kLongestLine + 1);
+       first = false) {
+    const Place place{file, line.number};
+    if (line.cut) throw Problem(place, "a line of more than 1 MiB");
+    std::string_view text = line.text;
+    // An editor on Windows may have put a byte-order mark before it.
+    if (first) text = formats::PastUtf8Bom(text);
+    if (line.behind_end && end_line == 0) end_line = line.number;
+    // Behind the Ctrl-Z, more of them are blanks: DOS tools filled up a
+    // file's last record with them.
+    const std::string trimmed =
+        Trimmed(text, line.behind_end ? " \t\x1a" : " \t");
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    if (line.behind_end) {
+      throw Problem(place,
+                    "'" + trimmed + "' stands behind the Ctrl-Z of line " +
+                        std::to_string(end_line) + ", which ends the text");
+    }
+    take(ParseAssignment(trimmed, place));
+    ++assignments;
+  }
+  return assignments;
 }
 
 void WriteSettingsFile(const std::string& ebp,

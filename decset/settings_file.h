@@ -4,6 +4,7 @@
 // A settings file: a configuration of the decoders as text, one
 // SIGNAL=SETTING a line, that show and diff write and set applies.
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -34,12 +35,13 @@ std::string Origin(const Assignment& assignment);
 Assignment ParseAssignment(const std::string& text, const Place& place);
 
 /// Hands each assignment of the settings file |file| to |take| in the
-/// order of its lines; blank lines and lines that begin with '#' (after
-/// blanks) are passed over, as is a UTF-8 byte-order mark before the
-/// first. A Problem names the file and the line of a
-/// fault.
-void ReadSettingsFile(common::TextReader& reader, const std::string& file,
-                      const std::function<void(const Assignment&)>& take);
+/// order of its lines, and returns how many there were; blank lines and
+/// lines that begin with '#' (after blanks) are passed over, as is a UTF-8
+/// byte-order mark before the first. Lines end at LF, CR LF or a lone CR.
+/// A Ctrl-Z ends the text, and an assignment behind it is refused rather
+/// than lost. A Problem names the file and the line of a fault.
+uint64_t ReadSettingsFile(common::TextReader& reader, const std::string& file,
+                          const std::function<void(const Assignment&)>& take);
 
 /// A connection of the table and its pair, for a settings file.
 struct SettingLine {

@@ -52,14 +52,7 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
   const FirmwareTable table = FirmwareTableOf(options.ebp, ebp);
   std::ostringstream text;
   if (*to == TableFormat::kC) {
-    // C has no array of no elements.
-    if (table.connections.empty()) {
-      throw Problem(Place{options.ebp},
-                    "no record block: a C header needs a connection at least");
-    }
-    // The include guard is the header's name, so that two tables' headers
-    // in one program clash rather than one being silently left out.
-    text << CHeader(table, options.out != "-" ? options.out : options.ebp);
+    text << CHeader(table);
   } else if (*to == TableFormat::kJson) {
     WriteTableJson(table, text);
   } else {

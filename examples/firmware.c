@@ -6,7 +6,7 @@
  *   talven decoders.ctl decdemo3.lca             (makes decoders.ebp)
  *   decset table decoders.ebp -o decoders.h
  *   decset convert decdemo3.rbt -o decdemo3.bin
- *   cc -std=c99 -I. firmware.c -o firmware
+ *   cc -I. firmware.c -o firmware
  *   ./firmware decdemo3.bin patched
  *
  * It first lists the connections of the table, one a line:
@@ -24,9 +24,9 @@
  * settings, a LOG connection each of its four pairs. For an image whose
  * bytes are bit-swapped, as a PROM holds the stream ("decset convert
  * decdemo3.rbt -o decdemo3.bin --bit-order lsb"), build it with
- * -DDECSET_BIT_SWAPPED. The source is C99 and C++ alike.
+ * -DDECSET_BIT_SWAPPED. The source is C89 and every later C, and C++,
+ * alike.
  */
-#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -34,8 +34,16 @@
 
 #define ROUNDS 4
 
-static uint8_t image[DECSET_IMAGE_BYTES];
-static uint8_t patched[DECSET_IMAGE_BYTES];
+/* A connection's index as its enumerator: C converts it by itself, C++
+   takes a cast of its own kind. */
+#ifdef __cplusplus
+#define SIGNAL_OF(i) static_cast<enum decset_signal>(i)
+#else
+#define SIGNAL_OF(i) (i)
+#endif
+
+static unsigned char image[DECSET_IMAGE_BYTES];
+static unsigned char patched[DECSET_IMAGE_BYTES];
 
 static const char *driver_name(unsigned driver) {
   switch (driver) {
@@ -83,8 +91,8 @@ static int read_image(const char *path) {
   more = fgetc(in) != EOF;
   fclose(in);
   if (got != sizeof image || more) {
-    fprintf(stderr, "%s: not an image of the %s (%u bytes)\n", path,
-            DECSET_DEVICE, (unsigned)DECSET_IMAGE_BYTES);
+    fprintf(stderr, "%s: not an image of the %s (%d bytes)\n", path,
+            DECSET_DEVICE, DECSET_IMAGE_BYTES);
     return 0;
   }
   return 1;
@@ -104,9 +112,15 @@ static int write_image(const char *path) {
 }
 
 int main(int argc, char **argv) {
-  int i, round;
+  unsigned i, round;
+  char path[4096];
   if (argc != 3) {
     fprintf(stderr, "usage: %s IMAGE.bin PREFIX\n", argv[0]);
+    return 2;
+  }
+  /* Room for the prefix, a round's number and ".bin". */
+  if (strlen(argv[2]) > sizeof path - 32) {
+    fprintf(stderr, "%s: the prefix is too long\n", argv[0]);
     return 2;
   }
   if (!read_image(argv[1])) return 1;
@@ -116,23 +130,22 @@ int main(int argc, char **argv) {
            edge_name(c->edge), c->decoder_line, c->column, c->row);
   }
   for (round = 0; round < ROUNDS; ++round) {
-    char path[4096];
-    snprintf(path, sizeof path, "%s%d.bin", argv[2], round);
+    sprintf(path, "%s%u.bin", argv[2], round);
     memcpy(patched, image, sizeof image);
     printf("%s", path);
     for (i = 0; i < DECSET_CONNECTIONS; ++i) {
       const struct decset_connection *c = &decset_connections[i];
       /* Neighbours take different settings in one round. */
-      const int k = i + round;
+      const unsigned k = i + round;
       unsigned pair;
       if (c->driver == DECSET_LOG) {
-        pair = (unsigned)(k % 4);
+        pair = k % 4u;
         printf(" %s=%u%u", c->signal, pair >> 1, pair & 1u);
       } else {
-        pair = io_pairs[c->driver == DECSET_IO2][k % 3];
-        printf(" %s=%s", c->signal, io_words[k % 3]);
+        pair = io_pairs[c->driver == DECSET_IO2][k % 3u];
+        printf(" %s=%s", c->signal, io_words[k % 3u]);
       }
-      decset_set(patched, (enum decset_signal)i, pair);
+      decset_set(patched, SIGNAL_OF(i), pair);
     }
     printf("\n");
     if (!write_image(path)) return 1;

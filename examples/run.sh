@@ -35,6 +35,8 @@ run() {
 run "$talven" decoders.ctl decdemo3.lca
 run "$talven" decoders.ctl decdemo5.lca -odecoders5.ebp
 run "$quendar" demo.rbt
+# The listing that goes with decoders.ebp, as firmware.asm includes both.
+run "$quendar" decdemo3.rbt
 run "$quendar" decdemo5.rbt
 if [ -x "$decset" ]; then
   run "$decset" check decdemo3.rbt

@@ -32,6 +32,10 @@ struct FileHead {
   bool control = false;      ///< a control character that is no blank
 };
 
+/// What decset says of a file of UTF-16 text (FileHead::utf16) where it
+/// takes ASCII or UTF-8 text, the bitstreams' and the settings' alike.
+constexpr const char kUtf16Text[] = "UTF-16 text: save it as ASCII or UTF-8";
+
 /// How a format's file holds the stream.
 enum class FormatKind {
   kRawbits,  ///< a character a bit

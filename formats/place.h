@@ -44,13 +44,17 @@ std::string Located(const Place& place, const std::string& text);
 class LocatedError : public std::runtime_error {
  public:
   LocatedError(const Place& place, const std::string& text)
-      : std::runtime_error(text), place_(place) {}
+      : std::runtime_error(text), place_(place), text_(text) {}
   explicit LocatedError(const std::string& text)
       : LocatedError(Place{}, text) {}
   const Place& place() const { return place_; }
+  /// The whole text, which what() ends at its first NUL: a file's bytes
+  /// quoted in it may hold one.
+  const std::string& text() const { return text_; }
 
  private:
   Place place_;
+  std::string text_;
 };
 
 /// What the readers of the file formats throw.

@@ -19,6 +19,7 @@
 #include "decset/settings_file.h"
 #include "decset/structure.h"
 #include "formats/ebp_reader.h"
+#include "formats/format_descriptor.h"
 #include "formats/place.h"
 #include "formats/rawbits.h"
 
@@ -73,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           line = assignment.place.line;
         });
   } catch (const formats::FormatError& error) {
-    if (error.place().line == 0) std::abort();
+    // Only UTF-16 text is refused as a whole, as a bitstream of it is.
+    if (error.place().line == 0 && error.text() != formats::kUtf16Text) {
+      std::abort();
+    }
   }
 
   auto reader = common::TextReader::FromString(text);

@@ -29,6 +29,7 @@ std::string HelpText() {
   // The DOS usage banner behind its first line, then what this build adds.
   static const char kFirst[] = "Input argument error \n";
   return std::string(kUsage + sizeof kFirst - 1) +
+         "A lone -o takes the next argument as the output name: -o NAME.\n"
          "As the only argument:\n"
          "  --help     this text\n"
          "  --version  the version\n"
@@ -48,6 +49,13 @@ Options ScanOptions(const std::vector<std::string>& args,
   options.path = default_path;
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // A lone -o or -O takes the next argument whole as the name, as other
+    // programs take -o (on DOS it named an empty output, which no run
+    // could create).
+    if ((arg == "-o" || arg == "-O") && i + 1 < args.size()) {
+      options.path = args[++i];
+      continue;
+    }
     const bool names_output = arg.find("-o") != std::string::npos ||
                               arg.find("-O") != std::string::npos;
     if (names_output) SetOutputFile(arg, &options.path);

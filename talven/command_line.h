@@ -24,8 +24,9 @@ struct Options {
 
 /// Searches each argument after file1 and file2 for "-o", "-O", "-w", "-W",
 /// anywhere inside it, except that a "-w" or "-W" inside the output name
-/// (from the argument's third character on) does not count; later output
-/// options replace earlier ones.
+/// (from the argument's third character on) does not count; a lone "-o" or
+/// "-O" takes the argument after it, whole and unsearched, as the name.
+/// Later output options replace earlier ones.
 Options ScanOptions(const std::vector<std::string>& args,
                     const std::string& default_path);
 

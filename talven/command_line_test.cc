@@ -33,9 +33,19 @@ TEST(CommandLineTest, OptionsAreFoundAnywhereInLaterArguments) {
       {{"f1", "f2", "-Oout.ebp"}, "out.ebp", false},
       {{"f1", "f2", "-w"}, "def.ebp", true},
       {{"f1", "f2", "-W"}, "def.ebp", true},
-      {{"f1", "f2", "-oa", "-ob"}, "b", false},           // later wins
-      {{"f1", "f2", "x-oname"}, "oname", false},          // from the 3rd char
-      {{"f1", "f2", "-o"}, "", false},                    // empty name
+      {{"f1", "f2", "-oa", "-ob"}, "b", false},   // later wins
+      {{"f1", "f2", "x-oname"}, "oname", false},  // from the 3rd char
+      {{"f1", "f2", "-o"}, "", false},            // empty name
+      // A lone -o or -O takes the next argument whole as the name.
+      {{"f1", "f2", "-o", "x.ebp"}, "x.ebp", false},
+      {{"f1", "f2", "-O", "x.ebp", "-w"}, "x.ebp", true},
+      {{"f1", "f2", "-o", "fpga-work/my-out.ebp"},
+       "fpga-work/my-out.ebp",
+       false},                                            // no -w, no -o in it
+      {{"f1", "f2", "-o", "-w"}, "-w", false},            // the name, not -w
+      {{"f1", "f2", "-w", "-o", "a", "-ob"}, "b", true},  // later wins
+      {{"f1", "f2", "-o", "a", "-o"}, "", false},         // last: an empty name
+      {{"f1", "f2", "x-o", "y"}, "o", false},             // not lone: as on DOS
       {{"f1", "f2", "-odir-w/out"}, "dir-w/out", false},  // -w in the name
       {{"f1", "f2", "-ofpga-work/dec.ebp"}, "fpga-work/dec.ebp", false},
       {{"f1", "f2", "-Oa-W"}, "a-W", false},

@@ -115,6 +115,9 @@ TEST_F(TalvenRunTest, HelpAndVersionAsTheOnlyArgument) {
             "   This");
   EXPECT_NE(out_.find("      -w :  the output file allow be overwritten"),
             std::string::npos);
+  EXPECT_NE(out_.find("A lone -o takes the next argument as the output "
+                      "name: -o NAME.\n"),
+            std::string::npos);
   EXPECT_NE(out_.find("The manual: man talven"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out_, "talven (TALVEN/QUENDAR project) 1.2.0\n");

@@ -39,7 +39,7 @@ stages=("$@")
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
-  [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format git"
+  [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format clang git"
   [page]="$build_packages emscripten node-acorn chromium nodejs"
   [sanitize]="$build_packages libxml2-dev nasm srecord xxd git"
   [wine]="$build_packages libxml2-dev srecord xxd g++-mingw-w64-x86-64-posix wine wine64"
@@ -117,17 +117,28 @@ for stage in "${stages[@]}"; do
       (cd "$root" && git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror)
       echo "== the sources are clang-formatted"
       build_and_test "$root/build" -DCMAKE_BUILD_TYPE=Release "${strict[@]}"
-      # The example map, drawn by a real SVG renderer.
+      # The example run makes each of its outputs, and its map is drawn by
+      # a real SVG renderer.
       bash "$root/examples/run.sh" >/dev/null
+      for made in decoders.ebp decoders5.ebp demo.asm decdemo3.asm decdemo5.asm \
+        patched3.rbt decoders.svg decoders.h; do
+        [ -s "$root/build/examples/$made" ] ||
+          { echo "== the example run made no $made" >&2; exit 1; }
+      done
+      echo "== the example run made each of its outputs"
       map_png=$(mktemp --suffix=.png)
       rsvg-convert "$root/build/examples/decoders.svg" -o "$map_png"
       echo "== the example map renders: $(stat -c %s "$map_png") bytes of PNG"
       rm -f "$map_png"
       ;;
     page)
+      # Under CI the page's own build (Emscripten) takes warnings as errors
+      # too.
       cmake -S "$root" -B "$root/build-page" "${generator[@]}" \
-        -DCMAKE_BUILD_TYPE=Release -DTQ_PAGE=ON >/dev/null
-      cmake --build "$root/build-page" -j "$jobs" --target talven decset decset_page
+        -DCMAKE_BUILD_TYPE=Release -DTQ_PAGE=ON "${strict[@]}" >/dev/null
+      # The page's own build runs as many jobs as JOBS says too.
+      CMAKE_BUILD_PARALLEL_LEVEL=$jobs \
+        cmake --build "$root/build-page" -j "$jobs" --target talven decset decset_page
       page_file=$root/build-page/page/decset/web/decset.html
       echo "== decset.html, $(stat -c %s "$page_file") bytes"
       # Playwright is installed into a scratch folder, as the lock file pins it.
