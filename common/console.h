@@ -56,12 +56,6 @@ void OpenClosedStandardStreams();
 /// asked for on standard output must be refused instead.
 bool StandardOutputWasClosed();
 
-/// Whether |path| leads to the program's standard output by its descriptor
-/// (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or a link to one of them) and
-/// that is no regular file: a pipe, socket, terminal or device, which takes
-/// what is written in place.
-bool NamesStandardOutput(const std::string& path);
-
 /// Standard output takes bytes as they are, with no line ends changed (on
 /// Windows, where it is in text mode otherwise): for a file's copy.
 void BinaryStandardOutput();

@@ -1,14 +1,11 @@
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "common/console.h"
 #include "common/console_system.h"
@@ -94,34 +91,6 @@ void OpenClosedStandardStreams() {
 }
 
 bool StandardOutputWasClosed() { return standard_output_closed; }
-
-bool NamesStandardOutput(const std::string& path) {
-  namespace fs = std::filesystem;
-  struct stat out;
-  if (path.empty() || fstat(STDOUT_FILENO, &out) != 0 || S_ISREG(out.st_mode) ||
-      S_ISDIR(out.st_mode)) {
-    return false;
-  }
-  // The folder of the program's own descriptors, as /dev/fd and
-  // /proc/self/fd both lead to it.
-  std::error_code error;
-  const fs::path descriptors = fs::canonical("/proc/self/fd", error);
-  if (error) return false;
-  fs::path step = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    const fs::path folder =
-        step.parent_path().empty() ? fs::path(".") : step.parent_path();
-    if (step.filename() == "1" &&
-        fs::weakly_canonical(folder, error) == descriptors && !error) {
-      return true;
-    }
-    if (!fs::is_symlink(fs::symlink_status(step, error))) return false;
-    const fs::path next = fs::read_symlink(step, error);
-    if (error) return false;
-    step = next.is_absolute() ? next : step.parent_path() / next;
-  }
-  return false;
-}
 
 void BinaryStandardOutput() {}
 

@@ -58,9 +58,6 @@ void OpenClosedStandardStreams() {
 
 bool StandardOutputWasClosed() { return standard_output_closed; }
 
-// Windows names its standard output by no path.
-bool NamesStandardOutput(const std::string&) { return false; }
-
 void BinaryStandardOutput() {
   std::fflush(stdout);
   _setmode(_fileno(stdout), _O_BINARY);

@@ -73,6 +73,27 @@ std::FILE* CreateTemporary(const fs::path& target, std::string* name) {
 
 }  // namespace
 
+namespace output_file_system {
+
+int DescriptorByName(const std::string& path) {
+  const std::string name = fs::path(path).lexically_normal().generic_string();
+  if (name == "/dev/stdin") return 0;
+  if (name == "/dev/stdout") return 1;
+  if (name == "/dev/stderr") return 2;
+  for (const std::string folder : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (name.compare(0, folder.size(), folder) != 0) continue;
+    const std::string number = name.substr(folder.size());
+    if (number.empty() || number.size() > 9 ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+      return -1;
+    }
+    return std::stoi(number);
+  }
+  return -1;
+}
+
+}  // namespace output_file_system
+
 std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
                                                int* error) {
   int ignored;
@@ -82,25 +103,34 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path,
     reason = ENOENT;
     return nullptr;
   }
-  // A device, FIFO, pipe or socket is written as it is: replacing it would
-  // destroy it. The system's own links (/dev/stdout to pipe:[N]) lead there
-  // by no file's name, so the name itself is asked.
-  struct stat named;
-  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) &&
-      !S_ISDIR(named.st_mode)) {
-    const bool console = NamesStandardOutput(path);
-    if (console && StandardOutputWasClosed()) {
+  // A descriptor of the program's own by name is written through it, as the
+  // shell opened it: a file it leads to is no file to replace.
+  const int own = OwnDescriptor(path);
+  if (own >= 0) {
+    if (own == 1 && StandardOutputWasClosed()) {
       reason = EBADF;
       return nullptr;
     }
-    std::FILE* file = output_file_system::OpenInPlace(path, named);
+    std::FILE* file = output_file_system::OpenDescriptor(own);
     if (file == nullptr) {
       reason = errno;
       return nullptr;
     }
     std::unique_ptr<OutputFile> output(new OutputFile(file, path, path, ""));
-    output->console_first_ = console;
+    output->console_first_ = own == 1;
     return output;
+  }
+  // A device, FIFO or socket is written as it is: replacing it would
+  // destroy it.
+  struct stat named;
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode) &&
+      !S_ISDIR(named.st_mode)) {
+    std::FILE* file = output_file_system::OpenInPlace(path);
+    if (file == nullptr) {
+      reason = errno;
+      return nullptr;
+    }
+    return std::unique_ptr<OutputFile>(new OutputFile(file, path, path, ""));
   }
   const fs::path target = FollowLinks(fs::path(path));
   struct stat status;

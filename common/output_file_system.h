@@ -18,11 +18,19 @@ namespace output_file_system {
 /// with errno set when it cannot be made (EEXIST: the name is taken).
 std::FILE* CreateNew(const std::string& name);
 
-/// The existing device, FIFO or socket |path| (of |status|), opened to be
-/// written in place; nullptr with errno set when it cannot be. A socket
-/// that the program holds open (/proc/self/fd/N) is written through its
-/// descriptor, since the system opens no socket by name.
-std::FILE* OpenInPlace(const std::string& path, const struct stat& status);
+/// The existing device or FIFO |path|, opened to be written in place;
+/// nullptr with errno set when it cannot be.
+std::FILE* OpenInPlace(const std::string& path);
+
+/// The program's own descriptor |descriptor|, opened anew to be written
+/// where it stands; nullptr with errno set (EBADF: it is not open for
+/// writing) when it cannot be.
+std::FILE* OpenDescriptor(int descriptor);
+
+/// The descriptor that the name |path| stands for by its words alone:
+/// /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N; -1
+/// for any other.
+int DescriptorByName(const std::string& path);
 
 /// The longest file name (of one path component) that |directory| takes.
 size_t NameLimit(const std::string& directory);

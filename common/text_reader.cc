@@ -211,7 +211,7 @@ void TextReader::ReadLineEndAtReturn() {
   ++text_line_;
 }
 
-bool TextReader::ReadToken(std::string* token) {
+bool TextReader::ReadToken(std::string* token, size_t limit) {
   for (;;) {
     if (pos_ == end_ && !Refill()) {
       eof_ = true;
@@ -226,14 +226,19 @@ bool TextReader::ReadToken(std::string* token) {
     }
     ++pos_;  // whitespace, or a carriage return, which is dropped
   }
-  const unsigned char* start = pos_;
-  while (kClasses.token[*pos_] == kPlain) ++pos_;
-  token->assign(reinterpret_cast<const char*>(start), pos_ - start);
+  token->clear();
   for (;;) {
     if (kClasses.token[*pos_] == kPlain) {
-      start = pos_;
+      const unsigned char* start = pos_;
       while (kClasses.token[*pos_] == kPlain) ++pos_;
-      token->append(reinterpret_cast<const char*>(start), pos_ - start);
+      const size_t run = static_cast<size_t>(pos_ - start);
+      if (run > limit - token->size()) {
+        // One character past the limit is kept, the rest left unread.
+        pos_ = start + (limit - token->size() + 1);
+        token->append(reinterpret_cast<const char*>(start), pos_ - start);
+        return true;
+      }
+      token->append(reinterpret_cast<const char*>(start), run);
     }
     if (pos_ == end_) {
       if (!Refill()) {

@@ -1,6 +1,7 @@
 #ifndef COMMON_TEXT_READER_H_
 #define COMMON_TEXT_READER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,7 +87,10 @@ class TextReader {
   /// fscanf "%s": skips whitespace, reads one token of any length and leaves
   /// the character behind it unread. False, with |token| unchanged, when no
   /// token is left. A token that runs up to the very end sets the condition.
-  bool ReadToken(std::string* token);
+  /// Of a token longer than |limit| characters, limit + 1 are read and the
+  /// rest left unread: the caller sees that it is too long, and a token
+  /// without end (a file of no whitespace) takes no more memory.
+  bool ReadToken(std::string* token, size_t limit = SIZE_MAX);
   /// Whether ReadToken() takes |c| (a character or kEof) for whitespace.
   static bool IsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\f'); }
 

@@ -72,6 +72,24 @@ TEST(TextReaderTest, TokensOfAnyLengthAreKeptWhole) {
   EXPECT_EQ(token, big);
 }
 
+// Of a token past the limit one character more is read, the rest stays
+// for the next read, wherever the blocks end; carriage returns in it are
+// dropped as ever.
+TEST(TextReaderTest, ATokenPastTheLimitIsReadOneCharacterPastIt) {
+  for (size_t block : {1, 2, 3, 5, 0}) {
+    SCOPED_TRACE(block);
+    auto reader = TextReader::FromString("  ab\rcdef gh", block);
+    std::string token;
+    ASSERT_TRUE(reader->ReadToken(&token, 3));
+    EXPECT_EQ(token, "abcd");
+    ASSERT_TRUE(reader->ReadToken(&token, 3));
+    EXPECT_EQ(token, "ef");
+    ASSERT_TRUE(reader->ReadToken(&token, 2));
+    EXPECT_EQ(token, "gh");
+    EXPECT_TRUE(reader->eof());
+  }
+}
+
 TEST(TextReaderTest, LineReadSetsEndOfFileLikeFgets) {
   struct Case {
     const char* text;

@@ -28,6 +28,7 @@ const char* NoFormatText(formats::NoFormat none) {
     case formats::NoFormat::kUtf16:
       return formats::kUtf16Text;
     case formats::NoFormat::kOther:
+    case formats::NoFormat::kPastSearch:
       break;
   }
   return "not a bitstream file: no rawbits, .bit header, binary stream "
@@ -46,6 +47,9 @@ BitstreamInput::BitstreamInput(const std::string& file,
     // Standard input cannot go back: its first block must tell.
     const formats::Detected found =
         formats::DetectFileFormat(*reader_, file != "-");
+    if (found.none == formats::NoFormat::kPastSearch) {
+      throw PastLimit(file, Limit::kDummyBitsSearch);
+    }
     if (!found.format) throw Problem(Place{file}, NoFormatText(found.none));
     format_ = *found.format;
   }

@@ -672,9 +672,29 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
             "  fault: odd.rbt: fits none of the layouts XC4003A (45,676 "
             "bits), XC4003 or XC4003H (53,976 bits), XC4005A (81,372 bits) "
             "and XC4005 or XC4005H (95,000 bits): 221 bits present\n");
-  EXPECT_EQ(Run({"check", "x.rbt", "--device=XC4005"}), 1);
-  EXPECT_EQ(out_.substr(0, out_.find('\n')),
-            "x.rbt: checked as an XC4005 bitstream");
+  // The heading of a device named: cut short as when found, whether the
+  // count announces that device or another.
+  const struct {
+    const char* file;
+    const char* device;
+    const char* heading;
+    const char* fault;
+  } named[] = {
+      {"x.rbt", "XC4005", "x.rbt: checked as an XC4005 bitstream", nullptr},
+      {"tiny.rbt", "XC4003",
+       "tiny.rbt: checked as an XC4003 bitstream, cut short",
+       "tiny.rbt:5:55: cut short: the length count announces 53,976 bits; "
+       "221 are present\n"},
+      {"odd.rbt", "XC4003",
+       "odd.rbt: checked as an XC4003 bitstream, cut short",
+       "odd.rbt:5:55: cut short: the length count announces 100,000 bits; "
+       "221 are present\n"},
+  };
+  for (const auto& c : named) {
+    EXPECT_EQ(Run({"check", c.file, std::string("--device=") + c.device}), 1);
+    EXPECT_EQ(out_.substr(0, out_.find('\n')), c.heading);
+    if (c.fault != nullptr) EXPECT_EQ(err_, c.fault);
+  }
 
   BitstreamShape bad;
   bad.bad_start_frame = 212;
@@ -706,6 +726,22 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
     EXPECT_EQ(json["ok"], false);
     EXPECT_EQ(json["fault"], c.fault);
     EXPECT_EQ(json["device"].is_null(), !c.device) << c.file;
+  }
+
+  // A file that cannot be read gets its report too, whichever reader
+  // meets the error: detection's, the rawbits scan's, an image file's.
+  // (Reading /proc/self/mem from its start is EIO on Linux.)
+  if (!fs::exists("/proc/self/mem")) return;
+  for (const char* as :
+       {"--format=json", "--input-format=rbt", "--input-format=bin"}) {
+    SCOPED_TRACE(as);
+    EXPECT_EQ(Run({"check", "/proc/self/mem", "--format=json", as}), 1);
+    EXPECT_EQ(err_,
+              "decset: /proc/self/mem: cannot read: Input/output error\n");
+    const auto json = nlohmann::json::parse(out_);
+    EXPECT_EQ(json["bitstream"], "/proc/self/mem");
+    EXPECT_EQ(json["ok"], false);
+    EXPECT_EQ(json["fault"], "/proc/self/mem: cannot read: Input/output error");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/file_name.h"
 #include "decset/problem.h"
+#include "decset/scan.h"
 #include "decset/table_bits.h"
 #include "formats/c_array.h"
 #include "formats/image_bits.h"
@@ -35,7 +36,7 @@ Stream ReadStream(BitstreamInput& input) {
   const std::string& name = input.name();
   if (common::TextReader* reader = input.reader()) {
     formats::RawbitsPositions bits(*reader);
-    if (!bits.FindDummyBits()) RefuseNoDummyBits(name, true);
+    if (!FindDummyBits(bits, name)) RefuseNoDummyBits(name, true);
     formats::BitChar bit;
     while (bits.Next(&bit)) {
       if (bit.position < xc4000::kHeaderBits) {

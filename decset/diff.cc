@@ -8,6 +8,7 @@
 #include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/report.h"
+#include "decset/scan.h"
 #include "decset/settings_file.h"
 #include "decset/table_bits.h"
 #include "formats/image_bits.h"
@@ -25,7 +26,7 @@ class DiffSide {
       : file_(file), input_(file, choice), check_(file, nullptr) {
     bool found = false;
     if (common::TextReader* reader = input_.reader()) {
-      found = raw_.emplace(*reader).FindDummyBits();
+      found = FindDummyBits(raw_.emplace(*reader), file);
     } else {
       found = image_.emplace(*input_.image(), file_, input_.order())
                   .FindDummyBits();

@@ -1,5 +1,7 @@
 #include "decset/input_limits.h"
 
+#include "formats/rawbits.h"
+
 namespace decset {
 
 namespace {
@@ -22,6 +24,11 @@ Problem PastLimit(const std::string& file, Limit limit) {
       text = MiB(kHeldCopyLimit) +
              " to hold until the copy is known whole (standard output, a "
              "FIFO or a device); write it to a file";
+      break;
+    case Limit::kDummyBitsSearch:
+      text = MiB(static_cast<size_t>(formats::kDummyBitsSearchLimit)) +
+             " without the dummy bits (eight 1 characters in a row): no "
+             "bitstream's header is that long, so the search ends there";
       break;
     case Limit::kDifferences:
       text = std::to_string(kDifferenceLimit) +

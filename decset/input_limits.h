@@ -28,7 +28,14 @@ constexpr size_t kHeldCopyLimit = size_t{32} << 20;
 constexpr size_t kDifferenceLimit = size_t{1} << 17;
 
 /// Which of the limits above an input passes.
-enum class Limit { kImageFile, kPromLines, kHeldCopy, kDifferences };
+enum class Limit {
+  kImageFile,
+  kPromLines,
+  kHeldCopy,
+  kDifferences,
+  kDummyBitsSearch,  ///< formats::kDummyBitsSearchLimit: how far a rawbits
+                     ///< file is read in search of its dummy bits
+};
 
 /// The one line that refuses |file| for passing |limit|: "decset: big.bin:
 /// more than 8 MiB: larger than any XC4000 PROM image".

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "decset/decset_test_fixture.h"
+#include "formats/rawbits.h"
 
 namespace decset {
 namespace {
@@ -136,6 +139,76 @@ TEST_F(InputLimitsTest, SetHoldsNoMoreOfARawbitsFileThanTheLimit) {
   ASSERT_EQ(Run({"set", "x.ebp", "big.rbt", "-o", "-", "IOSEL=true", as}), 0)
       << err_;
   EXPECT_EQ(out_.size(), kHeldCopyLimit);
+}
+
+// A rawbits file is searched for its dummy bits through 64 MiB at most,
+// further than any bitstream's header: an input without end (/dev/zero)
+// ends there, in every command, whether the search finds the format or
+// --input-format names it. (Zero bytes past the limit stand for one.)
+TEST_F(InputLimitsTest, TheSearchForTheDummyBitsGivesUpPastTheLimit) {
+  const std::string past =
+      ": more than 64 MiB without the dummy bits (eight 1 characters in a "
+      "row): no bitstream's header is that long, so the search ends there\n";
+  ASSERT_EQ(formats::kDummyBitsSearchLimit, uint64_t{64} << 20);
+  dir_.Write("zeros.rbt", "");
+  fs::resize_file(dir_.Path("zeros.rbt"), formats::kDummyBitsSearchLimit + 1);
+  const std::string message = "decset: zeros.rbt" + past;
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named rawbits" : "found by the search");
+    std::vector<Refusal> refusals = {
+        {{"check", "zeros.rbt"}, message},
+        {{"show", "x.ebp", "zeros.rbt"}, message},
+        {{"lines", "x.ebp", "zeros.rbt"}, message},
+        {{"map", "x.ebp", "zeros.rbt", "-o", "y.svg"}, message},
+        {{"set", "x.ebp", "zeros.rbt", "-o", "y.rbt", "IOSEL=true"}, message},
+        // A copy held while the search goes on meets its own limit first.
+        {{"set", "x.ebp", "zeros.rbt", "-o", "-", "IOSEL=true"},
+         named ? "decset: zeros.rbt: more than 32 MiB to hold until the copy "
+                 "is known whole (standard output, a FIFO or a device); "
+                 "write it to a file\n"
+               : message},
+        {{"diff", "x.rbt", "zeros.rbt"}, message},
+        {{"convert", "zeros.rbt", "-o", "y.bin"}, message},
+    };
+    for (Refusal& r : refusals) {
+      if (named) r.args.push_back("--input-format=rbt");
+    }
+    ExpectRefused(refusals);
+    // check's JSON report says so too.
+    std::vector<std::string> json = {"check", "zeros.rbt", "--format=json"};
+    if (named) json.push_back("--input-format=rbt");
+    EXPECT_EQ(Run(json), 1);
+    EXPECT_EQ(err_, message);
+    EXPECT_EQ(nlohmann::json::parse(out_)["fault"],
+              "zeros.rbt" + past.substr(0, past.size() - 1));
+  }
+  fs::remove(dir_.Path("zeros.rbt"));
+
+  // Zero bytes in front of the bitstream, so that its dummy bits end at
+  // just the limit or one byte past it.
+  const uintmax_t run_end = rbt_.find("11111111") + 8;
+  for (const uintmax_t end :
+       {formats::kDummyBitsSearchLimit, formats::kDummyBitsSearchLimit + 1}) {
+    SCOPED_TRACE(end);
+    const std::string far = dir_.Path("far.rbt");
+    dir_.Write("far.rbt", "");
+    fs::resize_file(far, end - run_end);
+    {
+      std::ofstream append(far, std::ios::binary | std::ios::app);
+      append << rbt_;
+    }
+    for (const bool named : {false, true}) {
+      std::vector<std::string> args = {"check", "far.rbt"};
+      if (named) args.push_back("--input-format=rbt");
+      if (end == formats::kDummyBitsSearchLimit) {
+        EXPECT_EQ(Run(args), 0) << err_;
+      } else {
+        EXPECT_EQ(Run(args), 1);
+        EXPECT_EQ(err_, "decset: far.rbt" + past);
+      }
+    }
+    fs::remove(far);
+  }
 }
 
 // The fill of one is all 1s, of the other all 0s: they differ in every

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "formats/image_bits.h"
 #include "xc4000/device.h"
@@ -15,6 +16,18 @@ std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
   auto reader = common::TextReader::Open(file, &error);
   if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
   return reader;
+}
+
+bool FindDummyBits(formats::RawbitsPositions& bits, const std::string& rbt) {
+  switch (bits.FindDummyBits()) {
+    case formats::DummySearch::kFound:
+      return true;
+    case formats::DummySearch::kAbsent:
+      return false;
+    case formats::DummySearch::kGaveUp:
+      break;
+  }
+  throw PastLimit(rbt, Limit::kDummyBitsSearch);
 }
 
 Structure NoDummyBits(const std::string& rbt, bool text) {
@@ -88,7 +101,7 @@ Structure ScanRawbits(
     const std::function<void(const formats::BitChar&)>& on_found) {
   NoneFound(wanted, found);
   formats::RawbitsPositions bits(reader);
-  if (!bits.FindDummyBits()) return NoDummyBits(rbt, true);
+  if (!FindDummyBits(bits, rbt)) return NoDummyBits(rbt, true);
   StructureCheck check(rbt, device);
   ScanSink sink(check, wanted, found, on_found);
   bits.ReadAll(sink);

@@ -40,6 +40,12 @@ Structure ScanRawbits(
     std::vector<formats::BitChar>* found,
     const std::function<void(const formats::BitChar&)>& on_found = {});
 
+/// Passes over the text of the rawbits file |rbt| before its dummy bits;
+/// false when there are none. A Problem when the search gives up past its
+/// limit (Limit::kDummyBitsSearch): the rest of the file, which may have
+/// no end, is then left unread.
+bool FindDummyBits(formats::RawbitsPositions& bits, const std::string& rbt);
+
 /// The structure of a file with no dummy bits: a rawbits file (|text|)
 /// or an image.
 Structure NoDummyBits(const std::string& rbt, bool text);

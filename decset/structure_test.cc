@@ -216,7 +216,7 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
     for (size_t block : {5, 64, 0}) {
       auto one = common::TextReader::FromString(text, block);
       formats::RawbitsPositions single(*one);
-      ASSERT_TRUE(single.FindDummyBits());
+      ASSERT_EQ(single.FindDummyBits(), formats::DummySearch::kFound);
       StructureCheck by_bit("x.rbt", nullptr);
       formats::BitChar bit;
       Place last{"x.rbt"};
@@ -229,7 +229,7 @@ TEST(StructureTest, BulkReadAgreesWithBitByBit) {
 
       auto two = common::TextReader::FromString(text, block);
       formats::RawbitsPositions bulk(*two);
-      ASSERT_TRUE(bulk.FindDummyBits());
+      ASSERT_EQ(bulk.FindDummyBits(), formats::DummySearch::kFound);
       StructureCheck in_groups("x.rbt", nullptr);
       bulk.ReadAll(in_groups);
       const Structure b = in_groups.Finish(

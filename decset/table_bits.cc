@@ -25,7 +25,8 @@ bool HoldsBitstream(const std::string& file) {
   if (!found.format) return false;
   if (*found.format != formats::FileFormat::kRbt) return true;
   reader->Rewind();
-  return formats::FindDummyBits(*reader);
+  return formats::FindDummyBits(*reader, formats::kDummyBitsSearchLimit) ==
+         formats::DummySearch::kFound;
 }
 
 // Whether |file| reads as an .ebp table.

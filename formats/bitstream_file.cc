@@ -92,7 +92,8 @@ std::optional<BitOrder> BitOrderNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Detected DetectFileFormat(common::TextReader& reader, bool read_on) {
+Detected DetectFileFormat(common::TextReader& reader, bool read_on,
+                          uint64_t limit) {
   const std::string_view head = reader.PeekRaw();
   if (head.empty()) return {std::nullopt, NoFormat::kEmpty};
   const FileHead look(head);
@@ -108,15 +109,18 @@ Detected DetectFileFormat(common::TextReader& reader, bool read_on) {
   // What is left quendar reads as rawbits all the same, passing over
   // whatever stands before the dummy bits: a control character, a header
   // longer than a block. So it is rawbits where they stand in it.
-  bool found;
+  DummySearch search;
   if (read_on) {
-    found = FindDummyBits(reader);
+    search = FindDummyBits(reader, limit);
     reader.Rewind();
   } else {
-    found = FindDummyBits(*common::TextReader::FromString(head));
+    search = FindDummyBits(*common::TextReader::FromString(head), limit);
   }
-  if (found) return {FileFormat::kRbt};
-  return {std::nullopt, look.utf16 ? NoFormat::kUtf16 : NoFormat::kOther};
+  if (search == DummySearch::kFound) return {FileFormat::kRbt};
+  if (look.utf16) return {std::nullopt, NoFormat::kUtf16};
+  if (search == DummySearch::kGaveUp)
+    return {std::nullopt, NoFormat::kPastSearch};
+  return {std::nullopt, NoFormat::kOther};
 }
 
 Detected DetectFormat(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/text_reader.h"
+#include "formats/rawbits.h"
 
 namespace formats {
 
@@ -61,6 +62,10 @@ enum class NoFormat {
   kEmpty,  ///< it holds no byte
   kUtf16,  ///< UTF-16 text, which no reader takes
   kOther,  ///< none of the formats
+  /// none by its first block, and no dummy bits in the reach of the search
+  /// (kDummyBitsSearchLimit): a file past any bitstream's header, or one
+  /// without end
+  kPastSearch,
 };
 
 /// A file's format as detection finds it, or why it has none.
@@ -78,9 +83,11 @@ struct Detected {
 /// stands one that is no bit; text that holds a '0' or a '1' and no
 /// control character is rawbits. Any other file (UTF-16 too) is rawbits
 /// where quendar finds the dummy bits in it (FindDummyBits), looked for
-/// through the whole file when |read_on| (the reader is then rewound), in
-/// the first block otherwise (standard input, which cannot go back).
-Detected DetectFileFormat(common::TextReader& reader, bool read_on);
+/// through the first |limit| bytes of the file when |read_on| (the reader
+/// is then rewound), in the first block otherwise (standard input, which
+/// cannot go back).
+Detected DetectFileFormat(common::TextReader& reader, bool read_on,
+                          uint64_t limit = kDummyBitsSearchLimit);
 
 /// DetectFileFormat() of a file that holds |bytes|.
 Detected DetectFormat(std::string_view bytes);

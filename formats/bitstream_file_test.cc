@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text_reader.h"
+#include "formats/rawbits.h"
 
 namespace formats {
 namespace {
@@ -194,6 +195,47 @@ TEST(BitstreamFileTest, ReadingOnRewindsAndStandardInputLooksOnce) {
   EXPECT_EQ(DetectFileFormat(*piped, false).format, std::nullopt);
   auto nul = common::TextReader::FromString("\x01\r\n" + kRbtBits);
   EXPECT_EQ(DetectFileFormat(*nul, false).format, FileFormat::kRbt);
+}
+
+// The search for the dummy bits reads |limit| bytes at most: a run that
+// ends at the limit's byte is found, one a byte later is not, and there the
+// search gives up; data that ends within the limit holds none. Carriage
+// returns count as the bytes they are.
+TEST(BitstreamFileTest, TheSearchForTheDummyBitsEndsAtItsLimit) {
+  const std::string text = std::string(9, '\0') + "\r11111111\r\n0010";
+  const struct {
+    uint64_t limit;
+    DummySearch search;
+    NoFormat none;
+  } cases[] = {
+      {18, DummySearch::kFound, NoFormat::kOther},
+      {17, DummySearch::kGaveUp, NoFormat::kPastSearch},
+      {kDummyBitsSearchLimit, DummySearch::kFound, NoFormat::kOther},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    for (size_t block : {1, 7, 0}) {
+      auto reader = common::TextReader::FromString(text, block);
+      EXPECT_EQ(FindDummyBits(*reader, c.limit), c.search);
+      if (c.search == DummySearch::kFound) EXPECT_EQ(reader->Getc(), '\n');
+      auto positions = common::TextReader::FromString(text, block);
+      EXPECT_EQ(RawbitsPositions(*positions).FindDummyBits(c.limit), c.search);
+      auto detected = common::TextReader::FromString(text, block);
+      const Detected found = DetectFileFormat(*detected, true, c.limit);
+      EXPECT_EQ(found.format == FileFormat::kRbt,
+                c.search == DummySearch::kFound);
+      if (!found.format) EXPECT_EQ(found.none, c.none);
+    }
+  }
+  const std::string none(17, '\0');
+  for (uint64_t limit : {17, 18}) {
+    auto reader = common::TextReader::FromString(none);
+    EXPECT_EQ(FindDummyBits(*reader, limit), DummySearch::kAbsent);
+    auto detected = common::TextReader::FromString(none);
+    EXPECT_EQ(DetectFileFormat(*detected, true, limit).none, NoFormat::kOther);
+  }
+  auto reader = common::TextReader::FromString(none);
+  EXPECT_EQ(FindDummyBits(*reader, 16), DummySearch::kGaveUp);
 }
 
 }  // namespace

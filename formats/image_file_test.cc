@@ -57,6 +57,18 @@ const PromCase kPromCases[] = {
      "%2A6D18000200004A656C6C6F2C20576F726C64210A\n"
      "%0E81E800000000\n",
      2},
+    // Symbol records are passed over, and a patch leaves them as they are.
+    {FileFormat::kTek,
+     "%0E319800000000\n"
+     "%2A6CF80002000048656C6C6F2C20576F726C64210A\n"
+     "%123188000000001234\n"
+     "%0E81E800000000\n",
+     0x20000,
+     "%0E319800000000\n"
+     "%2A6D18000200004A656C6C6F2C20576F726C64210A\n"
+     "%123188000000001234\n"
+     "%0E81E800000000\n",
+     2},
     // Bare hex has no records.
     {FileFormat::kHex, "48656C6C6F2C 20576F726C64\r\n210A\x1a", 0, "", 0},
 };
@@ -232,6 +244,20 @@ TEST(ImageFileTest, BadRecordsAreNamedWhereTheyBreak) {
        "x:1:2: the record's length field says 43 characters, it has 42"},
       {FileFormat::kTek, "%0E7CC800000000\n",
        "x:1:4: no Tektronix record type: 7"},
+      // A symbol record is checked as every record is: its digits, its
+      // checksum, its address field and its length.
+      {FileFormat::kTek,
+       "%2A6CF80002000048656C6C6F2C20576F726C64210A\n%0A3XYZZYAB\n"
+       "%0E81E800000000\n",
+       "x:2:5: 'X' is no hex digit"},
+      {FileFormat::kTek, "%0E300800000000\n%1061480000000041\n",
+       "x:1:5: checksum 0x00, the record needs 0x19"},
+      {FileFormat::kTek, "%1031980000000010\n%1061480000000041\n",
+       "x:1:5: checksum 0x19, the record needs 0x0D"},
+      {FileFormat::kTek, "%0F324800000000A\n%1061480000000041\n",
+       "x:1:16: an odd number of data digits"},
+      {FileFormat::kTek, "%063090\n%1061480000000041\n",
+       "x:1:8: record cut short"},
       {FileFormat::kHex, "FF2\n",
        "x: an odd number of hex digits: the last "
        "byte is cut"},

@@ -2,11 +2,14 @@
 
 namespace formats {
 
-bool FindDummyBits(common::TextReader& reader, DummyRun* where) {
+DummySearch FindDummyBits(common::TextReader& reader, uint64_t limit,
+                          DummyRun* where) {
+  const uint64_t start = reader.offset();
   int count = 0;
   for (;;) {
     const int c = reader.Getc();
-    if (c == common::TextReader::kEof) return false;
+    if (c == common::TextReader::kEof) return DummySearch::kAbsent;
+    if (reader.offset() - start > limit) return DummySearch::kGaveUp;
     count = c == '1' ? count + 1 : 0;
     if (where != nullptr && count > 0) {
       where->offsets[count - 1] = reader.offset() - 1;
@@ -18,14 +21,14 @@ bool FindDummyBits(common::TextReader& reader, DummyRun* where) {
         where->column = place.column;
       }
     }
-    if (count == 8) return true;
+    if (count == 8) return DummySearch::kFound;
   }
 }
 
-bool RawbitsPositions::FindDummyBits() {
-  if (!formats::FindDummyBits(reader_, &dummy_)) return false;
-  pending_dummy_ = 0;
-  return true;
+DummySearch RawbitsPositions::FindDummyBits(uint64_t limit) {
+  const DummySearch search = formats::FindDummyBits(reader_, limit, &dummy_);
+  if (search == DummySearch::kFound) pending_dummy_ = 0;
+  return search;
 }
 
 void WriteRawbits(const std::vector<std::string>& head,

@@ -48,12 +48,28 @@ struct DummyRun {
   uint64_t offsets[8] = {};
 };
 
+/// How far decset reads in search of the dummy bits: no bitstream's header
+/// comes near 64 MiB (it is a few lines), and an input without end (a
+/// device such as /dev/zero) would be read for ever.
+constexpr uint64_t kDummyBitsSearchLimit = uint64_t{64} << 20;
+/// No limit to the search: quendar reads to the end, as DOS did.
+constexpr uint64_t kNoSearchLimit = ~uint64_t{0};
+
+/// How a search for the dummy bits ended.
+enum class DummySearch {
+  kFound,   ///< the reader stands right behind them
+  kAbsent,  ///< the data ended first
+  kGaveUp,  ///< more than the limit's bytes came without them
+};
+
 /// Reads up to and through the first run of eight '1' characters, the
 /// dummy bits (any other character, a line end too, breaks a run), and
-/// stops right behind it. False when the data ends first. |run|, when
-/// given, learns where the run stands; the reader must then count places
+/// stops right behind it: within the first |limit| bytes of what is left,
+/// or it gives up at the byte past them. |run|, when given, learns where
+/// the run stands; the reader must then count places
 /// (TextReader::CountPlaces) from its start.
-bool FindDummyBits(common::TextReader& reader, DummyRun* run = nullptr);
+DummySearch FindDummyBits(common::TextReader& reader, uint64_t limit,
+                          DummyRun* run = nullptr);
 
 /// The bit characters of a rawbits file, numbered as talven and quendar
 /// number them: from the dummy bits, every later '0' or '1'. The reader
@@ -65,8 +81,9 @@ class RawbitsPositions {
     reader_.CountPlaces();
   }
 
-  /// Passes over the text before the dummy bits. False when there are none.
-  bool FindDummyBits();
+  /// Passes over the text before the dummy bits, |limit| bytes of it at
+  /// most (FindDummyBits() above).
+  DummySearch FindDummyBits(uint64_t limit = kDummyBitsSearchLimit);
   /// Every remaining bit, the dummy bits first, into |sink|. For a group
   /// of eight plain bit characters ahead (as one number, the first in the
   /// low byte), the sink's Skippable(group) tells how many of the next bits

@@ -51,18 +51,18 @@ bool ReadExtended(const RecordFields& fields, PromImageBuilder& image) {
                        std::to_string(fields.size() - 1));
   }
   if (fields.size() < 7) fields.Hex(fields.size(), 1);
+  // A symbol record (3) is read as every record is, its digits, checksum
+  // and address field, then passed over: it holds no data.
   const char type = fields.line().text[3];
-  if (type == '3') return false;  // a symbol record
-  if (type != '6' && type != '8') {
+  if (type != '3' && type != '6' && type != '8') {
     fields.Fail(3, std::string("no Tektronix record type: ") + type);
   }
   // The checksum covers every digit of the record: all are digits first.
-  fields.CheckDigits(1, kExtendedSum);
-  fields.CheckDigits(kExtendedSum + 2, fields.size());
+  fields.CheckDigits(1, fields.size());
   fields.CheckSum(kExtendedSum,
                   static_cast<unsigned>(fields.Hex(kExtendedSum, 2)),
                   TektronixExtendedChecksum(fields.line().text));
-  image.Record(fields.line());
+  if (type != '3') image.Record(fields.line());
   size_t address_digits = fields.Hex(6, 1);
   if (address_digits == 0) address_digits = 16;
   if (7 + address_digits > fields.size()) fields.Hex(fields.size(), 1);
@@ -75,6 +75,7 @@ bool ReadExtended(const RecordFields& fields, PromImageBuilder& image) {
   if ((fields.size() - data_at) % 2 != 0) {
     fields.Fail(fields.size() - 1, "an odd number of data digits");
   }
+  if (type == '3') return false;
   if (type == '8') {
     if (fields.size() > data_at) {
       fields.Fail(data_at, "the end record holds more");

@@ -15,10 +15,11 @@ namespace formats {
 /// checksum; a count of 0 ends the file) and extended records ('%', the
 /// record's length in characters, its type, the checksum of all its
 /// digits, the address with its digit count first, the data: type 6 data,
-/// 8 the end, with no data, 3 a symbol record, passed over). Every checksum
-/// is checked. The addresses run on past the field's width (a standard
-/// record at FFFE with four bytes ends at 10001), as srec_cat reads them,
-/// and wrap past 0xFFFFFFFF. Without |places| only the data is kept.
+/// 8 the end, with no data, 3 a symbol record, checked as the others are
+/// and passed over). Every checksum is checked. The addresses run on past the
+/// field's width (a standard record at FFFE with four bytes ends at 10001), as
+/// srec_cat reads them, and wrap past 0xFFFFFFFF. Without |places| only the
+/// data is kept.
 PromImage ReadTektronixHex(std::string_view bytes, const std::string& file,
                            bool places = true);
 

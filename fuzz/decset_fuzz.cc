@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto reader = common::TextReader::FromString(text);
   formats::RawbitsPositions bits(*reader);
-  if (!bits.FindDummyBits()) return 0;
+  if (bits.FindDummyBits() != formats::DummySearch::kFound) return 0;
   decset::StructureCheck check("f.rbt", nullptr);
   formats::BitChar bit;
   decset::Place last{"f.rbt"};
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The bulk read, which passes over groups of bits, finds the same.
   auto again = common::TextReader::FromString(text, 1 + size % 7);
   formats::RawbitsPositions bulk(*again);
-  if (!bulk.FindDummyBits()) std::abort();
+  if (bulk.FindDummyBits() != formats::DummySearch::kFound) std::abort();
   decset::StructureCheck bulk_check("f.rbt", nullptr);
   bulk.ReadAll(bulk_check);
   const decset::Structure b = bulk_check.Finish(

@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (dummy && !found.format) std::abort();
   if (found.format == formats::FileFormat::kRbt) {
     formats::RawbitsPositions bits(*reader);
-    if (bits.FindDummyBits() != dummy) std::abort();
+    if ((bits.FindDummyBits() == formats::DummySearch::kFound) != dummy) {
+      std::abort();
+    }
     if (dummy && RawbitsValues(bits) != values) std::abort();
   }
 

@@ -10,7 +10,10 @@
 namespace quendar {
 
 int16_t searchd(common::TextReader& fpi) {
-  return formats::FindDummyBits(fpi) ? 0 : 1;
+  return formats::FindDummyBits(fpi, formats::kNoSearchLimit) ==
+                 formats::DummySearch::kFound
+             ? 0
+             : 1;
 }
 
 int getbyte(common::TextReader& fpi, int16_t* gend, char dir) {

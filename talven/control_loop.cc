@@ -16,6 +16,21 @@ bool IsMark(std::string_view token) {
   return Is(token, '#') || Is(token, ':') || Is(token, '$');
 }
 
+// Longer than any buffer of a record: no control file holds such a token,
+// and a file without whitespace (/dev/zero) would be read whole into one.
+constexpr size_t kTokenLimit = size_t{64} << 10;
+// So a token that the peek finds whole in a block is within it.
+static_assert(common::ByteSource::kBlockSize <= kTokenLimit,
+              "a block holds no token past the limit");
+
+// ReadToken() of a token up to kTokenLimit; a longer one ends the run with
+// the file-format message.
+bool ReadField(common::TextReader& fpi, std::string* token) {
+  const bool got = fpi.ReadToken(token, kTokenLimit);
+  if (token->size() > kTokenLimit) throw common::Failure(kFormatError);
+  return got;
+}
+
 // Checks one data record in the order row, column, edge, driver, net, and
 // writes its record block.
 void HandleRecord(std::string_view signal, std::string_view clb,
@@ -57,20 +72,20 @@ void RunControlLoop(common::TextReader& fpi, formats::EbpWriter& fpo,
     // The end of the file is tested only here, at the head of an item: a
     // leading token that runs into the end is dropped, while the last field
     // of a record or a label may run into it and is still handled.
-    fpi.ReadToken(&leading);
+    ReadField(fpi, &leading);
     if (fpi.eof()) break;
     if (Is(leading, '#')) {
       fpi.ReadLine(&ch);
       fpo.WriteComment(ch);
     } else if (Is(leading, ':')) {
-      if (!fpi.ReadToken(&byteLabel)) throw common::Failure(kFormatError);
+      if (!ReadField(fpi, &byteLabel)) throw common::Failure(kFormatError);
       fpo.WriteLabel(byteLabel);
       fpi.ReadLine(&ch);
     } else if (Is(leading, '$')) {
       fpi.ReadLine(&ch);
     } else {
-      if (!fpi.ReadToken(&clb) || !fpi.ReadToken(&io) ||
-          !fpi.ReadToken(&edge) || !fpi.ReadToken(&cline)) {
+      if (!ReadField(fpi, &clb) || !ReadField(fpi, &io) ||
+          !ReadField(fpi, &edge) || !ReadField(fpi, &cline)) {
         throw common::Failure(kFormatError);
       }
       HandleRecord(leading, clb, io, edge, cline, decodertable, device, fpo);

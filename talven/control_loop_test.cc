@@ -148,6 +148,14 @@ TEST(ControlLoopTest, BadRecordsStopTheRunAfterEarlierItems) {
       {"X R1C1", kFormatError},
       {":", ""},  // a lone ':' at the very end is dropped like any token
       {": ", kFormatError},
+      // A token longer than any buffer of a record (64 KiB), wherever it
+      // stands; one of just 64 KiB is read.
+      {std::string(65537, 's') + " R1C1 LOG T SEL", kFormatError},
+      {"X R1C1 LOG T " + std::string(65537, 'n') + "\n", kFormatError},
+      {"X R1C1 LOG T " + std::string(65536, 'n') + "\n",
+       " Can not find this " + std::string(65536, 'n') + " net in LCA. \n"},
+      {": " + std::string(65537, 'l') + "\n", kFormatError},
+      {std::string(65537, '\0'), kFormatError},
   };
   for (const Case& c : cases) {
     Result r = RunLoop(before + c.record);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -127,8 +128,11 @@ TEST_F(BadInputTest, TalvenOnRandomAndNulBytes) {
 TEST_F(BadInputTest, TalvenOnHugeLinesAndTokens) {
   Write("in.lca", kLca);
   const std::string mega(1 << 20, 'x');
+  // The longest token of a control file: 64 KiB.
+  const std::string most(1 << 16, 'x');
   Write("line.ctl", "#" + std::string(1 << 20, ' ') + "\r\n" + kRecord);
-  Write("token.ctl", mega + " R1C1 LOG T SEL\r\n: " + mega + "\r\n");
+  Write("token.ctl", most + " R1C1 LOG T SEL\r\n: " + most + "\r\n");
+  Write("mega.ctl", kRecord + mega + " R1C1 LOG T SEL\r\n");
   Write("long.lca",
         "LCA\r\n" + mega + "\r\nDesign 4003\r\n" + "Addnet SEL DEC.x.O2 \r\n");
 
@@ -140,9 +144,16 @@ TEST_F(BadInputTest, TalvenOnHugeLinesAndTokens) {
   run = Run("talven", {"token.ctl", "in.lca", "-w"});
   EXPECT_EQ(run.status, 0);
   std::string body = Body("token.ebp");
-  EXPECT_NE(body.find("; bit0 of " + mega + " Signal. \r\n"),
+  EXPECT_NE(body.find("; bit0 of " + most + " Signal. \r\n"),
             std::string::npos);
-  EXPECT_NE(body.find("\r\n" + mega + " label  byte \r\n"), std::string::npos);
+  EXPECT_NE(body.find("\r\n" + most + " label  byte \r\n"), std::string::npos);
+  // A longer one is no control file's: the file-format message, behind the
+  // record before it, and no table.
+  run = Run("talven", {"mega.ctl", "in.lca", "-w"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console,
+            Processing() + kListing + " Input file format error !  \n ");
+  EXPECT_FALSE(Exists("mega.ebp"));
 
   // A line of a megabyte is read 249 characters at a time: the device line
   // stands too far down.
@@ -418,17 +429,31 @@ TEST_F(BadInputTest, ExceptionOfTheSystemIsOneLine) {
   GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
 #endif
   if (std::getenv("E2E_WINDOWS")) GTEST_SKIP() << "no memory limit in Wine";
-  // An endless token runs out of the memory the run may have.
-  Write("in.lca", kLca);
-  fs::create_symlink("/dev/zero", Dir() / "zero.ctl");
-  ProgramRun run =
-      Run("talven", {"zero.ctl", "in.lca"}, "", "ulimit -v 400000; ");
+  // A million decoder nets run out of the memory the run may have.
+  std::string lca = "LCA\r\nDesign 4003\r\n";
+  for (int i = 0; i < 1000000; ++i) lca += "Addnet A DEC.O1 \n";
+  Write("many.lca", lca);
+  Write("a.ctl", "B R1C1 LOG T A\r\n");
+  const char kMemory[] = "ulimit -v 50000; ";
+  ProgramRun run = Run("talven", {"a.ctl", "many.lca"}, "", kMemory);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console,
-            Processing() + kListing +
-                "Can not process the zero.ctl file : not enough memory ! \n\a");
-  EXPECT_FALSE(Exists("zero.ebp"));
+            Processing("XC4003", "many.lca") +
+                "Can not process the many.lca file : not enough memory ! "
+                "\n\a");
+  EXPECT_FALSE(Exists("a.ebp"));
   EXPECT_EQ(scratch_.List(), std::vector<std::string>{"run"});
+
+  // A control file without end (of no whitespace) is read in the same
+  // memory, up to the first token past the longest: the file-format
+  // message, and no table, as for any bad record.
+  Write("in.lca", kLca);
+  fs::create_symlink("/dev/zero", Dir() / "zero.ctl");
+  run = Run("talven", {"zero.ctl", "in.lca"}, "", kMemory);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console,
+            Processing() + kListing + " Input file format error !  \n ");
+  EXPECT_FALSE(Exists("zero.ebp"));
 }
 #endif
 

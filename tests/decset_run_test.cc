@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -203,6 +204,65 @@ TEST_F(DecsetRunTest, StandardInputAndOutputGiveTheCopyOfTheFile) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.console.substr(0, run.console.find('\n')),
             "standard input: XC4003 (or XC4003H) bitstream");
+}
+
+// An input read from standard input is compared with the output as a named
+// one is: where standard input reads the output's own file (the same file,
+// not the same name), the run is refused and the file stays as it was.
+TEST_F(DecsetRunTest, StandardInputThatReadsTheOutputIsRefused) {
+  ASSERT_EQ(
+      Run("talven", {"decoders.ctl", "decdemo3.lca", "-w", "-od3.ebp"}).status,
+      0);
+  fs::copy_file(Dir() / "d3.ebp", Dir() / "t.ebp");
+  fs::copy_file(Dir() / "decdemo3.rbt", Dir() / "b.rbt");
+  const std::string change = "IOSEL_T1=complement";
+  scratch_.Write("run/s.settings", change + "\n");
+  ProgramRun run;
+  const struct {
+    std::vector<std::string> args;
+    const char* input;   // standard input's file, which must stay
+    const char* output;  // as the message names it
+  } cases[] = {
+      {{"table", "-", "-o", "t.ebp", "--to", "c"}, "t.ebp", "t.ebp"},
+      {{"set", "d3.ebp", "-", "-o", "b.rbt", change}, "b.rbt", "b.rbt"},
+      {{"convert", "-", "-o", "b.rbt", "--to", "rbt"}, "b.rbt", "b.rbt"},
+      {{"map", "d3.ebp", "-", "-o", "b.rbt"}, "b.rbt", "b.rbt"},
+      {{"set", "d3.ebp", "-", "-o", "/dev/stdin", change},
+       "b.rbt",
+       "/dev/stdin"},
+      {{"set", "d3.ebp", "b.rbt", "-o", "/dev/stdin", change},
+       "b.rbt",
+       "/dev/stdin"},
+      {{"set", "d3.ebp", "decdemo3.rbt", "-o", "s.settings", "--settings", "-"},
+       "s.settings",
+       "s.settings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing_support::CommandLine("decset", c.args));
+    const std::string before = Read(c.input);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(Dir())) {
+      files.push_back(entry.path().filename().string());
+    }
+    run = RunProgram(Dir(), "decset", c.args, (Dir() / c.input).string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, std::string("decset: ") + c.output +
+                              ": the output is one of the input files\n");
+    EXPECT_EQ(Read(c.input), before);
+    std::vector<std::string> after;
+    for (const auto& entry : fs::directory_iterator(Dir())) {
+      after.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, files);
+  }
+  // Another file on standard input is no output's.
+  run =
+      RunProgram(Dir(), "decset", {"set", "d3.ebp", "-", "-o", "b.rbt", change},
+                 (Dir() / "decdemo3.rbt").string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(Read("b.rbt"), Read("decdemo3.rbt"));
 }
 
 // decset check names the byte count that quendar reads from a header that

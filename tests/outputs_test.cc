@@ -107,10 +107,11 @@ class OutputsTest : public ::testing::Test {
   }
 
   // Starts |program| in the run folder with standard output on |out|, its
-  // messages in a file beside the folder; the signals are as a shell
-  // leaves them for a command it starts.
+  // messages in a file beside the folder, and |third| (where it is given)
+  // as its descriptor 3; the signals are as a shell leaves them for a
+  // command it starts.
   pid_t Start(const std::string& program, const std::vector<std::string>& args,
-              int out) {
+              int out, int third = -1) {
     const std::string shell = "exec " + CommandLine(program, args);
     const std::string dir = Dir().string();
     const std::string errors = scratch_.Path("errors.out");
@@ -126,6 +127,7 @@ class OutputsTest : public ::testing::Test {
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
+      if (third >= 0) dup2(third, 3);
       execl("/bin/sh", "sh", "-c", shell.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -351,7 +353,9 @@ TEST_F(OutputsTest, DecsetWritesOutputsOfNamesUpToTheLimit) {
 
 // --- Standard output by name ----------------------------------------------
 
-enum class Stream { kPipe, kSocket };
+// A regular file is opened as the shell's >> opens it, with a line in it
+// already.
+enum class Stream { kPipe, kSocket, kFile };
 
 // The two ends of a pipe or a socket pair: [0] is read, [1] written.
 bool MakeStream(Stream kind, int ends[2]) {
@@ -367,24 +371,46 @@ struct StreamCase {
 const StreamCase kStreams[] = {
     {Stream::kPipe, "/dev/stdout"},       {Stream::kPipe, "/dev/fd/1"},
     {Stream::kPipe, "/proc/self/fd/1"},   {Stream::kSocket, "/dev/stdout"},
-    {Stream::kSocket, "/proc/self/fd/1"},
+    {Stream::kSocket, "/proc/self/fd/1"}, {Stream::kFile, "/dev/stdout"},
+    {Stream::kFile, "/dev/fd/1"},         {Stream::kFile, "/proc/self/fd/1"},
 };
 
 std::string KindName(Stream kind) {
-  return kind == Stream::kPipe ? "a pipe" : "a socket";
+  return kind == Stream::kPipe     ? "a pipe"
+         : kind == Stream::kSocket ? "a socket"
+                                   : "a file opened to append";
 }
+
+// The line that a file on standard output holds before the run.
+const char kLog[] = "log of the board's build\n";
 
 class StandardOutputTest : public OutputsTest {
  protected:
-  // What |program| writes on standard output, a pipe or a socket.
+  // What |program| writes on standard output, a pipe, a socket or a file
+  // (whose first line must stay); |third|, where it is given, is the
+  // program's descriptor 3.
   std::string RunInto(Stream kind, const std::string& program,
-                      const std::vector<std::string>& args, int* status) {
+                      const std::vector<std::string>& args, int* status,
+                      int third = -1) {
+    if (kind == Stream::kFile) {
+      const std::string log = scratch_.Write("stdout.log", kLog);
+      const int out = open(log.c_str(), O_WRONLY | O_APPEND);
+      EXPECT_GE(out, 0) << strerror(errno);
+      const pid_t pid = Start(program, args, out, third);
+      close(out);
+      const int raw = Wait(pid);
+      *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      const std::string bytes = scratch_.Read("stdout.log");
+      fs::remove(log);
+      EXPECT_EQ(bytes.substr(0, sizeof kLog - 1), kLog);
+      return bytes.substr(std::min(bytes.size(), sizeof kLog - 1));
+    }
     int ends[2];
     if (!MakeStream(kind, ends)) {
       ADD_FAILURE() << "no " << KindName(kind) << ": " << strerror(errno);
       return "";
     }
-    const pid_t pid = Start(program, args, ends[1]);
+    const pid_t pid = Start(program, args, ends[1], third);
     close(ends[1]);
     const std::string bytes = ReadAll(ends[0]);
     close(ends[0]);
@@ -470,6 +496,89 @@ TEST_F(StandardOutputTest, DecsetWritesItsCopyOnStandardOutputByName) {
     EXPECT_EQ(Errors(), kChangeLine);
     EXPECT_EQ(List(), inputs);
   }
+}
+
+// Every output of decset goes through standard output by name as through
+// "-o -", and so through another descriptor by name: the map, the
+// converted file, the table for firmware, whatever the descriptor has
+// open. None of them replaces a file the descriptor leads to. (A C array
+// is named after its output, and so is left out.)
+TEST_F(StandardOutputTest, DecsetWritesEveryOutputThroughItsDescriptor) {
+  MakeTable();
+  struct OutputCase {
+    std::vector<std::string> args;  // the output's name follows
+    const char* file;               // the name of a run into a file
+  };
+  const OutputCase kOutputs[] = {
+      {{"map", "decoders.ebp", "decdemo3.rbt", "-o"}, "m.svg"},
+      {{"convert", "decdemo3.rbt", "--to", "mcs", "-o"}, "c.mcs"},
+      {{"convert", "decdemo3.rbt", "--to", "bin", "-o"}, "c.bin"},
+      {{"table", "decoders.ebp", "--to", "c", "-o"}, "t.h"},
+      {{"table", "decoders.ebp", "--to", "json", "-o"}, "t.json"},
+  };
+  for (const OutputCase& c : kOutputs) {
+    std::vector<std::string> args = c.args;
+    args.push_back(c.file);
+    std::string expected;
+    Reference("decset", args, c.file, &expected);
+    const std::vector<std::string> inputs = List();
+    for (const StreamCase& stream : kStreams) {
+      SCOPED_TRACE(std::string(c.file) + " as " + stream.name + " into " +
+                   KindName(stream.kind));
+      args.back() = stream.name;
+      int status = -1;
+      EXPECT_EQ(RunInto(stream.kind, "decset", args, &status), expected);
+      EXPECT_EQ(status, 0) << Errors();
+      EXPECT_EQ(List(), inputs);
+    }
+    // Descriptor 3, a file opened to append; standard output stays empty.
+    for (const char* name : {"/dev/fd/3", "/proc/self/fd/3"}) {
+      SCOPED_TRACE(std::string(c.file) + " as " + name);
+      const std::string log = scratch_.Write("third.log", kLog);
+      const int third = open(log.c_str(), O_WRONLY | O_APPEND);
+      ASSERT_GE(third, 0);
+      args.back() = name;
+      int status = -1;
+      EXPECT_EQ(RunInto(Stream::kPipe, "decset", args, &status, third), "");
+      close(third);
+      EXPECT_EQ(status, 0) << Errors();
+      EXPECT_EQ(scratch_.Read("third.log"), kLog + expected);
+      EXPECT_EQ(List(), inputs);
+    }
+  }
+}
+
+// Standard output that is an input's own file is no output for it, by
+// either name; a descriptor not open for writing is no output at all.
+TEST_F(StandardOutputTest, DecsetRefusesADescriptorThatHasAnInputOpen) {
+  MakeTable();
+  const std::string rbt = Read("decdemo3.rbt");
+  for (const char* name : {"-", "/dev/stdout"}) {
+    SCOPED_TRACE(name);
+    const int out = open((Dir() / "decdemo3.rbt").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(out, 0);
+    const pid_t pid = Start(
+        "decset", {"convert", "decdemo3.rbt", "-o", name, "--to", "rbt"}, out);
+    close(out);
+    const int raw = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1);
+    EXPECT_EQ(Errors(), std::string("decset: ") + name +
+                            ": the output is one of the input files\n");
+    EXPECT_EQ(Read("decdemo3.rbt"), rbt);
+  }
+  // Descriptor 3 open for reading only.
+  const int third = open((Dir() / "decoders.ebp").c_str(), O_RDONLY);
+  ASSERT_GE(third, 0);
+  int status = -1;
+  EXPECT_EQ(
+      RunInto(Stream::kPipe, "decset",
+              {"convert", "decdemo3.rbt", "-o", "/dev/fd/3", "--to", "bin"},
+              &status, third),
+      "");
+  close(third);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Errors(),
+            "decset: /dev/fd/3: cannot create: Bad file descriptor\n");
 }
 
 // --- A closed standard output ---------------------------------------------

@@ -427,6 +427,25 @@ const HandMade kHandMade[] = {
      {TekExtended('6', 8, 0xfffffff8, Whole()), TekExtended('8', 8, 0, {})},
      "1:32: the addresses wrap within the record: this byte stands at 0, the "
      "one before it at 4294967295"},
+    // A symbol record is read as every record is, then passed over: before
+    // the data, among it, and with digits behind its address.
+    {"extended_symbol.tek",
+     {TekExtended('3', 8, 0, {}), TekExtended('6', 4, 0, Part(0, 8)),
+      TekExtended('3', 4, 0x1234, {0x12, 0x34}),
+      TekExtended('6', 4, 8, Part(8, 16)), TekExtended('8', 4, 0, {})},
+     ""},
+    {"extended_symbol_digit.tek",
+     {TekExtended('6', 4, 0, Whole()), "%0A3XYZZYAB",
+      TekExtended('8', 4, 0, {})},
+     "2:5: 'X' is no hex digit"},
+    {"extended_symbol_sum.tek",
+     {TekExtended('6', 4, 0, Whole()), "%0E300800000000",
+      TekExtended('8', 4, 0, {})},
+     "2:5: checksum 0x00, the record needs 0x19"},
+    {"extended_symbol_odd.tek",
+     {TekExtended('6', 4, 0, Whole()), "%0F324800000000A",
+      TekExtended('8', 4, 0, {})},
+     "2:16: an odd number of data digits"},
     // srec_cat passes over an extended end record's data, with a warning.
     {"extended_end_data.tek",
      {TekExtended('6', 4, 0, Whole()), TekExtended('8', 4, 0, {7})},
@@ -515,6 +534,49 @@ TEST_F(PromPeersTest, HandMadeRecordsReadAsSrecCatReadsThem) {
       EXPECT_EQ(run.errors, name + ":" + made.refusal + "\n");
       EXPECT_TRUE(std::regex_search(
           run.errors, std::regex("^" + name + ":[0-9]+:[0-9]+: ")));
+    }
+  }
+}
+
+// srec_cat writes no symbol records of its own; one set into the file it
+// writes, as line 2, is read by srec_cat as if it were not there, and so
+// by decset. One that is no record srec_cat refuses, and decset with it.
+TEST_F(PromPeersTest, SymbolRecordsAmongWhatSrecCatWritesArePassedOver) {
+  REQUIRE_TOOL("srec_cat");
+  Decset({"convert", "decdemo3.rbt", "-o", "image.bin"});
+  Shell("srec_cat image.bin -binary -o peer.tek -Tektronix_Extended");
+  const std::string peer = Read("peer.tek");
+  const size_t line_2 = peer.find('\n') + 1;
+  ASSERT_NE(line_2, 0u);
+  const struct {
+    std::string record;
+    const char* refusal;  // behind "sym.tek:2:", "" where it is read
+  } cases[] = {
+      {TekExtended('3', 8, 0, {}), ""},
+      {TekExtended('3', 4, 0xabcd, {0x01, 0x23, 0x45}), ""},
+      {"%0A3XYZZYAB", "5: 'X' is no hex digit"},
+      {"%0E300800000000", "5: checksum 0x00, the record needs 0x19"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    std::string text = peer;
+    text.insert(line_2, c.record + "\n");
+    scratch_.Write("run/sym.tek", text);
+    const bool read =
+        Status("cd " + Quote(Dir().string()) +
+               " && srec_cat sym.tek -Tektronix_Extended -o back.bin -binary "
+               "2>peer.log") == 0;
+    const ProgramRun run =
+        RunProgram(Dir(), "decset", {"convert", "sym.tek", "-o", "sym.bin"});
+    if (*c.refusal == '\0') {
+      ASSERT_TRUE(read) << Read("peer.log");
+      EXPECT_EQ(Read("back.bin"), Read("image.bin"));
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(Read("sym.bin"), Read("image.bin"));
+    } else {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.errors, std::string("sym.tek:2:") + c.refusal + "\n");
     }
   }
 }
