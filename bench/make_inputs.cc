@@ -9,6 +9,8 @@
 //   big.ctl    a control file of RECORDS records over the whole XC4005 grid,
 //              every edge and driver, a comment line every 50 records
 //   board.lca  a small XC4005 LCA file with the four nets the records use
+//   limit.ctl  the same records, as many as decset takes record blocks of
+//              a table (decset/input_limits.h)
 //   board.F    board.rbt's stream, its fill too, in each image format F (bit,
 //              bin, mcs, exo, tek, hex), the PROM files bit-swapped
 //   limit.F    the same with fill up to decset's limits: the most bytes of
@@ -210,7 +212,9 @@ int main(int argc, char** argv) {
   ok = ok &&
        WriteFile(dir + "limit.rbt",
                  FilledBoard(decset::kHeldCopyLimit - unfilled)) &&
-       WriteFile(dir + "lines.hex", LinesAtTheLimit(board_stream));
+       WriteFile(dir + "lines.hex", LinesAtTheLimit(board_stream)) &&
+       WriteFile(dir + "limit.ctl",
+                 Control(static_cast<long>(decset::kRecordBlockLimit)));
   if (!ok) std::fprintf(stderr, "make_inputs: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 #   TALVEN on a control file of a million records, against `wc -w` on it;
 #   decset check and show on an XC4005 bitstream as long (its fill making
 #   up the length), against QUENDAR on it, and the memory of show's JSON
-#   report of the whole table against its text;
+#   report against its text, of show, set, table and map on a table of as
+#   many record blocks as decset takes, and of the refusal of the table of
+#   all the records where that is larger;
 #   decset convert of the largest stream from binary to MCS and back,
 #   against srec_cat doing the same with -bit_reverse;
 #   the peak memory of decset check, set (to a file and to standard output)
@@ -132,11 +134,22 @@ s_peak=$(peak_kb "$decset" show small.ebp board.rbt)
 m_peak=$(peak_kb "$decset" convert stream.bin -o out.mcs)
 n_peak=$(peak_kb "$decset" convert stream.mcs -o out.bin)
 
-# show of the whole table over the XC4005 bitstream: its JSON report is
-# written as it goes, so it needs little more memory than its text.
+# A table of as many record blocks as decset takes, over the XC4005
+# bitstream: show's JSON report is written as it goes, so it needs little
+# more memory than its text. The table of all the records is refused as
+# soon as its read passes that limit, where it is larger.
+"$talven" limit.ctl board.lca -w >/dev/null
+limit_blocks=$(grep -c "bit0 of" limit.ebp)
+show_text_peak=$(peak_kb "$decset" show limit.ebp board.rbt)
+show_json_peak=$(peak_kb "$decset" show limit.ebp board.rbt --format=json)
+limit_set_peak=$(peak_kb "$decset" set limit.ebp board.rbt -o set.rbt S0=true)
+limit_table_peak=$(peak_kb "$decset" table limit.ebp -o limit.h)
+limit_map_peak=$(peak_kb "$decset" map limit.ebp board.rbt -o limit.svg)
+rm -f limit.ebp set.rbt limit.h limit.svg
 "$talven" big.ctl board.lca -w >/dev/null
-show_text_peak=$(peak_kb "$decset" show big.ebp board.rbt)
-show_json_peak=$(peak_kb "$decset" show big.ebp board.rbt --format=json)
+big_status=0
+[ "$records" -gt "$limit_blocks" ] && big_status=1
+big_show_peak=$(expect=$big_status peak_kb "$decset" show big.ebp board.rbt)
 rm -f big.ebp
 
 # Memory stays the same for inputs ten times as large (where the rawbits
@@ -192,7 +205,12 @@ echo "peak memory: decset show $s_peak KiB (goal <= 16384 KiB)"
 echo "peak memory: decset convert bin -> mcs $m_peak KiB, mcs -> bin $n_peak KiB (goal < 16384 KiB)"
 echo "peak memory: quendar $q_peak KiB, talven $t_peak KiB (goal <= 8192 KiB)"
 r6=$(ratio "$show_json_peak" "$show_text_peak")
-echo "peak memory, show of $records records: text $show_text_peak KiB, json $show_json_peak KiB"
+echo "peak memory, table of $limit_blocks record blocks: show text $show_text_peak KiB, json $show_json_peak KiB, set $limit_set_peak KiB, table $limit_table_peak KiB, map $limit_map_peak KiB"
+if [ "$big_status" = 1 ]; then
+  echo "peak memory, show of the table of $records records (refused): $big_show_peak KiB"
+else
+  echo "peak memory, show of the table of $records records: $big_show_peak KiB"
+fi
 echo "show json / text memory : $r6 (goal <= 1.5: $(verdict "$r6" 1.5))"
 echo "peak memory, inputs ten times as large: quendar $q_peak10 KiB, talven $t_peak10 KiB"
 

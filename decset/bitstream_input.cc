@@ -37,6 +37,12 @@ const char* NoFormatText(formats::NoFormat none) {
 
 }  // namespace
 
+void RefuseUtf16(const std::string& file, common::TextReader& reader) {
+  if (formats::FileHead(reader.PeekRaw()).utf16) {
+    throw Problem(Place{file}, formats::kUtf16Text);
+  }
+}
+
 BitstreamInput::BitstreamInput(const std::string& file,
                                const InputChoice& choice, ImageNeeds needs,
                                std::optional<formats::FileFormat>* format_found)

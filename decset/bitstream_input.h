@@ -12,6 +12,11 @@
 
 namespace decset {
 
+/// Ends the command where the text that |reader| reads, at its start, is
+/// UTF-16, which no reader of decset takes: a table or a settings file as
+/// much as a bitstream.
+void RefuseUtf16(const std::string& file, common::TextReader& reader);
+
 /// What a command needs of an image file besides its stream's bytes.
 enum class ImageNeeds {
   kPlaces,   ///< where each bit stands: check, show, diff, ...

@@ -127,6 +127,19 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
   post.bad_postamble = true;
   dir_.Write("post.rbt", Bitstream(post));
   dir_.Write("bad.ebp", Ebp("XC4003", "mov ax, 1\r\n"));
+  // The table saved as UTF-16, little and big end first, with and without
+  // its byte-order mark.
+  const std::string table = dir_.Read("x.ebp");
+  std::string little = "\xff\xfe", big = "\xfe\xff";
+  for (char c : table) {
+    little += std::string{c, '\0'};
+    big += std::string{'\0', c};
+  }
+  dir_.Write("utf16.ebp", little);
+  dir_.Write("unmarked.ebp", little.substr(2));
+  dir_.Write("be.ebp", big);
+  dir_.Write("unmarkedbe.ebp", big.substr(2));
+  const std::string utf16 = ": UTF-16 text: save it as ASCII or UTF-8\n";
 
   ExpectRefused({
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "NOSUCH=true"},
@@ -173,6 +186,14 @@ TEST_F(DecsetTest, BadInputsWriteNothing) {
        "post.rbt:432:1: the postamble is 01111110, not 01111111\n"},
       {{"show", "bad.ebp", "x.rbt"},
        "bad.ebp:3: not a DB line of a record block\n"},
+      {{"show", "utf16.ebp", "x.rbt"}, "decset: utf16.ebp" + utf16},
+      {{"lines", "unmarked.ebp", "x.rbt"}, "decset: unmarked.ebp" + utf16},
+      {{"set", "be.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true"},
+       "decset: be.ebp" + utf16},
+      {{"map", "unmarkedbe.ebp", "x.rbt", "-o", "y.svg"},
+       "decset: unmarkedbe.ebp" + utf16},
+      {{"table", "utf16.ebp", "-o", "t.h"}, "decset: utf16.ebp" + utf16},
+      {{"diff", "utf16.ebp", "x.rbt", "x.rbt"}, "decset: utf16.ebp" + utf16},
       {{"check", "x.rbt", "--format=csv"},
        "decset: unknown format 'csv' for check\nTry 'decset --help'.\n"},
       {{"check", "x.rbt", "--device=XC4010"},
@@ -693,7 +714,9 @@ TEST_F(DecsetTest, CheckReportsEveryFault) {
   for (const auto& c : named) {
     EXPECT_EQ(Run({"check", c.file, std::string("--device=") + c.device}), 1);
     EXPECT_EQ(out_.substr(0, out_.find('\n')), c.heading);
-    if (c.fault != nullptr) EXPECT_EQ(err_, c.fault);
+    if (c.fault != nullptr) {
+      EXPECT_EQ(err_, c.fault);
+    }
   }
 
   BitstreamShape bad;

@@ -256,25 +256,31 @@ std::string Hex2(unsigned value) {
   return std::string("0x") + kDigits[value >> 4 & 0xf] + kDigits[value & 0xf];
 }
 
-// The columns of a text table, each padded to its widest cell.
+// The columns of a text table, each padded to its widest cell. A cell
+// wider than any real name's is no measure: padding every row to it would
+// make a header of a long name's size times the rows.
 std::string Aligned(const std::vector<std::vector<std::string>>& rows,
                     const std::string& indent) {
+  constexpr size_t kWidestPadded = 64;
   std::vector<size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));
     for (size_t i = 0; i < row.size(); ++i) {
-      widths[i] = std::max(widths[i], row[i].size());
+      if (row[i].size() <= kWidestPadded) {
+        widths[i] = std::max(widths[i], row[i].size());
+      }
     }
   }
   std::string text;
   for (const auto& row : rows) {
-    std::string line = indent;
+    text += indent;
     for (size_t i = 0; i < row.size(); ++i) {
-      line += row[i];
-      if (i + 1 < row.size())
-        line += std::string(widths[i] - row[i].size(), ' ') + " ";
+      text += row[i];
+      if (i + 1 < row.size()) {
+        text.append(widths[i] - std::min(widths[i], row[i].size()) + 1, ' ');
+      }
     }
-    text += line + "\n";
+    text += '\n';
   }
   return text;
 }

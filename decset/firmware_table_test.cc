@@ -125,6 +125,36 @@ TEST_F(DecsetTest, HeaderHoldsEachConnectionAndTheSettingPairs) {
   }
 }
 
+// A name longer than any real one stands in its row as it is: the other
+// rows keep their columns, not padded to it (a header of its length times
+// the rows).
+TEST_F(DecsetTest, ALongNameWidensOnlyItsOwnRow) {
+  const std::string name(100, 'L');
+  dir_.Write(
+      "long.ebp",
+      Ebp("XC4003", Block("IOSEL", xc4000::ComputeRecordBits(xc4000::kXC4003, 0,
+                                                             0, 0, 0, 3)) +
+                        Block(name, xc4000::ComputeRecordBits(xc4000::kXC4003,
+                                                              0, 0, 0, 0, 3)) +
+                        Block("RAMSEL", xc4000::ComputeRecordBits(
+                                            xc4000::kXC4003, 0, 0, 0, 2, 1))));
+  ASSERT_EQ(Run({"table", "long.ebp", "-o", "t.h"}), 0) << err_;
+  const std::string header = dir_.Read("t.h");
+  const std::string rows =
+      "  /* signal  driver      edge        line col row bit0              "
+      "               bit1 */\n"
+      "  {\"IOSEL\",  DECSET_IO1, DECSET_TOP, 3,   1,  0,  "
+      "{5925, DECSET_MASK(0x01, 0x80)}, {5926, DECSET_MASK(0x80, 0x01)}},\n"
+      "  {\"" +
+      name +
+      "\", DECSET_IO1, DECSET_TOP, 3,   1,  0,  "
+      "{5925, DECSET_MASK(0x01, 0x80)}, {5926, DECSET_MASK(0x80, 0x01)}},\n"
+      "  {\"RAMSEL\", DECSET_LOG, DECSET_TOP, 1,   1,  0,  "
+      "{5878, DECSET_MASK(0x02, 0x40)}, {5878, DECSET_MASK(0x04, 0x20)}},\n"
+      "};\n";
+  EXPECT_NE(header.find(rows), std::string::npos) << header;
+}
+
 // The include guard of |header|, where a guard stands: empty where none.
 std::string GuardOf(const std::string& header) {
   const std::string ifndef = "*/\n#ifndef ";

@@ -34,6 +34,14 @@ Problem PastLimit(const std::string& file, Limit limit) {
       text = std::to_string(kDifferenceLimit) +
              " bits differ: more than an XC4005 stream holds";
       break;
+    case Limit::kRecordBlocks:
+      text = std::to_string(kRecordBlockLimit) +
+             " record blocks: larger than any XC4000 table";
+      break;
+    case Limit::kTableNames:
+      text = MiB(kTableNameLimit) +
+             " of names in its record blocks: larger than any XC4000 table";
+      break;
   }
   return Problem(Place{file}, "more than " + text);
 }

@@ -27,6 +27,13 @@ constexpr size_t kHeldCopyLimit = size_t{32} << 20;
 /// XC4005 stream holds.
 constexpr size_t kDifferenceLimit = size_t{1} << 17;
 
+/// The most record blocks of an .ebp table, which is held whole: a real
+/// XC4005 table has at most 672 connections, a few names (aliases) each.
+constexpr size_t kRecordBlockLimit = size_t{1} << 14;
+/// The most bytes of names in a table's record blocks, each block's signal
+/// and label counted: each name may be long, not all of them.
+constexpr size_t kTableNameLimit = size_t{1} << 20;
+
 /// Which of the limits above an input passes.
 enum class Limit {
   kImageFile,
@@ -35,6 +42,8 @@ enum class Limit {
   kDifferences,
   kDummyBitsSearch,  ///< formats::kDummyBitsSearchLimit: how far a rawbits
                      ///< file is read in search of its dummy bits
+  kRecordBlocks,
+  kTableNames
 };
 
 /// The one line that refuses |file| for passing |limit|: "decset: big.bin:

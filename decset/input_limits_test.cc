@@ -19,7 +19,9 @@ namespace decset {
 namespace {
 
 namespace fs = std::filesystem;
+using fixture::Block;
 using fixture::DecsetTest;
+using fixture::Ebp;
 using testing_support::Bitstream;
 using testing_support::BitstreamShape;
 
@@ -120,6 +122,74 @@ TEST_F(InputLimitsTest, ATableLineWithoutEndIsRefused) {
       {{"set", "/dev/zero", "x.rbt", "-o", "y.rbt", "IOSEL=true"}, message},
       {{"diff", "/dev/zero", "x.rbt", "x.rbt"}, message},
   });
+}
+
+// A table is held whole, and so only up to its limits: the most record
+// blocks, and the most bytes of names in them (a block's signal and its
+// label). Past one, every command that reads a table refuses it as soon as
+// the read passes the limit: what follows is not read.
+TEST_F(InputLimitsTest, ATablePastALimitIsRefusedByEveryCommand) {
+  const xc4000::RecordBits iosel =
+      xc4000::ComputeRecordBits(xc4000::kXC4003, 0, 0, 0, 0, 3);
+  // Record blocks over IOSEL's bits, one a name of |lengths|: "S0nnn...".
+  const auto blocks = [&](const std::vector<size_t>& lengths) {
+    std::string text;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      std::string name = "S" + std::to_string(i);
+      name.resize(std::max(name.size(), lengths[i]), 'n');
+      text += Block(name, iosel);
+    }
+    return text;
+  };
+  const auto every_command = [](const std::string& table,
+                                const std::string& message) {
+    return std::vector<Refusal>{
+        {{"show", table, "x.rbt"}, message},
+        {{"lines", table, "x.rbt"}, message},
+        {{"map", table, "x.rbt", "-o", "y.svg"}, message},
+        {{"set", table, "x.rbt", "-o", "y.rbt", "S0=true"}, message},
+        {{"diff", table, "x.rbt", "x.rbt"}, message},
+        {{"table", table, "-o", "y.h"}, message},
+    };
+  };
+  const std::string broken = "mov ax, bx\r\n";
+  const std::string past_blocks =
+      ": more than " + std::to_string(kRecordBlockLimit) +
+      " record blocks: larger than any XC4000 table\n";
+  const std::string past_names =
+      ": more than " + std::to_string(kTableNameLimit >> 20) +
+      " MiB of names in its record blocks: larger than any XC4000 table\n";
+  const size_t half = kTableNameLimit / 2;
+  const std::string label(half - 2, 'L');  // beside names "S0", "S1"
+  const struct {
+    const char* file;
+    std::string body;
+    std::string refusal;  // empty where the table is read
+  } cases[] = {
+      {"at.ebp", blocks(std::vector<size_t>(kRecordBlockLimit, 1)), ""},
+      {"blocks.ebp",
+       blocks(std::vector<size_t>(kRecordBlockLimit + 1, 1)) + broken,
+       past_blocks},
+      {"names.ebp", blocks({half, half}), ""},
+      {"longer.ebp", blocks({half, half + 1}) + broken, past_names},
+      // Each block holds its label.
+      {"labels.ebp", label + " label byte\r\n" + blocks({1, 1}), ""},
+      {"label.ebp", label + " label byte\r\n" + blocks({1, 1, 1}) + broken,
+       past_names},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    dir_.Write(c.file, Ebp("XC4003", c.body));
+    if (c.refusal.empty()) {
+      EXPECT_EQ(Run({"show", c.file, "x.rbt", "--format=csv"}), 0) << err_;
+      EXPECT_EQ(Run({"table", c.file, "-o", "y.csv"}), 0) << err_;
+      fs::remove(dir_.Path("y.csv"));
+    } else {
+      ExpectRefused(
+          every_command(c.file, std::string("decset: ") + c.file + c.refusal));
+    }
+    fs::remove(dir_.Path(c.file));
+  }
 }
 
 // A rawbits file of any size is read as it streams past; only a copy that

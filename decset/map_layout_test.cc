@@ -31,6 +31,7 @@ TEST(MapLayoutTest, TextWidthsCountCharactersNotBytes) {
 
 TEST(MapLayoutTest, WrapsAtBlanksAndBreaksWordsTooLongForALine) {
   // At font size 10: "ab" is 13.2 wide, a blank 3.4, "abcd" 26.4.
+  const std::string e = "\xc3\xa9";  // é
   const struct {
     std::string text;
     double width;
@@ -45,6 +46,14 @@ TEST(MapLayoutTest, WrapsAtBlanksAndBreaksWordsTooLongForALine) {
       {"x abcde", 30, {"x", "abcd", "e"}},
       {"\xc3\xa9\xc3\xa9", 15, {"\xc3\xa9", "\xc3\xa9"}},  // never inside é
       {"a", 1, {"a"}},  // a character wider than the line stands alone
+      // A long word in many pieces, each as long as fits; é is 10 wide.
+      {std::string(50, 'a') + " b",
+       30,
+       {"aaaa", "aaaa", "aaaa", "aaaa", "aaaa", "aaaa", "aaaa", "aaaa", "aaaa",
+        "aaaa", "aaaa", "aaaa", "aa b"}},
+      {"a" + e + "a" + e + "a" + e + "a",
+       30,
+       {"a" + e + "a", e + "a" + e, "a"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Wrapped(c.text, c.width, 10), c.lines)

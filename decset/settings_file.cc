@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "decset/bitstream_input.h"
 #include "decset/settings.h"
 #include "decset/words.h"
 #include "formats/byte_order_mark.h"
@@ -63,9 +64,7 @@ Assignment ParseAssignment(const std::string& text, const Place& place) {
 
 uint64_t ReadSettingsFile(common::TextReader& reader, const std::string& file,
                           const std::function<void(const Assignment&)>& take) {
-  if (formats::FileHead(reader.PeekRaw()).utf16) {
-    throw Problem(Place{file}, formats::kUtf16Text);
-  }
+  RefuseUtf16(file, reader);
   common::TextReader::TextLine line;
   uint64_t assignments = 0;
   uint64_t end_line = 0;  // where the Ctrl-Z stands that ends the data

@@ -50,15 +50,19 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
   }
   const formats::EbpTable ebp = LoadEbp(options.ebp);
   const FirmwareTable table = FirmwareTableOf(options.ebp, ebp);
-  std::ostringstream text;
+  // The text is made whole before the output is opened, and held once.
+  std::string written;
   if (*to == TableFormat::kC) {
-    text << CHeader(table);
-  } else if (*to == TableFormat::kJson) {
-    WriteTableJson(table, text);
+    written = CHeader(table);
   } else {
-    WriteTableCsv(table, text);
+    std::ostringstream text;
+    if (*to == TableFormat::kJson) {
+      WriteTableJson(table, text);
+    } else {
+      WriteTableCsv(table, text);
+    }
+    written = text.str();
   }
-  const std::string written = text.str();
   Output output(options.out, {options.ebp}, out);
   output.Write(written.data(), written.size());
   output.Commit();

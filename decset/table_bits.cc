@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/scan.h"
 #include "decset/settings.h"
@@ -29,26 +30,29 @@ bool HoldsBitstream(const std::string& file) {
          formats::DummySearch::kFound;
 }
 
-// Whether |file| reads as an .ebp table.
+// Whether |file| reads as an .ebp table, of any size: its blocks are
+// looked at one by one, none of them held.
 bool HoldsTable(const std::string& file) {
   if (file == "-") return false;
   int error = 0;
   auto reader = common::TextReader::Open(file, &error);
   if (reader == nullptr) return false;
   try {
-    formats::ReadEbp(*reader, file);
+    formats::EbpReader blocks(*reader, file);
+    formats::EbpEntry entry;
+    while (blocks.Next(&entry)) {
+    }
     return true;
   } catch (const formats::FormatError&) {
     return false;
   }
 }
 
-}  // namespace
-
-formats::EbpTable LoadEbp(const std::string& ebp) {
-  auto reader = OpenInput(ebp);
+// The next record block of the table |ebp|, as EbpReader::Next().
+bool NextBlock(formats::EbpReader& blocks, const std::string& ebp,
+               formats::EbpEntry* entry) {
   try {
-    return formats::ReadEbp(*reader, ebp);
+    return blocks.Next(entry);
   } catch (const formats::FormatError&) {
     // Operands in the wrong order: the bitstream first.
     if (HoldsBitstream(ebp)) {
@@ -58,6 +62,29 @@ formats::EbpTable LoadEbp(const std::string& ebp) {
     }
     throw;
   }
+}
+
+}  // namespace
+
+formats::EbpTable LoadEbp(const std::string& ebp) {
+  auto reader = OpenInput(ebp);
+  RefuseUtf16(ebp, *reader);
+  // The table is held whole, so only up to the limits: the read stops as
+  // soon as it passes one.
+  formats::EbpReader blocks(*reader, ebp);
+  formats::EbpTable table;
+  formats::EbpEntry entry;
+  size_t names = 0;
+  while (NextBlock(blocks, ebp, &entry)) {
+    if (table.entries.size() == kRecordBlockLimit) {
+      throw PastLimit(ebp, Limit::kRecordBlocks);
+    }
+    names += entry.signal.size() + entry.label.size();
+    if (names > kTableNameLimit) throw PastLimit(ebp, Limit::kTableNames);
+    table.entries.push_back(std::move(entry));
+  }
+  table.device = blocks.device();
+  return table;
 }
 
 void RefuseTableAsBitstream(const std::string& file) {

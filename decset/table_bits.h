@@ -22,7 +22,8 @@
 namespace decset {
 
 /// Reads the .ebp table |ebp| ("-" for standard input); a bitstream in its
-/// place is refused with a hint that the table comes first.
+/// place is refused with a hint that the table comes first, a table past a
+/// limit (input_limits.h) as soon as the read passes it.
 formats::EbpTable LoadEbp(const std::string& ebp);
 
 /// Ends a command whose bitstream operand |file| turned out to be no

@@ -1,5 +1,7 @@
 #include "decset/words.h"
 
+#include <algorithm>
+
 namespace decset {
 
 std::string Counted(uint64_t n, const std::string& one,
@@ -33,21 +35,48 @@ std::vector<std::string> Wrapped(
     std::string word = text.substr(at, end - at);
     at = end + 1;
     // A word wider than a line goes in pieces, each cut at a character.
-    while (width(word) > room) {
-      size_t cut = 0;
-      for (size_t next = 1; next <= word.size(); ++next) {
-        if (next < word.size() &&
-            (static_cast<unsigned char>(word[next]) & 0xc0) == 0x80) {
-          continue;
+    // Each piece is found by measuring starts of what is left that double
+    // in length, then halving between the last that fits and the first
+    // that does not: a long name costs about its length, whatever the
+    // room.
+    for (size_t from = 0;;) {
+      const size_t left = word.size() - from;
+      // |n| bytes, fewer where they would end inside a character.
+      const auto at_character = [&](size_t n) {
+        while (n > 0 && n < left &&
+               (static_cast<unsigned char>(word[from + n]) & 0xc0) == 0x80) {
+          --n;
         }
-        if (width(word.substr(0, next)) > room) break;
-        cut = next;
+        return n;
+      };
+      const auto fits = [&](size_t n) {
+        return width(word.substr(from, at_character(n))) <= room;
+      };
+      size_t good = 0;  // fits
+      size_t bad = 0;   // does not fit, where good is not all that is left
+      for (size_t n = 1;; n *= 2) {
+        n = std::min(n, left);
+        if (!fits(n)) {
+          bad = n;
+          break;
+        }
+        good = n;
+        if (n == left) break;
       }
+      if (good == left) {
+        word.erase(0, from);
+        break;
+      }
+      while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+      }
+      size_t cut = at_character(good);
       if (cut == 0) cut = 1;
       if (!line.empty()) lines.push_back(line);
-      lines.push_back(word.substr(0, cut));
+      lines.push_back(word.substr(from, cut));
       line.clear();
-      word = word.substr(cut);
+      from += cut;
     }
     if (line.empty()) {
       line = word;

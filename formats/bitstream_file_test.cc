@@ -217,14 +217,18 @@ TEST(BitstreamFileTest, TheSearchForTheDummyBitsEndsAtItsLimit) {
     for (size_t block : {1, 7, 0}) {
       auto reader = common::TextReader::FromString(text, block);
       EXPECT_EQ(FindDummyBits(*reader, c.limit), c.search);
-      if (c.search == DummySearch::kFound) EXPECT_EQ(reader->Getc(), '\n');
+      if (c.search == DummySearch::kFound) {
+        EXPECT_EQ(reader->Getc(), '\n');
+      }
       auto positions = common::TextReader::FromString(text, block);
       EXPECT_EQ(RawbitsPositions(*positions).FindDummyBits(c.limit), c.search);
       auto detected = common::TextReader::FromString(text, block);
       const Detected found = DetectFileFormat(*detected, true, c.limit);
       EXPECT_EQ(found.format == FileFormat::kRbt,
                 c.search == DummySearch::kFound);
-      if (!found.format) EXPECT_EQ(found.none, c.none);
+      if (!found.format) {
+        EXPECT_EQ(found.none, c.none);
+      }
     }
   }
   const std::string none(17, '\0');

@@ -104,28 +104,26 @@ class LineParser {
 
 }  // namespace
 
-EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
+EbpReader::EbpReader(common::TextReader& reader, const std::string& file)
+    : reader_(reader), file_(file) {}
+
+bool EbpReader::Next(EbpEntry* entry) {
   static constexpr std::string_view kDevice = ";    Device type    : ";
-  EbpTable table;
-  std::string label;
-  std::string text;
-  uint64_t number = 0;
-  const EbpEntry* open = nullptr;  // a bit0 line that waits for its bit1 line
-  EbpEntry entry;
+  bool open = false;  // a bit0 line that waits for its bit1 line
   // A signal's name may be of any length, but not a line without end: a
   // line of more than a MiB is no table's, and is not read on.
   constexpr size_t kLongestLine = size_t{1} << 20;
-  while (reader.ReadLine(&text, kLongestLine + 2)) {
-    ++number;
-    LineParser parser(file, number);
-    if (text.size() > kLongestLine && text.back() != '\n') {
+  while (reader_.ReadLine(&text_, kLongestLine + 2)) {
+    ++number_;
+    LineParser parser(file_, number_);
+    if (text_.size() > kLongestLine && text_.back() != '\n') {
       parser.Fail("a line of more than " + std::to_string(kLongestLine >> 20) +
                   " MiB");
     }
-    std::string_view line = Trim(text);
-    if (StartsWith(text, kDevice)) {
+    std::string_view line = Trim(text_);
+    if (StartsWith(text_, kDevice)) {
       std::vector<std::string_view> words =
-          Words(std::string_view(text).substr(kDevice.size()));
+          Words(std::string_view(text_).substr(kDevice.size()));
       // A member with decoder tables, named as talven names it.
       const xc4000::Device* device =
           words.size() == 2 ? xc4000::FindDevice(std::string(words[0]))
@@ -134,31 +132,29 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
           words[0] != device->name || words[1] != "chip") {
         parser.Fail("not a device line");
       }
-      table.device = std::string(words[0]);
+      device_ = std::string(words[0]);
       continue;
     }
-    if (open != nullptr) {
+    if (open) {
       if (!StartsWith(line, "DB"))
         parser.Fail("a bit0 line without its bit1 line");
       std::string_view comment;
-      entry.bit1 = parser.DbLine(line, &comment);
+      entry->bit1 = parser.DbLine(line, &comment);
       if (comment != "bit1") parser.Fail("a bit0 line without its bit1 line");
-      if (xc4000::DriverOfNibble(entry.bit1.third) != entry.driver) {
+      if (xc4000::DriverOfNibble(entry->bit1.third) != entry->driver) {
         parser.Fail("bit0 and bit1 name different drivers");
       }
-      table.entries.push_back(entry);
-      open = nullptr;
-      continue;
+      return true;
     }
     if (line.empty() || line[0] == ';') continue;
     std::vector<std::string_view> words = Words(line);
     if (words.size() == 3 && words[1] == "label" && words[2] == "byte") {
-      label = std::string(words[0]);
+      label_ = std::string(words[0]);
       continue;
     }
     std::string_view comment;
-    entry = EbpEntry();
-    entry.bit0 = parser.DbLine(line, &comment);
+    *entry = EbpEntry();
+    entry->bit0 = parser.DbLine(line, &comment);
     static constexpr std::string_view kBit0 = "bit0 of ";
     static constexpr std::string_view kSignal = " Signal.";
     if (!StartsWith(comment, kBit0) ||
@@ -166,20 +162,29 @@ EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
         comment.substr(comment.size() - kSignal.size()) != kSignal) {
       parser.Fail("a DB line that is no bit0 line of a record block");
     }
-    entry.signal = std::string(comment.substr(
+    entry->signal = std::string(comment.substr(
         kBit0.size(), comment.size() - kBit0.size() - kSignal.size()));
-    entry.label = label;
-    entry.driver = *xc4000::DriverOfNibble(entry.bit0.third);
-    open = &entry;
+    entry->label = label_;
+    entry->driver = *xc4000::DriverOfNibble(entry->bit0.third);
+    open = true;
   }
-  if (open != nullptr) {
-    throw FormatError(Place{file, number, 0},
+  if (open) {
+    throw FormatError(Place{file_, number_, 0},
                       "a bit0 line without its bit1 line");
   }
-  if (table.device.empty()) {
-    throw FormatError(Place{file, 0, 0},
+  if (device_.empty()) {
+    throw FormatError(Place{file_, 0, 0},
                       "no device line (;    Device type    : XC400n chip)");
   }
+  return false;
+}
+
+EbpTable ReadEbp(common::TextReader& reader, const std::string& file) {
+  EbpReader blocks(reader, file);
+  EbpTable table;
+  EbpEntry entry;
+  while (blocks.Next(&entry)) table.entries.push_back(std::move(entry));
+  table.device = blocks.device();
   return table;
 }
 

@@ -34,8 +34,30 @@ struct EbpTable {
   std::vector<EbpEntry> entries;
 };
 
-/// Reads an .ebp file as talven writes it or a person has edited it.
+/// Reads an .ebp file as talven writes it or a person has edited it, one
+/// record block at a time, so that a reader may stop at a bound of its own.
 /// Throws a FormatError naming |file| and the line for anything else.
+class EbpReader {
+ public:
+  EbpReader(common::TextReader& reader, const std::string& file);
+
+  /// The next record block into |entry|; false at the end of the file,
+  /// which must have had its device line by then.
+  bool Next(EbpEntry* entry);
+
+  /// "XC4003" or "XC4005", as the header names it; empty before its line.
+  const std::string& device() const { return device_; }
+
+ private:
+  common::TextReader& reader_;
+  std::string file_;
+  std::string device_;
+  std::string label_;
+  std::string text_;  // the line read
+  uint64_t number_ = 0;
+};
+
+/// The whole table, read by an EbpReader.
 EbpTable ReadEbp(common::TextReader& reader, const std::string& file);
 
 }  // namespace formats
