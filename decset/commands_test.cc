@@ -631,6 +631,26 @@ TEST_F(DecsetTest, OperandsInTheWrongOrderAreNamed) {
   });
 }
 
+// Other files of the loop where the table goes are named for what they
+// are: the C header that table writes of it, and the table saved as
+// UTF-16 (which the bitstreams' readers name so too).
+TEST_F(DecsetTest, FilesInPlaceOfTheTableAreNamed) {
+  ASSERT_EQ(Run({"table", "x.ebp", "-o", "x.h"}), 0) << err_;
+  std::string utf16 = "\xff\xfe";
+  for (const char c : dir_.Read("x.ebp")) utf16 += std::string{c, '\0'};
+  dir_.Write("utf16.ebp", utf16);
+  ExpectRefused({
+      {{"show", "x.h", "x.rbt"},
+       "decset: x.h: the C header that decset table writes, not the .ebp "
+       "table it is made of\n"},
+      {{"table", "x.h", "-o", "y.h"},
+       "decset: x.h: the C header that decset table writes, not the .ebp "
+       "table it is made of\n"},
+      {{"show", "utf16.ebp", "x.rbt"},
+       "decset: utf16.ebp: UTF-16 text: save it as ASCII or UTF-8\n"},
+  });
+}
+
 TEST_F(DecsetTest, SetRefusesASignalNamedTwiceAndWarnsOfUndefinedPairs) {
   ExpectRefused({{{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "IOSEL=true",
                    "RAMSEL=00", "IOSEL=complement"},

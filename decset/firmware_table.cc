@@ -429,6 +429,11 @@ std::string CStringLiteral(const std::string& bytes) {
   return text + "\"";
 }
 
+bool IsCHeader(std::string_view head) {
+  // The device macro that the template below defines in every header.
+  return head.find("#define DECSET_DEVICE \"") != std::string_view::npos;
+}
+
 namespace {
 
 // A table C can hold: a connection at least, and names no longer than the

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/ebp_reader.h"
@@ -80,6 +81,10 @@ constexpr size_t kCLongestString = 509;
 /// for a table with no record block and, at its line, for a signal name
 /// longer than kCLongestString.
 std::string CHeader(const FirmwareTable& table);
+
+/// True when |head|, a file's first block, is a header that CHeader()
+/// wrote: the device macro it defines stands in it.
+bool IsCHeader(std::string_view head);
 
 /// The same table for scripts: names read as code page 437 and written as
 /// UTF-8 in JSON, as the table holds them in CSV.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decset/firmware_table.h"
 #include "decset/input_limits.h"
 #include "decset/problem.h"
 #include "decset/scan.h"
@@ -48,12 +49,26 @@ bool HoldsTable(const std::string& file) {
   }
 }
 
+// Whether |file| is the C header that table writes, given for the table
+// it was made of.
+bool HoldsCHeader(const std::string& file) {
+  if (file == "-") return false;
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  return reader != nullptr && IsCHeader(reader->PeekRaw());
+}
+
 // The next record block of the table |ebp|, as EbpReader::Next().
 bool NextBlock(formats::EbpReader& blocks, const std::string& ebp,
                formats::EbpEntry* entry) {
   try {
     return blocks.Next(entry);
   } catch (const formats::FormatError&) {
+    if (HoldsCHeader(ebp)) {
+      throw Problem(Place{ebp},
+                    "the C header that decset table writes, not the .ebp "
+                    "table it is made of");
+    }
     // Operands in the wrong order: the bitstream first.
     if (HoldsBitstream(ebp)) {
       throw Problem(Place{ebp},

@@ -4,7 +4,8 @@
 #   unit      Release build: unit, end-to-end and assembler (NASM) tests
 #   page      decset's web page built with Emscripten and driven in headless
 #             Chromium by Playwright (playwright-core from npm, as the lock
-#             file pins it)
+#             file pins it); with SCREENSHOTS=1 it makes the screenshots in
+#             docs/ as well
 #   sanitize  the same suite built with AddressSanitizer and UBSan
 #   wine      the Windows programs cross-built with MinGW-w64, and the
 #             end-to-end tests run against them under Wine
@@ -149,6 +150,14 @@ for stage in "${stages[@]}"; do
       mkdir "$page_work/scratch"
       node "$page_work/page_test.mjs" "$page_file" "$root/build-page/decset/decset" \
         "$root/build-page/talven/talven" "$root/examples" "$page_work/scratch"
+      # SCREENSHOTS=1 makes the page's screenshots in docs/ too.
+      if [ -n "${SCREENSHOTS:-}" ]; then
+        cp "$root/tests/page/screenshots.mjs" "$page_work/"
+        rm -rf "$page_work/scratch" && mkdir "$page_work/scratch"
+        node "$page_work/screenshots.mjs" "$page_file" "$root/build-page/decset/decset" \
+          "$root/build-page/talven/talven" "$root/examples" "$page_work/scratch" "$root/docs"
+        echo "== the screenshots in docs/ made anew"
+      fi
       rm -rf "$page_work"
       ;;
     sanitize)

@@ -4,7 +4,9 @@
 // the keyboard, a narrow window. Every expected value comes from the
 // native decset and talven, run on the same files.
 //
-//   node page_test.mjs PAGE DECSET TALVEN EXAMPLES SCRATCH [SCREENSHOT]
+//   node page_test.mjs PAGE DECSET TALVEN EXAMPLES SCRATCH
+//
+// (screenshots.mjs makes the screenshots in docs/.)
 
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -14,8 +16,7 @@ import { chromium } from "playwright-core";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
-const [pagePath, decsetExe, talvenExe, examples, scratch, screenshot] =
-  process.argv.slice(2);
+const [pagePath, decsetExe, talvenExe, examples, scratch] = process.argv.slice(2);
 let failures = 0;
 function check(ok, what, detail = "") {
   console.log((ok ? "ok   " : "FAIL ") + what + (ok || !detail ? "" : "\n     " + detail));
@@ -78,9 +79,17 @@ async function axe(state) {
     .map((v) => v.id + " (" + v.nodes.length + "): " + v.nodes.slice(0, 2).map((n) => n.target).join(" ")));
   check(result.length === 0, `axe-core finds no violation on ${state}`, result.join("\n     "));
 }
+// The same on a 390 px phone, and back.
+async function axeBoth(state) {
+  const size = page.viewportSize();
+  await axe(state);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await axe(state + " on a phone");
+  await page.setViewportSize(size);
+}
 const ready = await page.evaluate(() => performance.getEntriesByName("decset-ready")[0].startTime);
 console.log(`     the page's own mark: ready ${ready.toFixed(1)} ms after navigation began`);
-await axe("the empty page");
+await axeBoth("the empty page");
 
 // The empty page says what to open first.
 check(/\.ebp table/.test(await page.textContent("#next")),
@@ -205,8 +214,14 @@ async function saved(button) {
 // What native decset writes for Save as FORMAT of |file| with |args|: set
 // in a folder of its own, then convert of that copy, named as the input,
 // to a file of the input's base name. Without changes, convert of the
-// input itself.
+// input itself. In the input's own format, what Save gives: set's copy,
+// or the input.
 function nativeSaveAs(file, args, format) {
+  if (JSON.parse(decset(["check", "--format=json", "--", file]).out).format === format) {
+    if (args.length === 0) return fs.readFileSync(path.join(scratch, file));
+    const set = decset(["set", "-o", "own-format", "--", "decoders.ebp", file].concat(args));
+    return set.status === 0 ? fs.readFileSync(path.join(scratch, "own-format")) : null;
+  }
   const work = fs.mkdtempSync(path.join(scratch, "native-"));
   for (const folder of ["in", "copy", "save"]) fs.mkdirSync(path.join(work, folder));
   fs.copyFileSync(path.join(scratch, file), path.join(work, "in", file));
@@ -291,6 +306,28 @@ for (const [name, from] of [["-demo.rbt", "decdemo3.rbt"], ["as.mcs", "decdemo3.
     check(sameFile(got.bytes, want, format), `${name}: Save as .${format} gives native decset's bytes`,
           got.message);
   }
+}
+
+// A name decset would take for standard input, "-", and one that is no
+// file's, "..": the page keeps its files under names of its own, so no
+// question ever comes and the check is what native decset says of the
+// file read from standard input (its name "-" in the page).
+async function pickBytes(selector, name, bytes) {
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.setInputFiles(selector, { name: name, mimeType: "application/octet-stream", buffer: bytes });
+  await page.waitForFunction((n) => window.decsetPage.redraws > n, done);
+}
+{
+  const rbt = fs.readFileSync(path.join(scratch, "decdemo3.rbt"));
+  dialogs.length = 0;
+  await pickBytes("#bits-input", "-", rbt);
+  const native = spawnSync(decsetExe, ["check", "-"], { input: rbt, encoding: "latin1" }).stdout;
+  check(dialogs.length === 0 && (await page.textContent("#bits-message")) === "" &&
+        (await page.textContent("#check")) === native.replace(/^standard input:/, "-:"),
+        `a bitstream named "-" opens without a question (${dialogs.join()}) and its check is decset's`,
+        await page.textContent("#check") + await page.textContent("#bits-message"));
+  check((await page.locator("#map g.connection").count()) === connections.length,
+        `a bitstream named "-" is drawn`);
 }
 
 // A click on a mark, waited for.
@@ -382,17 +419,405 @@ await pick("#bits-input", "crc.rbt");
 check(/error-check/.test(await page.textContent("#bits-note")), "a bitstream with a CRC opens with a note",
       await page.textContent("#bits-note"));
 check((await page.locator("#map g.connection[tabindex]").count()) === 0, "and its marks are read-only");
+await axeBoth("a read-only page (a CRC)");
 const before = await page.evaluate(() => window.decsetPage.redraws);
 await page.locator("#map g.connection .mark").nth(0).click();
 check((await page.evaluate(() => window.decsetPage.redraws)) === before && (await changed()) === 0 &&
       (await page.locator("#map svg").count()) === 1, "a click on it changes nothing and leaves the map");
+
+// A file named ".." (a scripted drop can give one) opens as any other.
+await drop("..", "decdemo3.rbt");
+check((await page.textContent("#bits-name")) === ".." && (await page.textContent("#bits-message")) === "" &&
+      (await page.locator("#map g.connection").count()) === connections.length,
+      `a bitstream named ".." opens and is drawn (${await page.textContent("#bits-message")})`);
+
+// Each message stands in the box of the file it is about, at once, and
+// the hint names what is still missing; it never tells to click a mark
+// where none is drawn. Each row: a fresh page, the files opened in turn
+// (picker, file), then the box and its native words, and the hint.
+{
+  fs.writeFileSync(path.join(scratch, "table.png"), Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]));
+  fs.writeFileSync(path.join(scratch, "empty.ebp"), "");
+  fs.writeFileSync(path.join(scratch, "empty.rbt"), "");
+  const ebp = fs.readFileSync(path.join(scratch, "decoders.ebp"));
+  const utf16 = Buffer.alloc(2 + 2 * ebp.length);
+  utf16[0] = 0xff;
+  utf16[1] = 0xfe;
+  ebp.forEach((b, i) => { utf16[2 + 2 * i] = b; });
+  fs.writeFileSync(path.join(scratch, "utf16.ebp"), utf16);
+  decset(["table", "decoders.ebp", "-o", "decoders.h"]);
+  fs.writeFileSync(path.join(scratch, "cut.rbt"), fs.readFileSync(path.join(scratch, "decdemo3.rbt")).subarray(0, 20000));
+  const T = "#ebp-input", B = "#bits-input";
+  const native = (args) => decset(args).err;
+  const rows = [
+    { files: [], box: "", words: "", hint: /^Open the \.ebp table that talven wrote, then the bitstream/ },
+    { files: [[T, "decoders.ebp"]], box: "", words: "", hint: /^Now open the bitstream the table describes/ },
+    { files: [[B, "decdemo3.rbt"]], box: "", words: "", hint: /^Now open the \.ebp table that talven wrote\.$/ },
+    { files: [[T, "table.png"]], box: "ebp", words: native(["show", "table.png", "decdemo3.rbt"]),
+      hint: /another \.ebp table.*then the bitstream/ },
+    { files: [[B, "decdemo3.rbt"], [T, "table.png"]], box: "ebp", words: native(["show", "table.png", "decdemo3.rbt"]),
+      hint: /^Now open another \.ebp table \(this one was refused\)\.$/ },
+    { files: [[T, "empty.ebp"]], box: "ebp", words: native(["show", "empty.ebp", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[T, "utf16.ebp"]], box: "ebp", words: native(["show", "utf16.ebp", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[T, "decoders.h"]], box: "ebp", words: native(["show", "decoders.h", "decdemo3.rbt"]), hint: /another \.ebp table/ },
+    { files: [[B, "decoders.ebp"]], box: "bits", words: "decoders.ebp is an .ebp table, not a bitstream: open it under Table.",
+      hint: /^Open the \.ebp table/ },
+    { files: [[T, "decoders.ebp"], [B, "decdemo5.rbt"]], box: "ebp", words: native(["show", "decoders.ebp", "decdemo5.rbt"]),
+      hint: /^Nothing is drawn/ },
+    { files: [[T, "decoders.ebp"], [B, "empty.rbt"]], box: "bits", words: native(["check", "empty.rbt"]),
+      hint: /^Now open another bitstream \(this one was refused\)/ },
+    { files: [[T, "decoders.ebp"], [B, "cut.rbt"]], box: "bits", words: native(["check", "cut.rbt"]), hint: /another bitstream/ },
+  ];
+  for (const row of rows) {
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    for (const [picker, file] of row.files) await pick(picker, file);
+    const boxes = { ebp: await page.textContent("#ebp-message"), bits: await page.textContent("#bits-message") };
+    const said = await page.textContent("#next");
+    const marks = await page.locator("#map g.connection").count();
+    const what = row.files.map(([picker, file]) => (picker === T ? "table " : "bitstream ") + file).join(", ") || "nothing";
+    check(["ebp", "bits"].every((b) => boxes[b] === (b === row.box ? row.words : "")),
+          `${what}: ${row.box ? "the message in the " + row.box + " box" : "no message"}`,
+          JSON.stringify(boxes) + " vs " + row.words);
+    check(row.hint.test(said) && (marks > 0 || !/Click/.test(said)), `${what}: the hint says "${said}"`);
+    if (row.box !== "") await axe(what);
+  }
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  tableOpen = false;
+}
+
+// A setting cycled back to the file's is no change: no count, no marker,
+// no "(changed)", no question on leaving. Undo and Redo (the buttons,
+// Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) walk the changes.
+{
+  await load("decdemo3.rbt");
+  const io = await page.evaluate(() => [...document.querySelectorAll("#map g.connection .mark")]
+    .findIndex((m) => m.getAttribute("data-driver") !== "LOG" && m.getAttribute("data-setting") !== "undefined"));
+  for (let i = 0; i < 3; i++) await clickMark(io);
+  const state = await page.evaluate(() => ({
+    changes: Object.keys(window.decsetPage.changes).length, said: document.querySelector("#changes").textContent,
+    badges: document.querySelectorAll("#map .changed-badge").length,
+    labels: [...document.querySelectorAll("#map g.connection")].filter((g) => /changed/.test(g.getAttribute("aria-label"))).length,
+    title: window.decsetPage.map, rows: document.querySelectorAll("#table tr.changed").length }));
+  check(state.changes === 0 && state.said === "" && state.badges === 0 && state.labels === 0 && state.rows === 0 &&
+        !/showing/.test(state.title), `three clicks on an I/O mark give the file's setting back: no change`,
+        JSON.stringify(state).slice(0, 300));
+  const steps = [];
+  const walk = async (act) => {
+    const done = await page.evaluate(() => window.decsetPage.redraws);
+    await act();
+    await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+    steps.push(await changed());
+  };
+  await walk(() => clickMark(io));
+  await walk(() => page.keyboard.press("Control+z"));
+  await walk(() => page.keyboard.press("Control+Shift+Z"));
+  await walk(() => page.keyboard.press("Control+z"));
+  await walk(() => page.keyboard.press("Control+y"));
+  await walk(() => page.click("#undo"));
+  await walk(() => page.click("#redo"));
+  check(steps.join() === "1,0,1,0,1,0,1", `click, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Z, Ctrl+Y, Undo, Redo: ${steps.join()} changes`);
+  // Save, and Save as in the input's own format: one file, one name.
+  const one = await saved("#save");
+  await page.selectOption("#save-as-format", "rbt");
+  const two = await saved("#save-as");
+  check(one.name === two.name && one.bytes.equals(two.bytes),
+        `Save and Save as .rbt of an .rbt give one file (${one.name}, ${two.name})`);
+}
+
+// A signal whose name holds a byte of the code page: set as native
+// set --settings sets it, the name's bytes as the table holds them.
+{
+  const lines = fs.readFileSync(path.join(scratch, "decoders.ebp"), "latin1");
+  fs.writeFileSync(path.join(scratch, "codepage.ebp"), lines.replace(/ROM_R2/g, "ROM\x81R2"), "latin1");
+  await pick("#ebp-input", "codepage.ebp");
+  const at = await page.evaluate(() => [...document.querySelectorAll("#map g.connection .mark")]
+    .findIndex((m) => m.getAttribute("data-signal") === "ROM\u00fcR2"));
+  await clickMark(at);
+  const setting = await page.evaluate(() => window.decsetPage.changes["ROM\u00fcR2"]);
+  const got = await saved("#save");
+  fs.writeFileSync(path.join(scratch, "codepage.settings"), "ROM\x81R2=" + setting + "\n", "latin1");
+  const set = decset(["set", "codepage.ebp", "decdemo3.rbt", "-o", "codepage.rbt", "--settings", "codepage.settings"]);
+  check(at >= 0 && set.status === 0 && got.bytes.equals(fs.readFileSync(path.join(scratch, "codepage.rbt"))) &&
+        (await page.textContent("#ebp-message")) === "",
+        `ROM\u00fcR2 (byte 81 in the table) set to ${setting}: Save gives native set --settings' bytes`, set.err);
+  await pick("#ebp-input", "decoders.ebp");
+}
+
+// Settings files: Save settings writes the changes as native diff
+// --format settings does, Save all settings the whole configuration as
+// show --format settings; Apply settings (picked or dropped) sets them as
+// set --settings does, its refusals in native words.
+{
+  await load("decdemo3.rbt");
+  await clickMark(0);
+  await clickMark(3);
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes)).map(([k, v]) => k + "=" + v);
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "decdemo3-set.rbt"].concat(args));
+  const changes = await saved("#save-settings");
+  const native = decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "decdemo3-set.rbt"]).out;
+  check(changes.bytes.equals(Buffer.from(native, "latin1")) && changes.name === "decdemo3-changes.txt",
+        `Save settings (${changes.name}) gives native diff --format settings' bytes`, changes.bytes.toString("latin1"));
+  const all = await saved("#save-all-settings");
+  check(all.bytes.equals(Buffer.from(decset(["show", "--format=settings", "decoders.ebp", "decdemo3-set.rbt"]).out, "latin1")),
+        "Save all settings gives native show --format settings' bytes");
+  await axeBoth("a page with its changes saved as settings");
+
+  // Applied on a page without changes: Save gives set --settings' bytes.
+  fs.writeFileSync(path.join(scratch, "two.txt"), "# two of them\r\nROM_R2 = true\r\n\r\nPORT_L1=10\r\n");
+  await load("decdemo3.rbt");
+  await pick("#settings-input", "two.txt");
+  const set = decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "applied.rbt", "--settings", "two.txt"]);
+  const got = await saved("#save");
+  check(set.status === 0 && got.bytes.equals(fs.readFileSync(path.join(scratch, "applied.rbt"))) &&
+        (await changed()) === 2 && (await page.textContent("#settings-message")) === set.err,
+        `Apply settings gives set --settings' bytes (${await changed()} changes)`, set.err);
+  // Refused as native set refuses it; nothing changes.
+  fs.writeFileSync(path.join(scratch, "bad.txt"), "ROM_R2=true\nNO_SUCH=complement\n");
+  await pick("#settings-input", "bad.txt");
+  const refused = decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "refused.rbt", "--settings", "bad.txt"]);
+  check(refused.status === 1 && (await page.textContent("#settings-message")) === refused.err && (await changed()) === 2,
+        "a settings file set refuses is refused in its words", `${await page.textContent("#settings-message")} vs ${refused.err}`);
+  await axeBoth("a settings file refused");
+  // Dropped: applied, the table stays.
+  await load("decdemo3.rbt");
+  await drop("two.txt", "two.txt");
+  check((await page.textContent("#ebp-name")) === "decoders.ebp" && (await changed()) === 2,
+        "a dropped settings file is applied, not opened as the table");
+}
+
+// The table for firmware: each export is native decset table's file.
+for (const [format, ext] of [["c", "h"], ["json", "json"], ["csv", "csv"]]) {
+  await page.selectOption("#table-format", format);
+  const got = await saved("#export-table");
+  decset(["table", "decoders.ebp", "-o", "decoders." + ext]);
+  check(got.name === "decoders." + ext && got.bytes.equals(fs.readFileSync(path.join(scratch, "decoders." + ext))),
+        `Export table as ${format} (${got.name}) gives native decset table's bytes`);
+}
+
+await axeBoth("the page after the table's exports");
+
+// Compare: a second bitstream, two settings and one other bit apart. The
+// list is native diff's, the differing marks carry a ring of a colour no
+// setting uses, and the difference saves as diff --format settings.
+{
+  await load("decdemo3.rbt");
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "other.rbt", "ROM_R2=true", "PORT_L1=10"]);
+  const lines = fs.readFileSync(path.join(scratch, "other.rbt"), "latin1").split("\r\n");
+  lines[100] = lines[100].slice(0, 59) + (lines[100][59] === "0" ? "1" : "0") + lines[100].slice(60);
+  fs.writeFileSync(path.join(scratch, "other.rbt"), lines.join("\r\n"), "latin1");
+  await pick("#compare-input", "other.rbt");
+  const native = decset(["diff", "decoders.ebp", "decdemo3.rbt", "other.rbt"]);
+  const state = await page.evaluate(() => ({
+    list: document.querySelector("#compare").textContent, summary: document.querySelector("#compare-summary").textContent,
+    rings: [...document.querySelectorAll("#map g.differs")].map((g) => g.querySelector(".mark").getAttribute("data-signal")).sort(),
+    ring: getComputedStyle(document.querySelector("#map .differs-ring")).stroke,
+    fills: [...document.querySelectorAll("#map .mark, #map .legend rect")].map((m) => getComputedStyle(m).fill) }));
+  check(native.status === 2 && state.list === native.out, "Compare lists native diff's differences and terms",
+        state.list + " vs " + native.out);
+  check(state.rings.join() === "PORT_L1,ROM_R2" && !state.fills.includes(state.ring),
+        `the two connections that differ are ringed in ${state.ring}, no setting's colour (${state.rings.join()})`);
+  check(/2 connections' settings; other bits: 1 in the frames/.test(state.summary), `the summary counts them (${state.summary})`);
+  await axeBoth("a comparison");
+  const difference = await saved("#save-difference");
+  check(difference.bytes.equals(Buffer.from(decset(["diff", "--format=settings", "decoders.ebp", "decdemo3.rbt", "other.rbt"]).out, "latin1")),
+        `Save the difference as settings (${difference.name}) gives native diff --format settings' bytes`);
+  // A second bitstream of another device, or no bitstream: decset's words
+  // in its box.
+  await pick("#compare-input", "decdemo5.rbt");
+  const device = decset(["diff", "decoders.ebp", "decdemo3.rbt", "decdemo5.rbt"]).err;
+  check((await page.textContent("#compare-message")) === device && (await page.textContent("#bits-message")) === "" &&
+        (await page.locator("#map g.connection").count()) === connections.length,
+        "a second bitstream of another device is refused in its box, the map stays", device);
+  await pick("#compare-input", "damaged.mcs");
+  check((await page.textContent("#compare-message")) === decset(["check", "damaged.mcs"]).err,
+        "a damaged second bitstream gets check's words in its box");
+  await page.click("#compare-close");
+  check(await page.locator("#compare-pane").isHidden(), "Close ends the comparison");
+}
+
+// Finding a connection: the filter leaves the rows and the terms of the
+// signals it names (as --signal does); a row's signal shows its mark, its
+// control sets it; the map is one tab stop, the arrow keys go from mark
+// to mark; a skip link leads to the map.
+{
+  await load("decdemo3.rbt");
+  await page.fill("#signal-filter", "rom_r");
+  await page.waitForFunction(() => document.querySelectorAll("#table tbody tr").length < 12);
+  const only = ["--signal", "ROM_R1", "--signal", "ROM_R2", "--signal", "ROM_R3"];
+  const rows = JSON.parse(decset(["show", "--format=json", "decoders.ebp", "decdemo3.rbt"].concat(only)).out).connections.length;
+  check((await page.locator("#table tbody tr").count()) === rows &&
+        (await page.textContent("#lines")) === decset(["lines", "decoders.ebp", "decdemo3.rbt"].concat(only)).out &&
+        (await page.locator("#map g.filtered-out").count()) === connections.length - 3,
+        `the filter "rom_r" leaves ${rows} rows and the terms of lines --signal ROM_R1 --signal ROM_R2 --signal ROM_R3`);
+  await axeBoth("a filtered table");
+  await page.fill("#signal-filter", "");
+  await page.waitForFunction(() => document.querySelectorAll("#table tbody tr").length === 12);
+
+  await page.click("#table button.locate >> text=PORT_L2");
+  check(await page.evaluate(() => document.activeElement.querySelector(".mark")?.getAttribute("data-signal")) === "PORT_L2",
+        "a row's signal focuses its mark");
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  await page.selectOption("#table select[aria-label='Setting of ROM_R3']", "dontcare");
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+  const got = await saved("#save");
+  decset(["set", "decoders.ebp", "decdemo3.rbt", "-o", "row.rbt", "ROM_R3=dontcare"]);
+  check(got.bytes.equals(fs.readFileSync(path.join(scratch, "row.rbt"))) && focused === "Setting of ROM_R3",
+        "a row's setting control sets it as set does, and keeps the focus");
+
+  const stops = await page.locator("#map [tabindex='0']").count();
+  await page.locator("#map g.connection[tabindex]").first().focus();
+  const walk = [];
+  for (const key of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "End", "Home"]) {
+    await page.keyboard.press(key);
+    walk.push(await page.evaluate(() => [...document.querySelectorAll("#map g.connection[tabindex]")].indexOf(document.activeElement)));
+  }
+  await page.keyboard.press("Tab");
+  const left = await page.evaluate(() => document.activeElement.closest("#map") === null);
+  check(stops === 1 && walk.every((i) => i >= 0) && new Set(walk).size > 2 && walk.at(-1) === 0 && walk.at(-2) === 11 && left,
+        `the map is one tab stop (${stops}); the arrow keys, Home and End go from mark to mark (${walk.join()}); Tab leaves it`);
+
+  await page.evaluate(() => {
+    document.querySelector("h1").setAttribute("tabindex", "-1");
+    document.querySelector("h1").focus();
+  });
+  await page.keyboard.press("Shift+Tab");
+  const skip = await page.evaluate(() => document.activeElement.id +
+    (document.querySelector("a[href], button, input, select, [tabindex='0']").id === "skip" ? "" : " (not the first)"));
+  await page.keyboard.press("Enter");
+  check(skip === "skip" && (await page.evaluate(() => document.activeElement.classList.contains("connection"))),
+        `the skip link comes first (${skip}) and leads to a mark`);
+
+  // Print: the map fitted with its legend, then the table; no buttons.
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => {
+    const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+    const svg = document.querySelector("#map svg").getBoundingClientRect();
+    const cells = [...document.querySelectorAll("#table tbody tr")].map((r) => r.cells[0].innerText + "=" + r.cells[5].innerText.trim());
+    return { controls: [...document.querySelectorAll("button:not(.locate), select, input, label.button")].filter(visible).length,
+             rows: cells.every((c) => /^\S+=\S/.test(c)) ? cells.length : cells.join(" "),
+             width: svg.width, page: document.documentElement.clientWidth,
+             legend: document.querySelector("#map .legend") !== null,
+             below: document.querySelector("#table table").getBoundingClientRect().top >= svg.bottom };
+  });
+  check(printed.controls === 0 && printed.width <= printed.page && printed.legend && printed.below && printed.rows === 12,
+        `printed: no control, the map ${printed.width.toFixed(0)} px wide in ${printed.page}, its legend, the table below it, ` +
+        `its ${printed.rows} rows with their signals and settings`);
+  await page.emulateMedia({ media: "screen" });
+}
+
+// The largest table an XC4005 holds: 672 connections, every driver (IO1,
+// IO2, LOG) of every place of every edge on each of its four decoder
+// lines, made by talven from a control file and a design file of the
+// test's own. The page's own marks time the open, a click and a row's
+// control (logged; the goals are 200, 50 and 50 ms).
+{
+  const lca = ["Version 2", "Design FULL 4005PC84 -5", "Program xnfmerge"];
+  const ctl = ["# every fast decoder connection of an XC4005"];
+  for (const edge of "TRBL") {
+    ctl.push(": EDGE" + edge);
+    for (let line = 1; line <= 4; line++) {
+      lca.push(`Addnet D${edge}${line} CLB_AA.X DEC.${edge}1.O${line} PAD5.O`);
+      for (let at = 1; at <= 14; at++) {
+        const clb = { T: `R1C${at}`, B: `R14C${at}`, R: `R${at}C14`, L: `R${at}C1` }[edge];
+        for (const driver of ["IO1", "IO2", "LOG"]) {
+          ctl.push(`S${edge}${line}${String(at).padStart(2, "0")}${driver} ${clb} ${driver} ${edge} D${edge}${line}`);
+        }
+      }
+    }
+  }
+  lca.push("EndDesign");
+  fs.writeFileSync(path.join(scratch, "full.lca"), lca.join("\r\n") + "\r\n");
+  fs.writeFileSync(path.join(scratch, "full.ctl"), ctl.join("\r\n") + "\r\n");
+  execFileSync(talvenExe, ["full.ctl", "full.lca", "-w"], { cwd: scratch, stdio: "ignore" });
+  const full = JSON.parse(decset(["show", "--format=json", "full.ebp", "decdemo5.rbt"]).out).connections;
+  check(full.length === 672 && full.every((c) => c.edge !== null), `talven's XC4005 table holds ${full.length} connections`);
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await pick("#ebp-input", "full.ebp");
+  await pick("#bits-input", "decdemo5.rbt");
+  const measure = (name) => page.evaluate((n) => performance.getEntriesByName(n).at(-1).duration, name);
+  const opened = await measure("decset-draw");
+  await page.waitForFunction(() => performance.getEntriesByName("decset-painted").length > 0);
+  const painted = await measure("decset-painted");
+  const steps = await page.evaluate(() => window.decsetPage.steps);
+  await page.waitForFunction(() => window.decsetPage.tableDone);
+  check((await page.locator("#map g.connection").count()) === 672 && (await page.locator("#table tbody tr").count()) === 672 &&
+        (await page.locator("#map [tabindex='0']").count()) === 1,
+        "672 marks, 672 rows, and the map one tab stop");
+  const clicks = [];
+  for (const n of [0, 300, 671]) {
+    await clickMark(n);
+    clicks.push(await measure("decset-change"));
+  }
+  const done = await page.evaluate(() => window.decsetPage.redraws);
+  const last = full[500].signal;
+  await page.selectOption(`#table select[aria-label='Setting of ${last}']`, "01");
+  await page.waitForFunction((d) => window.decsetPage.redraws > d, done);
+  const control = await measure("decset-change");
+  const clickPainted = await measure("decset-change-painted");
+  console.log(`     672 connections: opened and drawn in ${opened.toFixed(1)} ms, painted in ${painted.toFixed(1)} ms (` +
+              Object.entries(steps).map(([k, v]) => `${k} ${v.toFixed(1)}`).join(", ") + `); clicks redrawn in ` +
+              clicks.map((t) => t.toFixed(1)).join(", ") + ` ms; a row's control in ${control.toFixed(1)} ms, painted in ${clickPainted.toFixed(1)} ms`);
+  const args = Object.entries(await page.evaluate(() => window.decsetPage.changes)).map(([k, v]) => k + "=" + v);
+  const got = await saved("#save");
+  decset(["set", "full.ebp", "decdemo5.rbt", "-o", "full-set.rbt"].concat(args));
+  await page.waitForTimeout(50);
+  const terms = await page.evaluate(() => [...document.querySelectorAll("#map .decoder-line title")].map((t) => t.textContent));
+  const map = decset(["map", "full.ebp", "full-set.rbt", "-o", "-"]).out;
+  const want = [...map.matchAll(/data-line="[^"]*">\s*<title>([^<]*)<\/title>/g)].map((m) => m[1].replace(/&apos;/g, "'"));
+  check(args.length === 4 && got.bytes.equals(fs.readFileSync(path.join(scratch, "full-set.rbt"))),
+        `four changes at 672 connections: Save gives set's bytes (${args.join(" ")})`);
+  check(terms.join("\n") === want.join("\n") && (await page.textContent("#lines")) ===
+        decset(["lines", "full.ebp", "full-set.rbt"]).out.split("full-set.rbt").join("decdemo5.rbt"),
+        "and the terms, on the map and below it, are those of decset's map and lines of set's copy");
+  await axeBoth("a table of 672 connections");
+  await pick("#ebp-input", "decoders.ebp");
+  tableOpen = true;
+}
+
+// A large file: 64 MiB of rawbits (the example and a fill of 1s). Its
+// progress shows while it is read, and the page holds (its module's
+// memory and files) at most three times the file's size; open and click
+// times are logged.
+{
+  const big = path.join(scratch, "large.rbt");
+  const fill = Buffer.from("1".repeat(126) + "\r\n");
+  const out = fs.openSync(big, "w");
+  fs.writeSync(out, fs.readFileSync(path.join(scratch, "decdemo3.rbt")));
+  for (let i = 0; i < (64 << 20) / fill.length; i++) fs.writeSync(out, fill);
+  fs.closeSync(out);
+  const size = fs.statSync(big).size;
+  await page.evaluate(() => {
+    window.progressSeen = false;
+    new MutationObserver(() => {
+      if (!document.querySelector("#bits-progress").hidden) window.progressSeen = true;
+    }).observe(document.querySelector("#bits-progress"), { attributes: true });
+  });
+  const started = Date.now();
+  await pick("#bits-input", "large.rbt");
+  const opened = Date.now() - started;
+  const own = await page.evaluate(() => window.decsetPage.timings.at(-1));
+  const held = await page.evaluate(() => window.decsetPage.held());
+  await clickMark(2);
+  const click = await page.evaluate(() => window.decsetPage.timings.at(-1));
+  const after = await page.evaluate(() => window.decsetPage.held());
+  console.log(`     ${size} bytes of rawbits: opened in ${opened} ms with the transfer (${own.toFixed(0)} ms in the page), ` +
+              `a click in ${click.toFixed(0)} ms; the page holds ${held} bytes open, ${after} after the click`);
+  check(await page.evaluate(() => window.progressSeen), "the large file's progress is shown while it is read");
+  check((await page.textContent("#check")) === decset(["check", "large.rbt"]).out && after <= 3 * size,
+        `its check is decset's, and the page holds ${(after / size).toFixed(2)} times its size`);
+  fs.rmSync(big);
+  await load("decdemo3.rbt");
+}
 
 // The map at 1280 px: Fit uses the width beside the table; zoom in and
 // out by the buttons and by Ctrl + wheel; the default makes targets of 24
 // px and glyphs of 9 px.
 await page.setViewportSize({ width: 1280, height: 900 });
 await load("decdemo3.rbt");
-await axe("the loaded page");
+await axeBoth("the loaded page");
 const sizes = () => page.evaluate(() => {
   const svg = document.querySelector("#map svg");
   const view = svg.viewBox.baseVal.width;
@@ -448,15 +873,15 @@ check(cues.badge !== null && !cues.fills.includes(cues.badge) && cues.badge !== 
       `the changed marker's colour ${cues.badge} is no setting's`);
 check(/changed/.test(cues.tag), "the table's changed row says changed");
 check(!cues.open && /ok/.test(cues.summary), `the check collapses to one line (${cues.summary})`);
-await axe("a changed page");
+await axeBoth("a changed page");
 
 // The error states.
 await pick("#ebp-input", "decdemo3.mcs");
-await axe("the table refused in the Table box");
+await axeBoth("the table refused in the Table box");
 await pick("#bits-input", "damaged.mcs");
-await axe("a damaged bitstream");
+await axeBoth("a damaged bitstream");
 await pick("#bits-input", "decdemo5.rbt");
-await axe("a table of another device");
+await axeBoth("a table of another device");
 await page.setViewportSize({ width: 1200, height: 900 });
 
 // The keyboard: Tab reaches a mark, Enter and Space toggle it.
@@ -502,14 +927,6 @@ check(keyed.length === 1, `Enter and Space toggle the focused mark (${keyed.join
   check(asked.join() === "beforeunload", `leaving with changes asks first (${asked.join()})`);
 }
 
-if (screenshot) {
-  await page.setViewportSize({ width: 1280, height: 1000 });
-  await page.click("#zoom-fit");
-  await page.screenshot({ path: screenshot, fullPage: false });
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.screenshot({ path: screenshot.replace(/\.png$/, "_phone.png"), fullPage: false });
-}
-
 // An 800 px window at 200 % zoom is 400 CSS pixels wide: nothing but the
 // blocks that scroll themselves may be wider.
 for (const width of [800, 400, 390]) {
@@ -517,9 +934,11 @@ for (const width of [800, 400, 390]) {
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   check(wide <= width, `the page fits a window ${width} px wide (${wide})`);
 }
+// The zoom's level follows the window.
+check(/^\d+ %$/.test(await page.textContent("#zoom-level")), `the zoom level after a resize: ${await page.textContent("#zoom-level")}`);
 // On a phone the Setting column and the buttons stand inside the screen.
 const phone = await page.evaluate(() => Math.max(...[...document.querySelectorAll(
-  "#table td[data-head=Setting], button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
+  "#table td[data-head=Setting], #table select, button, .button, #map")].map((e) => e.getBoundingClientRect().right)));
 check(phone <= 390, `on a 390 px phone the settings, buttons and map end by ${phone.toFixed(0)} px`);
 
 check(errors.length === 0, "no script error and no request off the machine", errors.join("\n"));
