@@ -1,15 +1,15 @@
 #include "common/hex_literal.h"
 
+#include "common/hex_digits.h"
+
 namespace common {
 namespace {
-
-constexpr char kDigits[] = "0123456789abcdef";
 
 constexpr char* PutDigits(uint64_t value, char* out) {
   char digits[16] = {};
   int n = 0;
   do {
-    digits[n++] = kDigits[value & 15];
+    digits[n++] = kLowerHexDigits[value & 15];
     value >>= 4;
   } while (value != 0);
   while (n > 0) *out++ = digits[--n];

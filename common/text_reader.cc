@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/reader_bytes.h"
+
 namespace common {
+
+std::string TextReader::LongLineText() {
+  return "a line of more than " + std::to_string(kLongestLine >> 20) + " MiB";
+}
 
 std::unique_ptr<TextReader> TextReader::Open(const std::string& path,
                                              int* error) {

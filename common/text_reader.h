@@ -13,6 +13,8 @@
 
 namespace common {
 
+class CopySink;
+
 /// A DOS text-mode input stream: every carriage return is dropped, a Ctrl-Z
 /// (0x1a) ends the data, and the end-of-file condition is set by the read
 /// that runs into the end, as the C library's text streams do.
@@ -21,6 +23,17 @@ class TextReader {
   static constexpr int kEof = -1;
   /// The limit of a line read, the terminator of a C buffer included.
   static constexpr size_t kLineLimit = 250;
+  /// The longest line of a file read a line at a time that has no limit of
+  /// its own (an .ebp table, a settings file): 1 MiB. A longer one is no
+  /// such file's, and is not read on.
+  static constexpr size_t kLongestLine = size_t{1} << 20;
+  /// "a line of more than 1 MiB": the refusal of a longer line.
+  static std::string LongLineText();
+  /// Whether |c| stands in a line as it is read back: no line end, no
+  /// carriage return (dropped) and no Ctrl-Z (the end of the data).
+  static bool KeptInLine(char c) {
+    return c != '\n' && c != '\r' && c != static_cast<char>(kCtrlZ);
+  }
 
   /// Opens |path| for reading only; nullptr when it cannot be opened or is
   /// a directory, with the system's reason in |error| when it is given.
@@ -151,9 +164,6 @@ class TextReader {
   }
 
   using TextPlace = common::TextPlace;
-  /// Counts lines from now on, so that PlaceOf() can tell where a character
-  /// stands; call it before the first read.
-  void CountPlaces() { count_places_ = true; }
   /// Where the character at file offset |offset| stands. It must lie in the
   /// block being read, at or behind every offset asked or marked before.
   TextPlace PlaceOf(uint64_t offset) { return places_.PlaceOf(offset); }
@@ -163,32 +173,18 @@ class TextReader {
   void Mark(uint64_t offset) { places_.Mark(offset); }
   TextPlace MarkedPlace() { return places_.MarkedPlace(); }
 
-  /// Receives the file's bytes as they stand, carriage returns and Ctrl-Z
-  /// included, each block once the reads have passed all of it.
-  class CopySink {
-   public:
-    virtual ~CopySink() = default;
-    /// |bytes| stood in the file from offset |start| on.
-    virtual void Bytes(uint64_t start, std::string_view bytes) = 0;
-  };
-  /// Every byte read from now on also goes to |sink|, in order, each once;
-  /// call it before the first read. A reader that copies does not rewind.
-  void CopyTo(CopySink* sink) { copy_ = sink; }
-  /// Ends the copy: the block being read and the rest of the file behind
-  /// it go to the sink, what follows a Ctrl-Z too. Nothing is read after.
+ private:
+  // The ways into the file's bytes and places that a few readers take
+  // (common/reader_bytes.h).
+  friend void CountPlaces(TextReader& reader);
+  friend void CopyTo(TextReader& reader, CopySink* sink);
+  friend void FinishCopy(TextReader& reader);
+  friend std::string_view PeekRaw(TextReader& reader);
+  friend bool ReadRaw(TextReader& reader, std::string* bytes, size_t limit);
   void FinishCopy();
-
-  /// The bytes of the file's first block as they stand, carriage returns
-  /// and Ctrl-Z included, for a look at what the file is; call it before
-  /// the first read. Nothing is consumed. Empty for an empty file.
   std::string_view PeekRaw();
-  /// Appends every byte not read yet, as it stands, up to the file's end;
-  /// nothing is read after. False, with the bytes up to the block that
-  /// would pass it appended, as soon as |bytes| would hold more than
-  /// |limit|: an endless input (a pipe, a device) ends there too.
   bool ReadRaw(std::string* bytes, size_t limit);
 
- private:
   static constexpr unsigned char kCtrlZ = 0x1a;
 
   // The next block of the file into the buffer; false at its end.

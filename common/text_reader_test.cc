@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "common/reader_bytes.h"
 #include "tests/support/scratch_dir.h"
 
 namespace common {
@@ -325,7 +326,7 @@ TEST(TextReaderTest, PlacesOfTheCharactersRead) {
       "ab\r\ncd\n\nx\ry\r\r\n" + std::string(100, '1') + "\n0\x1a" + "zz\n";
   for (size_t block : {1, 2, 3, 7, 64, 0}) {
     auto reader = TextReader::FromString(text, block);
-    reader->CountPlaces();
+    CountPlaces(*reader);
     uint64_t line = 1, column = 0;
     for (size_t i = 0; i < text.size() && text[i] != '\x1a'; ++i) {
       if (text[i] == '\r') continue;
@@ -348,7 +349,7 @@ TEST(TextReaderTest, PlacesOfTheCharactersRead) {
   // A marked place is worked out when its block goes, or when asked.
   for (size_t block : {1, 2, 3, 7, 64, 0}) {
     auto marking = TextReader::FromString(text, block);
-    marking->CountPlaces();
+    CountPlaces(*marking);
     int c;
     while ((c = marking->Getc()) != 'y') {
     }
@@ -360,7 +361,7 @@ TEST(TextReaderTest, PlacesOfTheCharactersRead) {
   }
   // Places asked only now and then: the lines between are counted still.
   auto reader = TextReader::FromString(text, 3);
-  reader->CountPlaces();
+  CountPlaces(*reader);
   while (reader->Getc() != '0') {
   }
   const TextReader::TextPlace place = reader->PlaceOf(reader->offset() - 1);
@@ -383,7 +384,7 @@ TEST(TextReaderTest, RewindStartsAgainAfterCtrlZ) {
 }
 
 // Collects what a reader copies, checking that the blocks follow each other.
-class Collected : public TextReader::CopySink {
+class Collected : public CopySink {
  public:
   void Bytes(uint64_t start, std::string_view bytes) override {
     EXPECT_EQ(start, text.size());
@@ -420,9 +421,9 @@ TEST(TextReaderTest, CopyHoldsEveryByteHoweverFarTheReadsWent) {
     for (const Case& c : cases) {
       auto reader = TextReader::FromString(text, block);
       Collected copy;
-      reader->CopyTo(&copy);
+      CopyTo(*reader, &copy);
       c.read(*reader);
-      reader->FinishCopy();
+      FinishCopy(*reader);
       EXPECT_EQ(copy.text, text) << c.name << ", blocks of " << block;
       EXPECT_EQ(reader->Getc(), TextReader::kEof);
     }
@@ -460,16 +461,16 @@ TEST(TextReaderTest, RawReadStopsAtItsLimit) {
   };
   for (const Case& c : cases) {
     auto reader = TextReader::FromString(text, c.block);
-    if (c.peek) reader->PeekRaw();
+    if (c.peek) PeekRaw(*reader);
     std::string bytes;
-    EXPECT_EQ(reader->ReadRaw(&bytes, c.limit), c.whole)
+    EXPECT_EQ(ReadRaw(*reader, &bytes, c.limit), c.whole)
         << c.block << " " << c.limit;
     EXPECT_EQ(bytes, c.bytes) << c.block << " " << c.limit;
     EXPECT_EQ(reader->Getc(), TextReader::kEof);
   }
   // An empty file is whole at any limit.
   std::string none;
-  EXPECT_TRUE(TextReader::FromString("")->ReadRaw(&none, 0));
+  EXPECT_TRUE(ReadRaw(*TextReader::FromString(""), &none, 0));
 }
 
 class TextReaderFileTest : public ::testing::Test {
@@ -529,10 +530,10 @@ TEST_F(TextReaderFileTest, CopiesAFileOfManyBlocks) {
   auto reader = TextReader::Open(Write("copied.rbt", bytes));
   ASSERT_NE(reader, nullptr);
   Collected copy;
-  reader->CopyTo(&copy);
+  CopyTo(*reader, &copy);
   while (reader->Getc() != TextReader::kEof) {
   }
-  reader->FinishCopy();
+  FinishCopy(*reader);
   EXPECT_EQ(copy.text, bytes);
 }
 

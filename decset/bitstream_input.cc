@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "common/file_system.h"
-#include "decset/scan.h"
+#include "common/reader_bytes.h"
+#include "decset/problem.h"
 #include "formats/format_descriptor.h"
 
 namespace decset {
@@ -37,8 +38,16 @@ const char* NoFormatText(formats::NoFormat none) {
 
 }  // namespace
 
+std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
+  if (file == "-") return common::TextReader::StandardInput(file);
+  int error = 0;
+  auto reader = common::TextReader::Open(file, &error);
+  if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
+  return reader;
+}
+
 void RefuseUtf16(const std::string& file, common::TextReader& reader) {
-  if (formats::FileHead(reader.PeekRaw()).utf16) {
+  if (formats::FileHead(common::PeekRaw(reader)).utf16) {
     throw Problem(Place{file}, formats::kUtf16Text);
   }
 }
@@ -68,12 +77,11 @@ BitstreamInput::BitstreamInput(const std::string& file,
     bytes.reserve(static_cast<size_t>(
         std::min<uint64_t>(common::RegularFileSize(file), kImageFileLimit)));
   }
-  if (!reader_->ReadRaw(&bytes, kImageFileLimit)) {
+  if (!common::ReadRaw(*reader_, &bytes, kImageFileLimit)) {
     throw PastLimit(file, Limit::kImageFile);
   }
   if (bytes.empty()) throw Problem(Place{file}, "empty file");
-  if (formats::DescriptorOf(format_).kind == formats::FormatKind::kProm &&
-      LinesOf(bytes) > kPromLineLimit) {
+  if (formats::IsPromFormat(format_) && LinesOf(bytes) > kPromLineLimit) {
     throw PastLimit(file, Limit::kPromLines);
   }
   image_ = formats::ReadImageFile(std::move(bytes), format_, file,

@@ -12,6 +12,10 @@
 
 namespace decset {
 
+/// Opens an input file for reading, "-" being standard input; throws a
+/// Problem with the system's reason when it cannot.
+std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
+
 /// Ends the command where the text that |reader| reads, at its start, is
 /// UTF-16, which no reader of decset takes: a table or a settings file as
 /// much as a bitstream.

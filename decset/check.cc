@@ -1,8 +1,10 @@
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/problem.h"
 #include "decset/report.h"
 #include "decset/scan.h"
 #include "decset/table_bits.h"
+#include "decset/words.h"
 #include "formats/image_file.h"
 
 namespace decset {
@@ -73,6 +75,48 @@ int Check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   if (s.ok()) return 0;
   err << Message(s.fault_place, s.fault) << "\n";
   return 1;
+}
+
+const Command& CheckCommand();
+
+namespace {
+
+int RunCheck(const Parsed& p, std::ostream& out, std::ostream& err) {
+  CheckOptions options{p.Operand(0), nullptr, FormatOf(p, CheckCommand()),
+                       InputOf(p)};
+  if (p.Given(OptionId::kDevice)) {
+    const std::string device = p.Value(OptionId::kDevice);
+    options.device = xc4000::FindDevice(device);
+    if (options.device == nullptr) {
+      Usage("unknown device '" + device + "' (" + Listed(DeviceWords(), "or") +
+            ")");
+    }
+  }
+  return Check(options, out, err);
+}
+
+}  // namespace
+
+const Command& CheckCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "check";
+    c.operands = {{"BITSTREAM", FileKind::kBitstream}};
+    c.reports = {Format::kText, Format::kJson};
+    TakenOption device{OptionId::kDevice,
+                       "check against " + Listed(DeviceWords(), "or"),
+                       DeviceWords()};
+    device.value_name = "D";
+    c.options = {device, FormatOption(c.reports), InputFormatOption(),
+                 InputBitOrderOption()};
+    c.summary =
+        "the structure of a bitstream: header, length count, frames, start "
+        "bits, error-check fields, postamble and fill";
+    c.example = "decset check decdemo3.rbt";
+    c.run = RunCheck;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

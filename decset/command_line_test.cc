@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {
@@ -52,7 +53,8 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
        "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y.rbt", "--format=json", "IOSEL=true"},
        "decset: set does not take --format\n"
-       "Usage: decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
+       "Usage: decset set FILE.ebp BITSTREAM -o OUT "
+       "[--to rbt|bit|bin|mcs|exo|tek|hex|c] "
        "[--bit-order msb|lsb] [--force] [--settings FILE]... "
        "[SIGNAL=SETTING]...\n"},
       {{"map", "x.ebp", "x.rbt", "-o", dir_.Path("m.svg"), "--device",
@@ -62,10 +64,37 @@ TEST_F(DecsetTest, WhatACommandDoesNotTakeIsRefused) {
       {{"diff", "x.rbt", "x.rbt", "--title=T"},
        "decset: diff does not take --title\n"
        "Usage: decset diff [FILE.ebp] A B [--format text|csv|json|settings]\n"},
+      // An option of no such name: the command's usage line where the
+      // command came first, the nearest name where one is near.
       {{"show", "x.ebp", "x.rbt", "--frobnicate"},
+       "decset: unrecognized option '--frobnicate'\n"
+       "Usage: decset show FILE.ebp BITSTREAM [--format "
+       "text|csv|json|settings] [--signal NAME]...\n"},
+      {{"show", "x.ebp", "x.rbt", "--formt=json"},
+       "decset: unrecognized option '--formt=json'; did you mean "
+       "'--format'?\n"
+       "Usage: decset show FILE.ebp BITSTREAM [--format "
+       "text|csv|json|settings] [--signal NAME]...\n"},
+      {{"check", "x.rbt", "--sinal", "A"},
+       "decset: unrecognized option '--sinal'\n"
+       "Usage: decset check BITSTREAM [--device D] [--format text|json]\n"},
+      {{"--frobnicate", "show", "x.ebp", "x.rbt"},
        "decset: unrecognized option '--frobnicate'\nTry 'decset --help'.\n"},
+      {{"--outptu", "y.rbt", "set", "x.ebp", "x.rbt", "IOSEL=true"},
+       "decset: unrecognized option '--outptu'; did you mean '--output'?\n"
+       "Try 'decset --help'.\n"},
       {{"show", "x.ebp", "x.rbt", "-x"},
-       "decset: invalid option -- 'x'\nTry 'decset --help'.\n"},
+       "decset: invalid option -- 'x'\n"
+       "Usage: decset show FILE.ebp BITSTREAM [--format "
+       "text|csv|json|settings] [--signal NAME]...\n"},
+      {{"shwo", "x.ebp", "x.rbt"},
+       "decset: unknown command 'shwo'; did you mean 'show'?\n"
+       "Try 'decset --help'.\n"},
+      {{"conver", "x.rbt", "-o", "y.mcs"},
+       "decset: unknown command 'conver'; did you mean 'convert'?\n"
+       "Try 'decset --help'.\n"},
+      {{"frob", "x.rbt"},
+       "decset: unknown command 'frob'\nTry 'decset --help'.\n"},
       {{"show", "x.ebp", "x.rbt", "--fo=json"},
        "decset: option '--fo=json' is ambiguous; possibilities: '--force' "
        "'--format'\nTry 'decset --help'.\n"},
@@ -101,13 +130,15 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
             "[--format text|csv|json|settings] [--signal NAME]...\n"
             "       decset lines FILE.ebp BITSTREAM [--format text|csv|json] "
             "[--signal NAME]...\n"
-            "       decset set FILE.ebp BITSTREAM -o OUT [--to FORMAT] "
+            "       decset set FILE.ebp BITSTREAM -o OUT "
+            "[--to rbt|bit|bin|mcs|exo|tek|hex|c] "
             "[--bit-order msb|lsb] [--force] [--settings FILE]... "
             "[SIGNAL=SETTING]...\n"
             "       decset diff [FILE.ebp] A B "
             "[--format text|csv|json|settings]\n"
             "       decset map FILE.ebp BITSTREAM -o MAP.svg [--title TEXT]\n"
-            "       decset convert BITSTREAM -o OUT [--to FORMAT] "
+            "       decset convert BITSTREAM -o OUT "
+            "[--to rbt|bit|bin|mcs|exo|tek|hex|c] "
             "[--bit-order msb|lsb] [--name NAME]\n"
             "       decset table FILE.ebp -o OUT [--to c|json|csv]\n"
             "       decset help [COMMAND]\n"
@@ -169,6 +200,42 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
   EXPECT_EQ(out_.substr(0, 7), "decset ");
   EXPECT_EQ(Run({}), 1);
   EXPECT_EQ(err_, "decset: no command given\nTry 'decset --help'.\n");
+}
+
+// --describe is one JSON document of the interface: each command's usage
+// is the one its help gives, each format's extensions name it, and the
+// words a setting takes are the ones set takes.
+TEST_F(DecsetTest, DescribeGivesTheInterfaceAsJson) {
+  ASSERT_EQ(Run({"--describe"}), 0) << err_;
+  const nlohmann::json d = nlohmann::json::parse(out_);
+  std::vector<std::string> commands;
+  for (const auto& command : d["commands"]) {
+    const std::string name = command["name"];
+    commands.push_back(name);
+    EXPECT_EQ(Run({name, "--help"}), 0);
+    EXPECT_EQ(out_.substr(0, out_.find('\n')),
+              "Usage: " + command["usage"].get<std::string>());
+  }
+  EXPECT_EQ(commands,
+            (std::vector<std::string>{"check", "show", "lines", "set", "diff",
+                                      "map", "convert", "table", "help"}));
+  for (const auto& format : d["formats"]) {
+    for (const auto& extension : format["extensions"]) {
+      EXPECT_EQ(formats::FormatOfPath("x." + extension.get<std::string>()),
+                formats::FormatNamed(format["name"].get<std::string>()));
+    }
+  }
+  for (const auto& setting : d["settings"]) {
+    EXPECT_EQ(Run({"set", "x.ebp", "x.rbt", "-o", "s.rbt",
+                   "IOSEL=" + setting["word"].get<std::string>()}),
+              0)
+        << err_;
+    EXPECT_NE(out_.find(setting["name"].get<std::string>()), std::string::npos)
+        << out_;
+  }
+  EXPECT_EQ(Run({"--describe", "show"}), 1);
+  EXPECT_EQ(err_,
+            "decset: --describe takes no command\nTry 'decset --help'.\n");
 }
 
 }  // namespace

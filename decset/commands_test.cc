@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>

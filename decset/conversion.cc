@@ -7,6 +7,7 @@
 #include "decset/scan.h"
 #include "decset/table_bits.h"
 #include "formats/c_array.h"
+#include "formats/format_descriptor.h"
 #include "formats/image_bits.h"
 #include "formats/image_file.h"
 #include "formats/rawbits.h"
@@ -172,7 +173,8 @@ void RequireMeaning(formats::FileFormat format,
   if (format == formats::FileFormat::kRbt && order) {
     throw Problem("--bit-order has no meaning for a rawbits file");
   }
-  if (!name.empty() && format != formats::FileFormat::kC) {
+  if (!name.empty() &&
+      formats::DescriptorOf(format).kind != formats::FormatKind::kCArray) {
     throw Problem(std::string("--name names a C array; the output is ") +
                   formats::FormatDescription(format));
   }

@@ -53,17 +53,16 @@ struct SettingStyle {
   const char* fill;
   const char* glyph;
   const char* glyph_fill;
-  const char* legend;
 };
 
-const SettingStyle kTrue = {"#009E73", "+", "#000000", "True"};
-const SettingStyle kComplement = {"#D55E00", "\u2212", "#000000", "Complement"};
-const SettingStyle kDontCare = {"#FFFFFF", "\u00b7", "#000000", "Don't care"};
-const SettingStyle kUndefined = {"#000000", "?", "#FFFFFF", "undefined"};
-const SettingStyle kLogBits[4] = {{"#0072B2", "00", "#FFFFFF", "LOG bits 00"},
-                                  {"#56B4E9", "01", "#000000", "LOG bits 01"},
-                                  {"#CC79A7", "10", "#000000", "LOG bits 10"},
-                                  {"#E69F00", "11", "#000000", "LOG bits 11"}};
+const SettingStyle kTrue = {"#009E73", "+", "#000000"};
+const SettingStyle kComplement = {"#D55E00", "\u2212", "#000000"};
+const SettingStyle kDontCare = {"#FFFFFF", "\u00b7", "#000000"};
+const SettingStyle kUndefined = {"#000000", "?", "#FFFFFF"};
+const SettingStyle kLogBits[4] = {{"#0072B2", "00", "#FFFFFF"},
+                                  {"#56B4E9", "01", "#000000"},
+                                  {"#CC79A7", "10", "#000000"},
+                                  {"#E69F00", "11", "#000000"}};
 
 // The style of a connection's mark: by its setting for an I/O driver, by
 // its two bits for a LOG driver.
@@ -289,13 +288,28 @@ void DecoderMap(const xc4000::Device& layout,
                  (xc4000::IsIoDriver(driver) ? " driver" : " driver (CLB)"));
     x += 120;
   }
-  const SettingStyle* styles[] = {&kTrue,       &kComplement, &kDontCare,
-                                  &kUndefined,  &kLogBits[0], &kLogBits[1],
-                                  &kLogBits[2], &kLogBits[3]};
+  // Each style named as the reports name its setting: "True", "LOG bits
+  // 01".
+  struct Legend {
+    const SettingStyle* style;
+    std::string text;
+  };
+  const std::string log_bits =
+      std::string(xc4000::DriverName(xc4000::Driver::kLog)) + " " +
+      SettingName(Setting::kLogBits) + " ";
+  std::vector<Legend> legends = {
+      {&kTrue, SettingName(Setting::kTrue)},
+      {&kComplement, SettingName(Setting::kComplement)},
+      {&kDontCare, SettingName(Setting::kDontCare)},
+      {&kUndefined, SettingName(Setting::kUndefined)}};
+  for (int bits = 0; bits < 4; ++bits) {
+    legends.push_back(
+        {&kLogBits[bits], log_bits + PairText({bits >> 1, bits & 1})});
+  }
   x = 20;
   double y = ly + 26;
   int i = 0;
-  for (const SettingStyle* style : styles) {
+  for (const auto& [style, text] : legends) {
     svg.Empty("rect", {{"x", Coordinate(x)},
                        {"y", Coordinate(y - 9)},
                        {"width", "12"},
@@ -304,7 +318,7 @@ void DecoderMap(const xc4000::Device& layout,
                        {"stroke", "#212121"}});
     Glyph(svg, *style, x + 6, y - 3);
     svg.Text("text", {{"x", Coordinate(x + 18)}, {"y", Coordinate(y + 1)}},
-             style->legend);
+             text);
     x += 120;
     if (++i == 4) {
       x = 20;

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "decset/command_line.h"
-#include "decset/decset_test_fixture.h"
 #include "tests/support/bitstream.h"
+#include "tests/support/decset_fixture.h"
 #include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
 #include "xc4000/decoder_bits.h"

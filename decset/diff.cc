@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/input_limits.h"
@@ -202,8 +203,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
   const std::vector<DecoderLine> lines_b = DecoderLines(taps_b);
   for (size_t i = 0; i < lines_a.size() && i < lines_b.size(); ++i) {
     if (lines_a[i].term != lines_b[i].term) {
-      report.terms.push_back({LineName(lines_a[i].edge, lines_a[i].line),
-                              lines_a[i].term, lines_b[i].term});
+      report.terms.push_back(
+          {lines_a[i].edge, lines_a[i].line, lines_a[i].term, lines_b[i].term});
     }
   }
 
@@ -220,6 +221,44 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream&) {
     WriteDiff(report, options.format, out);
   }
   return report.differences.empty() && !report.rest ? 0 : 2;
+}
+
+const Command& DiffCommand();
+
+namespace {
+
+int RunDiff(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const bool table = p.Operands() == 3;
+  DiffOptions options{table ? p.Operand(0) : "", p.Operand(table ? 1 : 0),
+                      p.Operand(table ? 2 : 1), FormatOf(p, DiffCommand()),
+                      InputOf(p)};
+  return Diff(options, out, err);
+}
+
+}  // namespace
+
+const Command& DiffCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "diff";
+    c.operands = {{"FILE.ebp", FileKind::kTable, true},
+                  {"A", FileKind::kBitstream},
+                  {"B", FileKind::kBitstream}};
+    c.reports = {Format::kText, Format::kCsv, Format::kJson, Format::kSettings};
+    c.options = {FormatOption(c.reports,
+                              ": with a table, B's settings where they "
+                              "differ, as a settings file"),
+                 InputFormatOption(), InputBitOrderOption()};
+    c.summary =
+        "every bit where two bitstreams differ; with a table, the terms of the "
+        "decoder lines that changed, or as a settings file B's settings where "
+        "they differ, which set applies to another bitstream";
+    c.example = "decset diff decoders.ebp decdemo3.rbt patched3.rbt";
+    c.names_tables = true;
+    c.run = RunDiff;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 #include "tests/support/stream_bytes.h"
 
 namespace decset {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {

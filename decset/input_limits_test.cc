@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "decset/decset_test_fixture.h"
 #include "formats/rawbits.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {

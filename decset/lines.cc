@@ -1,3 +1,4 @@
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/decoder_lines.h"
 #include "decset/report.h"
@@ -22,6 +23,43 @@ int Lines(const ShowOptions& options, std::ostream& out, std::ostream&) {
   }
   WriteLines(options.ebp, options.rbt, *t.layout, lines, options.format, out);
   return 0;
+}
+
+const Command& LinesCommand();
+
+namespace {
+
+int RunLines(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const ShowOptions options{p.Operand(0), p.Operand(1),
+                            FormatOf(p, LinesCommand()), InputOf(p),
+                            p.List(OptionId::kSignal)};
+  return Lines(options, out, err);
+}
+
+}  // namespace
+
+const Command& LinesCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "lines";
+    c.operands = {{"FILE.ebp", FileKind::kTable},
+                  {"BITSTREAM", FileKind::kBitstream}};
+    c.reports = {Format::kText, Format::kCsv, Format::kJson};
+    c.options = {
+        FormatOption(c.reports),
+        SignalOption(
+            "report only the lines that this signal taps, and of their "
+            "taps only its own (repeatable)"),
+        InputFormatOption(), InputBitOrderOption()};
+    c.summary =
+        "what each decoder line that the table taps decodes: its taps and its "
+        "term, the AND of them";
+    c.example = "decset lines decoders.ebp decdemo3.rbt";
+    c.names_tables = true;
+    c.run = RunLines;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/reader_bytes.h"
 #include "common/text_reader.h"
 
 namespace decset {
@@ -16,7 +17,7 @@ namespace decset {
 /// stands, the bit characters of the changed connections replaced, each
 /// where the scan met it. It tells whether it holds the whole input and
 /// every change, so that nothing is committed on a partial copy.
-class PatchedCopy : public common::TextReader::CopySink {
+class PatchedCopy : public common::CopySink {
  public:
   /// Each block of the copy goes to |write| in order.
   explicit PatchedCopy(std::function<void(const char*, size_t)> write)

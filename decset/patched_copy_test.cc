@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/reader_bytes.h"
 #include "decset/scan.h"
 
 namespace decset {
@@ -22,13 +23,13 @@ std::string Copy(const std::string& text, size_t block,
   std::string out;
   PatchedCopy copy(
       [&](const char* data, size_t size) { out.append(data, size); });
-  reader->CopyTo(&copy);
+  common::CopyTo(*reader, &copy);
   std::vector<formats::BitChar> found;
   ScanRawbits(*reader, "x.rbt", nullptr, wanted, &found,
               [&](const formats::BitChar& bit) {
                 copy.Patch(bit.offset, bit.value ? '0' : '1');
               });
-  reader->FinishCopy();
+  common::FinishCopy(*reader);
   *whole = copy.whole() && copy.copied() == text.size();
   return out;
 }

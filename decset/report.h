@@ -19,6 +19,9 @@ namespace decset {
 /// (settings_file.h).
 enum class Format { kText, kCsv, kJson, kSettings };
 
+/// "text", "csv", "json" or "settings": the format as --format names it.
+const char* ReportFormatName(Format format);
+
 /// What check says of the file itself: its format, the bit order of an
 /// image, the fields of a .bit header.
 struct FileFacts {

@@ -10,14 +10,6 @@
 
 namespace decset {
 
-std::unique_ptr<common::TextReader> OpenInput(const std::string& file) {
-  if (file == "-") return common::TextReader::StandardInput(file);
-  int error = 0;
-  auto reader = common::TextReader::Open(file, &error);
-  if (reader == nullptr) throw Problem(Place{file}, CannotOpen(error));
-  return reader;
-}
-
 bool FindDummyBits(formats::RawbitsPositions& bits, const std::string& rbt) {
   switch (bits.FindDummyBits()) {
     case formats::DummySearch::kFound:

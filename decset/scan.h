@@ -14,10 +14,6 @@
 
 namespace decset {
 
-/// Opens an input file for reading, "-" being standard input; throws a
-/// Problem with the system's reason when it cannot.
-std::unique_ptr<common::TextReader> OpenInput(const std::string& file);
-
 /// |found| position of a wanted position that the data never reached.
 constexpr uint64_t kNotFound = ~uint64_t{0};
 

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "common/file_system.h"
+#include "common/reader_bytes.h"
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/input_limits.h"
@@ -125,7 +127,7 @@ void Assignments::Take(const Assignment& given) {
     DecoderPairOf(options_.ebp, table_, entry);
     Pair pair;
     try {
-      pair = ParseSetting(assignment.setting, entry.driver);
+      pair = ParseSetting(assignment.setting, entry.driver, signal);
     } catch (const Problem& problem) {
       throw Problem(assignment.place, problem.text());
     }
@@ -289,12 +291,12 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<formats::BitChar> found;
   Structure s;
   if (common::TextReader* reader = input.reader()) {
-    reader->CopyTo(&copy);
+    common::CopyTo(*reader, &copy);
     s = ScanBitstream(input, nullptr, wanted, &found,
                       [&](const formats::BitChar& bit) {
                         copy.Patch(bit.offset, wanted_chars.at(bit.position));
                       });
-    reader->FinishCopy();
+    common::FinishCopy(*reader);
   } else {
     s = ScanBitstream(input, nullptr, wanted, &found);
   }
@@ -344,6 +346,65 @@ int Set(const SetOptions& options, std::ostream& out, std::ostream& err) {
            << "): " << text(old) << " -> " << text(change.pair) << "\n";
   }
   return 0;
+}
+
+namespace {
+
+int RunSet(const Parsed& p, std::ostream& out, std::ostream& err) {
+  SetOptions options;
+  options.ebp = p.Operand(0);
+  options.rbt = p.Operand(1);
+  options.out = p.Value(OptionId::kOutput);
+  options.force = p.Given(OptionId::kForce);
+  options.assignments = {p.words.begin() + 3, p.words.end()};
+  options.settings = p.List(OptionId::kSettings);
+  if (options.assignments.empty() && options.settings.empty()) {
+    Usage("set needs SIGNAL=SETTING or --settings FILE");
+  }
+  // --to and --bit-order are the copy's.
+  options.input = InputFormatOf(p);
+  options.to = OutputFormatOf(p);
+  options.order = BitOrderOf(p);
+  Dated(&options.date, &options.time);
+  return Set(options, out, err);
+}
+
+}  // namespace
+
+const Command& SetCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "set";
+    c.operands = {{"FILE.ebp", FileKind::kTable},
+                  {"BITSTREAM", FileKind::kBitstream},
+                  {"SIGNAL=SETTING", FileKind::kAssignment, false, true, true}};
+    TakenOption settings{OptionId::kSettings,
+                         "set the assignments of a settings file too, one "
+                         "SIGNAL=SETTING a line, as show writes it in the "
+                         "settings format (repeatable; - for standard input)"};
+    settings.file = FileKind::kSettings;
+    c.options = {
+        OutputOption("the copy (replaced whole; - for standard output)",
+                     BitstreamExtensions()),
+        {OptionId::kTo,
+         "the copy's format: " + Listed(WrittenFormatWords(), "or") +
+             " (else the input's)",
+         WrittenFormatWords()},
+        OutputBitOrderOption("copy", "the input's"),
+        {OptionId::kForce, "set a bitstream whose error-check fields vary"},
+        settings,
+        InputFormatOption()};
+    c.summary =
+        "a copy of the bitstream, in its format, with the connections set "
+        "that the command line and the settings files name";
+    c.example =
+        "decset set decoders.ebp decdemo3.rbt -o patched3.rbt "
+        "IOSEL_T1=complement";
+    c.names_tables = true;
+    c.run = RunSet;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "decset/problem.h"
+#include "decset/words.h"
 
 namespace decset {
 
@@ -35,6 +36,14 @@ const char* SettingName(Setting setting) { return WordsOf(setting).name; }
 
 const char* SettingWord(Setting setting) { return WordsOf(setting).word; }
 
+std::vector<std::string> SettingWords() {
+  std::vector<std::string> words;
+  for (const Setting named : xc4000::kNamedSettings) {
+    words.push_back(SettingWord(named));
+  }
+  return words;
+}
+
 std::string SettingText(xc4000::Driver driver, const Pair& pair) {
   const Setting setting = xc4000::SettingOf(driver, pair);
   return setting == Setting::kLogBits ? PairText(pair) : SettingName(setting);
@@ -50,7 +59,8 @@ std::string PairText(const Pair& pair) {
          static_cast<char>('0' + pair.bit0);
 }
 
-Pair ParseSetting(const std::string& setting, xc4000::Driver driver) {
+Pair ParseSetting(const std::string& setting, xc4000::Driver driver,
+                  const std::string& signal) {
   // Every spelling the reports print is taken: any case, with or without
   // the blank, the apostrophe or a hyphen ("Don't care", "dont-care"), and
   // a pair as the map names it ("bits 01").
@@ -71,8 +81,11 @@ Pair ParseSetting(const std::string& setting, xc4000::Driver driver) {
                   "' has no meaning for a LOG driver; give its two bits, "
                   "bit1 first, such as 10");
   }
-  throw Problem("unknown setting '" + setting +
-                "' (true, complement, dontcare or two bits such as 10)");
+  std::vector<std::string> taken = SettingWords();
+  taken.push_back("two bits such as 10");
+  throw Problem("unknown setting '" + setting + "'" +
+                (signal.empty() ? "" : " for " + signal) + " (" +
+                Listed(taken, "or") + ")");
 }
 
 }  // namespace decset

@@ -2,6 +2,7 @@
 #define DECSET_SETTINGS_H_
 
 #include <string>
+#include <vector>
 
 #include "xc4000/decoder_bits.h"
 #include "xc4000/setting.h"
@@ -24,6 +25,10 @@ std::string SettingText(xc4000::Driver driver, const Pair& pair);
 /// line gives it; nullptr for kUndefined and kLogBits, which have none.
 const char* SettingWord(Setting setting);
 
+/// The words of the named settings, in the order of kNamedSettings:
+/// "true", "complement", "dontcare".
+std::vector<std::string> SettingWords();
+
 /// The setting as set takes it and a settings file holds it: "true",
 /// "complement" or "dontcare" for a pair an I/O driver defines, its two
 /// bits (such as "01", bit1 first) for any other.
@@ -36,8 +41,9 @@ std::string PairText(const Pair& pair);
 /// "complement", "dontcare" (I/O drivers only) or two bits such as "10",
 /// in every spelling the reports print ("Don't care", "bits 10"): any
 /// case, blanks, apostrophes and hyphens left out. Throws a Problem naming
-/// the setting otherwise.
-Pair ParseSetting(const std::string& setting, xc4000::Driver driver);
+/// the setting, and the |signal| it was given for, otherwise.
+Pair ParseSetting(const std::string& setting, xc4000::Driver driver,
+                  const std::string& signal = "");
 
 }  // namespace decset
 

@@ -25,7 +25,7 @@ std::string Trimmed(std::string_view text, std::string_view blanks = " \t") {
 
 // A line of a settings file, of a table's names, is no longer than a line
 // of the table.
-constexpr size_t kLongestLine = size_t{1} << 20;
+constexpr size_t kLongestLine = common::TextReader::kLongestLine;
 
 // Whether |signal| reads back from a line as it is written.
 bool ReadsBack(const std::string& signal) {
@@ -34,7 +34,7 @@ bool ReadsBack(const std::string& signal) {
     return false;
   }
   for (char c : signal) {
-    if (c == '\n' || c == '\r' || c == '\x1a') return false;
+    if (!common::TextReader::KeptInLine(c)) return false;
   }
   return true;
 }
@@ -71,7 +71,7 @@ uint64_t ReadSettingsFile(common::TextReader& reader, const std::string& file,
   for (bool first = true; reader.ReadTextLine(&line, kLongestLine + 1);
        first = false) {
     const Place place{file, line.number};
-    if (line.cut) throw Problem(place, "a line of more than 1 MiB");
+    if (line.cut) throw Problem(place, common::TextReader::LongLineText());
     std::string_view text = line.text;
     // An editor on Windows may have put a byte-order mark before it.
     if (first) text = formats::PastUtf8Bom(text);

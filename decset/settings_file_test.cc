@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "decset/decset_test_fixture.h"
+#include "tests/support/decset_fixture.h"
 
 namespace decset {
 namespace {
@@ -315,7 +315,8 @@ TEST_F(SettingsCommandsTest, SetTakesSettingsFilesAndTheCommandLineAsOneSet) {
   for (char c : std::string("IOSEL=true\r\n")) utf16 += std::string{c, '\0'};
   dir_.Write("utf16.settings", utf16);
   const std::string unknown =
-      "unknown setting 'maybe' (true, complement, dontcare or two bits "
+      "unknown setting 'maybe' for IOSEL (true, complement, dontcare or two "
+      "bits "
       "such as 10)\n";
   ExpectRefused({
       {{"set", "x.ebp", "x.rbt", "-o", "y2.rbt", "--settings", "p.settings",
@@ -342,7 +343,8 @@ TEST_F(SettingsCommandsTest, SetTakesSettingsFilesAndTheCommandLineAsOneSet) {
         "comments.settings", "--settings", "empty.settings"},
        "decset: comments.settings and empty.settings hold no assignment\n"},
       {{"set", "x.ebp", "x.rbt", "-o", "y2.rbt", "--settings", "nul.settings"},
-       "nul.settings:2: unknown setting 'comp\0lement' (true, complement, "
+       "nul.settings:2: unknown setting 'comp\0lement' for IOSEL (true, "
+       "complement, "
        "dontcare or two bits such as 10)\n"s},
       {{"set", "x.ebp", "x.rbt", "-o", "y2.rbt", "--settings",
         "behind.settings"},

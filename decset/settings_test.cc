@@ -100,6 +100,15 @@ TEST(SettingsTest, SettingsOfTheCommandLine) {
               "the setting 'true' has no meaning for a LOG driver; "
               "give its two bits, bit1 first, such as 10");
   }
+  // A word of no setting names the signal it was given for.
+  try {
+    ParseSetting("maybe", xc4000::Driver::kIo1, "IOSEL_T1");
+    FAIL();
+  } catch (const Problem& problem) {
+    EXPECT_EQ(std::string(problem.what()),
+              "unknown setting 'maybe' for IOSEL_T1 (true, complement, "
+              "dontcare or two bits such as 10)");
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ struct DiffRest {
 
 /// A decoder line whose term differs between the two bitstreams.
 struct TermChange {
-  std::string line;  ///< such as "T3"
+  xc4000::Edge edge;
+  int line;
   std::string a_term;
   std::string b_term;
 };

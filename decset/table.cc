@@ -1,11 +1,13 @@
 #include <sstream>
 
+#include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"
 #include "decset/firmware_table.h"
 #include "decset/output.h"
 #include "decset/problem.h"
 #include "decset/table_bits.h"
+#include "decset/words.h"
 
 namespace decset {
 
@@ -73,6 +75,65 @@ int Table(const TableOptions& options, std::ostream& out, std::ostream& err) {
              Described(*to) + ", as --to says");
   }
   return 0;
+}
+
+namespace {
+
+// The words of a list that firmware_table.h gives as "a, b or c".
+std::vector<std::string> Unlisted(std::string listed) {
+  const size_t last = listed.rfind(" or ");
+  if (last != std::string::npos) listed.replace(last, 4, ", ");
+  std::vector<std::string> words;
+  for (size_t at = 0;;) {
+    const size_t end = listed.find(", ", at);
+    words.push_back(listed.substr(at, end - at));
+    if (end == std::string::npos) return words;
+    at = end + 2;
+  }
+}
+
+int RunTable(const Parsed& p, std::ostream& out, std::ostream& err) {
+  TableOptions options;
+  options.ebp = p.Operand(0);
+  options.out = p.Value(OptionId::kOutput);
+  // --to names the table's format here, not a bitstream's.
+  if (p.Given(OptionId::kTo)) {
+    options.to = TableFormatNamed(p.Value(OptionId::kTo));
+    if (!options.to) {
+      Usage("unknown format '" + p.Value(OptionId::kTo) + "' for table (" +
+            TableFormatNames() + ")");
+    }
+  }
+  return Table(options, out, err);
+}
+
+}  // namespace
+
+const Command& TableCommand() {
+  static const Command command = [] {
+    Command c;
+    c.name = "table";
+    c.operands = {{"FILE.ebp", FileKind::kTable}};
+    std::vector<std::string> extensions;
+    for (const std::string& extension : Unlisted(TableFormatExtensions())) {
+      extensions.push_back(extension.substr(1));
+    }
+    c.options = {
+        OutputOption("the table (replaced whole; - for standard output)",
+                     extensions),
+        {OptionId::kTo,
+         "the table's format: " + TableFormatNames() +
+             " (else from OUT's name: " + TableFormatExtensions() + ")",
+         Unlisted(TableFormatNames())}};
+    c.summary =
+        "the table for C firmware: a C header with every connection's bytes "
+        "and masks in the binary image, its setting pairs and a function that "
+        "sets it; or the same table as JSON or CSV";
+    c.example = "decset table decoders.ebp -o decoders.h";
+    c.run = RunTable;
+    return c;
+  }();
+  return command;
 }
 
 }  // namespace decset

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/reader_bytes.h"
 #include "decset/firmware_table.h"
 #include "decset/input_limits.h"
 #include "decset/problem.h"
@@ -55,7 +56,7 @@ bool HoldsCHeader(const std::string& file) {
   if (file == "-") return false;
   int error = 0;
   auto reader = common::TextReader::Open(file, &error);
-  return reader != nullptr && IsCHeader(reader->PeekRaw());
+  return reader != nullptr && IsCHeader(common::PeekRaw(*reader));
 }
 
 // The next record block of the table |ebp|, as EbpReader::Next().

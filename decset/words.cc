@@ -113,4 +113,43 @@ std::string Columned(const std::string& head, const std::string& text,
   return out;
 }
 
+namespace {
+
+// The edits that turn |a| into |b|: a character added, left out, changed,
+// or two neighbours swapped.
+size_t Edits(const std::string& a, const std::string& b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1,
+                                     std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                          d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+std::string Nearest(const std::string& typed,
+                    const std::vector<std::string>& names) {
+  // A slip is at most two edits, and fewer than the word has letters.
+  const size_t most = std::min<size_t>(2, (typed.size() + 1) / 2);
+  std::string nearest;
+  size_t best = most + 1;
+  for (const std::string& name : names) {
+    const size_t edits = Edits(typed, name);
+    if (edits < best) {
+      best = edits;
+      nearest = name;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace decset

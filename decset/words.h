@@ -37,6 +37,12 @@ std::vector<std::string> Wrapped(
 std::string Columned(const std::string& head, const std::string& text,
                      size_t column, size_t width);
 
+/// Of |names|, the one nearest to |typed| (by the edits, a letter added,
+/// left out, changed or two swapped, that turn one into the other), where
+/// it is near enough to be a typing slip; empty otherwise.
+std::string Nearest(const std::string& typed,
+                    const std::vector<std::string>& names);
+
 }  // namespace decset
 
 #endif  // DECSET_WORDS_H_

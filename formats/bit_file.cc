@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/hex_digits.h"
 #include "formats/place.h"
 
 namespace formats {
@@ -62,9 +63,10 @@ BitFile ReadBitFile(std::string_view bytes, const std::string& file) {
       case 'e':
         break;
       default:
-        fail(at, std::string("unknown .bit field key 0x") +
-                     "0123456789abcdef"[static_cast<unsigned char>(key) >> 4] +
-                     "0123456789abcdef"[key & 0xf]);
+        fail(at,
+             std::string("unknown .bit field key 0x") +
+                 common::HexDigit(static_cast<unsigned char>(key) >> 4, false) +
+                 common::HexDigit(static_cast<unsigned char>(key), false));
     }
     if (key == 'e') {
       if (bytes.size() - at < 5) fail(at, ".bit field e cut short");

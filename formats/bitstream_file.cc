@@ -1,6 +1,7 @@
 #include "formats/bitstream_file.h"
 
 #include "common/file_name.h"
+#include "common/reader_bytes.h"
 #include "formats/format_descriptor.h"
 #include "formats/rawbits.h"
 
@@ -94,17 +95,14 @@ std::optional<BitOrder> BitOrderNamed(std::string_view name) {
 
 Detected DetectFileFormat(common::TextReader& reader, bool read_on,
                           uint64_t limit) {
-  const std::string_view head = reader.PeekRaw();
+  const std::string_view head = common::PeekRaw(reader);
   if (head.empty()) return {std::nullopt, NoFormat::kEmpty};
   const FileHead look(head);
-  // The binary files by their first bytes, then the PROM records by the
-  // mark they begin with, then text by the characters it holds: bare hex
-  // before rawbits, whose bits are hex digits too. UTF-16 is none of them.
-  for (FileFormat format :
-       {FileFormat::kBit, FileFormat::kBin, FileFormat::kMcs, FileFormat::kExo,
-        FileFormat::kTek, FileFormat::kHex, FileFormat::kRbt}) {
-    if (look.utf16 && format != FileFormat::kBit) break;
-    if (DescriptorOf(format).detect(look)) return {format};
+  // In the descriptors' order of detection. UTF-16 text is none of the
+  // formats but those known by magic bytes.
+  for (const FormatDescriptor* d : DetectionOrder()) {
+    if (look.utf16 && !d->detected_in_utf16) continue;
+    if (d->detect(look)) return {d->format};
   }
   // What is left quendar reads as rawbits all the same, passing over
   // whatever stands before the dummy bits: a control character, a header

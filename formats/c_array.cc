@@ -2,18 +2,19 @@
 
 #include <cctype>
 
+#include "common/hex_digits.h"
+
 namespace formats {
 
 void WriteCArray(const std::vector<uint8_t>& data, const std::string& name,
                  std::string* out) {
-  static const char kDigits[] = "0123456789abcdef";
   out->reserve(out->size() + data.size() * 6 + data.size() / 12 * 2 +
                2 * name.size() + 64);
   *out += "unsigned char " + name + "[] = {\n";
   for (size_t i = 0; i < data.size(); ++i) {
     *out += i % 12 == 0 ? "  0x" : " 0x";
-    out->push_back(kDigits[data[i] >> 4]);
-    out->push_back(kDigits[data[i] & 0xf]);
+    out->push_back(common::kLowerHexDigits[data[i] >> 4]);
+    out->push_back(common::kLowerHexDigits[data[i] & 0xf]);
     if (i + 1 < data.size()) out->push_back(',');
     if (i % 12 == 11 || i + 1 == data.size()) out->push_back('\n');
   }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "formats/ebp_tokens.h"
 #include "formats/place.h"
 #include "xc4000/decoder_bits.h"
 
@@ -108,17 +109,15 @@ EbpReader::EbpReader(common::TextReader& reader, const std::string& file)
     : reader_(reader), file_(file) {}
 
 bool EbpReader::Next(EbpEntry* entry) {
-  static constexpr std::string_view kDevice = ";    Device type    : ";
+  constexpr std::string_view kDevice = kEbpDeviceHead;
   bool open = false;  // a bit0 line that waits for its bit1 line
-  // A signal's name may be of any length, but not a line without end: a
-  // line of more than a MiB is no table's, and is not read on.
-  constexpr size_t kLongestLine = size_t{1} << 20;
+  // A signal's name may be of any length, but not a line without end.
+  constexpr size_t kLongestLine = common::TextReader::kLongestLine;
   while (reader_.ReadLine(&text_, kLongestLine + 2)) {
     ++number_;
     LineParser parser(file_, number_);
     if (text_.size() > kLongestLine && text_.back() != '\n') {
-      parser.Fail("a line of more than " + std::to_string(kLongestLine >> 20) +
-                  " MiB");
+      parser.Fail(common::TextReader::LongLineText());
     }
     std::string_view line = Trim(text_);
     if (StartsWith(text_, kDevice)) {
@@ -155,8 +154,8 @@ bool EbpReader::Next(EbpEntry* entry) {
     std::string_view comment;
     *entry = EbpEntry();
     entry->bit0 = parser.DbLine(line, &comment);
-    static constexpr std::string_view kBit0 = "bit0 of ";
-    static constexpr std::string_view kSignal = " Signal.";
+    constexpr std::string_view kBit0 = kEbpSignalBefore;
+    constexpr std::string_view kSignal = kEbpSignalAfter;
     if (!StartsWith(comment, kBit0) ||
         comment.size() <= kBit0.size() + kSignal.size() ||
         comment.substr(comment.size() - kSignal.size()) != kSignal) {
@@ -173,8 +172,9 @@ bool EbpReader::Next(EbpEntry* entry) {
                       "a bit0 line without its bit1 line");
   }
   if (device_.empty()) {
-    throw FormatError(Place{file_, 0, 0},
-                      "no device line (;    Device type    : XC400n chip)");
+    throw FormatError(
+        Place{file_, 0, 0},
+        "no device line (" + std::string(kEbpDeviceHead) + "XC400n chip)");
   }
   return false;
 }

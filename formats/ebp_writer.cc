@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/hex_literal.h"
+#include "formats/ebp_tokens.h"
 
 namespace formats {
 
@@ -75,7 +76,7 @@ void EbpWriter::WriteHeader(const EbpHeader& header) {
   text += kHeaderInputs;
   text += ";    Control file   : " + header.control + " \n";
   text += ";    Xilin LCA file : " + header.lca + " \n";
-  text += ";    Device type    : ";
+  text += kEbpDeviceHead;
   text += header.device->name;
   text += " chip \n";
   text += ";    date/time      : " + header.timestamp;
@@ -96,13 +97,12 @@ void EbpWriter::WriteLabel(const std::string& label) {
 void EbpWriter::WriteRecordBlock(std::string_view signal,
                                  const xc4000::RecordBits& bits) {
   // The signal name is a token, which holds no whitespace, so no newline.
-  static constexpr std::string_view kBit0 = "bit0 of ";
-  static constexpr std::string_view kSignal = " Signal. ";
   static constexpr std::string_view kBit1 = "bit1 ";
-  char* p = out_.StartLine(kBitFieldsSize + kBit0.size() + signal.size() +
-                           kSignal.size());
+  char* p = out_.StartLine(kBitFieldsSize + kEbpSignalBefore.size() +
+                           signal.size() + kEbpSignalAfter.size() + 1);
   p = PutBitFields(bits.bit0, p);
-  p = Put(kSignal, Put(signal, Put(kBit0, p)));
+  p = Put(kEbpSignalAfter, Put(signal, Put(kEbpSignalBefore, p)));
+  *p++ = ' ';
   out_.EndLine(p);
   p = out_.StartLine(kBitFieldsSize + kBit1.size());
   out_.EndLine(Put(kBit1, PutBitFields(bits.bit1, p)));

@@ -95,6 +95,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      BitOrder::kMsbFirst,
      true,
      [](const FileHead& head) { return head.bit_char && !head.control; },
+     7,
+     false,
      nullptr,
      nullptr,
      nullptr},
@@ -106,6 +108,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      BitOrder::kMsbFirst,
      true,
      [](const FileHead& head) { return HasBitFileMagic(head.bytes); },
+     1,
+     true,
      ReadBit,
      WriteBit,
      nullptr},
@@ -120,6 +124,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      [](const FileHead& head) {
        return static_cast<unsigned char>(head.bytes[0]) == 0xff;
      },
+     2,
+     false,
      ReadBin,
      WriteBin,
      nullptr},
@@ -131,6 +137,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      BitOrder::kLsbFirst,
      true,
      [](const FileHead& head) { return Mark(head) == ':'; },
+     3,
+     false,
      ReadProm<ReadIntelHex>,
      WriteProm<WriteIntelHex>,
      RenewIntelHexChecksum},
@@ -144,6 +152,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      [](const FileHead& head) {
        return Mark(head) == 'S' && DigitBehindMark(head);
      },
+     4,
+     false,
      ReadProm<ReadSrecords>,
      WriteExo,
      RenewSrecordChecksum},
@@ -157,6 +167,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      [](const FileHead& head) {
        return Mark(head) == '/' || Mark(head) == '%';
      },
+     5,
+     false,
      ReadProm<ReadTektronixHex>,
      WriteProm<WriteTektronixHex>,
      RenewTektronixChecksums},
@@ -169,6 +181,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      BitOrder::kLsbFirst,
      true,
      [](const FileHead& head) { return head.hex_only && head.other_digit; },
+     6,
+     false,
      ReadProm<ReadHexDigits>,
      WriteProm<WriteHexDigits>,
      nullptr},
@@ -180,6 +194,8 @@ constexpr FormatDescriptor kDescriptors[] = {
      BitOrder::kMsbFirst,
      false,
      nullptr,
+     0,
+     false,
      nullptr,
      WriteC,
      nullptr},
@@ -241,6 +257,21 @@ const std::vector<FormatDescriptor>& FormatDescriptors() {
 
 const FormatDescriptor& DescriptorOf(FileFormat format) {
   return kDescriptors[static_cast<size_t>(format)];
+}
+
+const std::vector<const FormatDescriptor*>& DetectionOrder() {
+  static const std::vector<const FormatDescriptor*> order = [] {
+    std::vector<const FormatDescriptor*> found;
+    for (const FormatDescriptor& d : kDescriptors) {
+      if (d.detect != nullptr) found.push_back(&d);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const FormatDescriptor* a, const FormatDescriptor* b) {
+                       return a->detect_order < b->detect_order;
+                     });
+    return found;
+  }();
+  return order;
 }
 
 }  // namespace formats

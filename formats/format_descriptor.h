@@ -57,6 +57,14 @@ struct FormatDescriptor {
   /// Whether the file of |head| is of this format; nullptr for a format
   /// that is never found from the content.
   bool (*detect)(const FileHead& head);
+  /// Where detection tries it: the lower first, so that the binary files
+  /// go by their first bytes, the PROM records by the mark they begin
+  /// with, then text by the characters it holds (bare hex before rawbits,
+  /// whose bits are hex digits too); 0 for a format never found.
+  int detect_order;
+  /// Found in a file that looks like UTF-16 text too: its magic bytes
+  /// begin no UTF-16 text.
+  bool detected_in_utf16;
   /// Reads |file|'s bytes into its image and places; nullptr for the
   /// formats not read as an image (rawbits, read as text, and C).
   void (*read)(ImageFile* file, const std::string& name, bool places);
@@ -73,6 +81,8 @@ struct FormatDescriptor {
 const std::vector<FormatDescriptor>& FormatDescriptors();
 /// The descriptor of |format|.
 const FormatDescriptor& DescriptorOf(FileFormat format);
+/// The formats found from the content, in the order detection tries them.
+const std::vector<const FormatDescriptor*>& DetectionOrder();
 
 }  // namespace formats
 

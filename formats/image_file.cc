@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/hex_digits.h"
 #include "formats/format_descriptor.h"
 #include "xc4000/bitstream_layout.h"
 #include "xc4000/device.h"
@@ -48,7 +49,7 @@ std::optional<uint64_t> FindOnesRun(const std::vector<uint8_t>& image,
     // A byte of ones past a run's start lets the run end within it.
     if (run == 0 && i % 8 == 0 && image[i / 8] == 0xff) return i;
     run = ImageBit(image, i, order) ? run + 1 : 0;
-    if (run == 8) return i - 7;
+    if (run == xc4000::kDummyBits) return i - (xc4000::kDummyBits - 1);
   }
   return std::nullopt;
 }
@@ -122,8 +123,6 @@ void PatchBytes(const ImageFile& file,
     }
     return;
   }
-  static const char kUpper[] = "0123456789ABCDEF";
-  static const char kLower[] = "0123456789abcdef";
   std::vector<std::pair<uint64_t, char>> digits;
   std::map<size_t, bool> records;  // each changed record: in lower case
   for (const auto& [index, value] : changed) {
@@ -133,7 +132,7 @@ void PatchBytes(const ImageFile& file,
       const unsigned nibble = half == 0 ? value >> 4 : value & 0xf;
       digits.emplace_back(
           digit.offset,
-          (LowerCaseLine(*out, digit.offset) ? kLower : kUpper)[nibble]);
+          common::HexDigit(nibble, !LowerCaseLine(*out, digit.offset)));
       if (digit.record != kNoRecord && records.count(digit.record) == 0) {
         records[digit.record] =
             LowerCaseLine(*out, file.prom.records[digit.record].offset);

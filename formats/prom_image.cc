@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/hex_digits.h"
 #include "formats/byte_order_mark.h"
 
 namespace formats {
 
 namespace {
-
-const char kDigits[] = "0123456789ABCDEF";
 
 // Without all places, those of the first records are kept: a header's
 // bits stand there, and a conversion names their places.
@@ -85,13 +84,13 @@ bool PromLines::Next(PromLine* line) {
 
 void AppendHex(std::string* out, uint64_t value, int digits) {
   for (int i = digits - 1; i >= 0; --i) {
-    out->push_back(kDigits[value >> (4 * i) & 0xf]);
+    out->push_back(common::kUpperHexDigits[value >> (4 * i) & 0xf]);
   }
 }
 
 void PutHex(std::string* text, size_t at, uint64_t value, int digits) {
   for (int i = digits - 1; i >= 0; --i) {
-    (*text)[at++] = kDigits[value >> (4 * i) & 0xf];
+    (*text)[at++] = common::kUpperHexDigits[value >> (4 * i) & 0xf];
   }
 }
 

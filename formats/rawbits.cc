@@ -1,5 +1,7 @@
 #include "formats/rawbits.h"
 
+#include "formats/line_end.h"
+
 namespace formats {
 
 DummySearch FindDummyBits(common::TextReader& reader, uint64_t limit,
@@ -21,7 +23,7 @@ DummySearch FindDummyBits(common::TextReader& reader, uint64_t limit,
         where->column = place.column;
       }
     }
-    if (count == 8) return DummySearch::kFound;
+    if (count == xc4000::kDummyBits) return DummySearch::kFound;
   }
 }
 
@@ -34,10 +36,12 @@ DummySearch RawbitsPositions::FindDummyBits(uint64_t limit) {
 void WriteRawbits(const std::vector<std::string>& head,
                   const std::vector<uint8_t>& stream, uint64_t bits,
                   uint64_t first_line, uint64_t line_bits, std::string* out) {
+  // A head line that holds the dummy bits would be read as the stream's.
+  const std::string dummy_bits(xc4000::kDummyBits, '1');
   for (const std::string& line : head) {
-    if (line.find("11111111") != std::string::npos) continue;
+    if (line.find(dummy_bits) != std::string::npos) continue;
     *out += line;
-    *out += "\r\n";
+    AppendLineEnd(out);
   }
   out->reserve(out->size() + bits + 2 * (bits / line_bits + 2));
   uint64_t in_line = 0;
@@ -45,7 +49,7 @@ void WriteRawbits(const std::vector<std::string>& head,
   for (uint64_t i = 0; i < bits; ++i) {
     out->push_back(static_cast<char>('0' + (stream[i / 8] >> (7 - i % 8) & 1)));
     if (++in_line == line_end || i + 1 == bits) {
-      *out += "\r\n";
+      AppendLineEnd(out);
       in_line = 0;
       line_end = line_bits;
     }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common/bit_group.h"
+#include "common/reader_bytes.h"
 #include "common/text_reader.h"
 #include "formats/place.h"
+#include "xc4000/device.h"
 
 namespace formats {
 
@@ -45,8 +47,13 @@ void WriteRawbits(const std::vector<std::string>& head,
 struct DummyRun {
   uint64_t line = 0;
   uint64_t column = 0;
-  uint64_t offsets[8] = {};
+  uint64_t offsets[xc4000::kDummyBits] = {};
 };
+
+/// quendar passes over the characters behind the dummy bits (the preamble
+/// 0010 where the header is whole) and reads its length count from the
+/// next bits on.
+constexpr int kSkippedBehindDummyBits = 4;
 
 /// How far decset reads in search of the dummy bits: no bitstream's header
 /// comes near 64 MiB (it is a few lines), and an input without end (a
@@ -67,7 +74,7 @@ enum class DummySearch {
 /// stops right behind it: within the first |limit| bytes of what is left,
 /// or it gives up at the byte past them. |run|, when given, learns where
 /// the run stands; the reader must then count places
-/// (TextReader::CountPlaces) from its start.
+/// (common::CountPlaces) from its start.
 DummySearch FindDummyBits(common::TextReader& reader, uint64_t limit,
                           DummyRun* run = nullptr);
 
@@ -78,7 +85,7 @@ class RawbitsPositions {
  public:
   /// |reader| must not have been read yet.
   explicit RawbitsPositions(common::TextReader& reader) : reader_(reader) {
-    reader_.CountPlaces();
+    common::CountPlaces(reader_);
   }
 
   /// Passes over the text before the dummy bits, |limit| bytes of it at
@@ -93,7 +100,7 @@ class RawbitsPositions {
   template <typename Sink>
   void ReadAll(Sink& sink) {
     BitChar bit;
-    while (pending_dummy_ < 8 && Next(&bit)) {
+    while (pending_dummy_ < xc4000::kDummyBits && Next(&bit)) {
       last_ = {bit.line, bit.column};
       sink.Add(bit);
     }
@@ -131,7 +138,7 @@ class RawbitsPositions {
 
   /// The next bit character, the dummy bits first; false at the end.
   bool Next(BitChar* bit) {
-    if (pending_dummy_ < 8) {
+    if (pending_dummy_ < xc4000::kDummyBits) {
       bit->position = static_cast<uint64_t>(pending_dummy_);
       bit->value = 1;
       bit->line = dummy_.line;
@@ -146,9 +153,8 @@ class RawbitsPositions {
       if (Step(static_cast<char>(c), reader_.offset() - 1, bit)) return true;
     }
   }
-  /// How many of the four characters behind the dummy bits (carriage
-  /// returns dropped) are bit characters: quendar passes over those four
-  /// and reads its length count from the next bits on.
+  /// How many of the kSkippedBehindDummyBits characters behind the dummy
+  /// bits (carriage returns dropped) are bit characters.
   int bits_behind_run() const { return bits_behind_run_; }
   /// The line and column of the last bit that ReadAll() read.
   uint64_t last_line() const { return last_.line; }
@@ -158,7 +164,7 @@ class RawbitsPositions {
   // The bit of character |c| at file offset |offset|, when it is one.
   bool Step(char c, uint64_t offset, BitChar* bit) {
     const bool is_bit = c == '0' || c == '1';
-    if (behind_run_ < 4) {
+    if (behind_run_ < kSkippedBehindDummyBits) {
       ++behind_run_;
       bits_behind_run_ += is_bit;
     }
@@ -174,9 +180,10 @@ class RawbitsPositions {
 
   common::TextReader& reader_;
   DummyRun dummy_;
-  int pending_dummy_ = 8;
-  uint64_t next_position_ = 8;
-  int behind_run_ = 0;  // characters seen behind the dummy bits, up to 4
+  int pending_dummy_ = xc4000::kDummyBits;
+  uint64_t next_position_ = xc4000::kDummyBits;
+  // Characters seen behind the dummy bits, up to kSkippedBehindDummyBits.
+  int behind_run_ = 0;
   int bits_behind_run_ = 0;
   common::TextReader::TextPlace last_;
 };

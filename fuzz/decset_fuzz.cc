@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reader_bytes.h"
 #include "common/text_reader.h"
 #include "decset/patched_copy.h"
 #include "decset/scan.h"
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string copied;
   decset::PatchedCopy copy(
       [&](const char* data, size_t n) { copied.append(data, n); });
-  third->CopyTo(&copy);
+  common::CopyTo(*third, &copy);
   std::vector<size_t> patched;
   std::vector<formats::BitChar> found;
   decset::ScanRawbits(*third, "f.rbt", nullptr, wanted, &found,
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         patched.push_back(bit.offset);
                         copy.Patch(bit.offset, bit.value ? '0' : '1');
                       });
-  third->FinishCopy();
+  common::FinishCopy(*third);
   if (!copy.whole() || copied.size() != text.size()) std::abort();
   if (patched.size() != wanted.size()) std::abort();
   for (size_t i = 0, next = 0; i < text.size(); ++i) {

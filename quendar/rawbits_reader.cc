@@ -70,7 +70,7 @@ size_t GetPlainBytes(common::TextReader& fpi, int32_t* values, size_t max) {
 int32_t getbcon(const std::string& argv, common::TextReader& fpi) {
   // The four bits behind the dummy bits are not part of the count; the data
   // loop reads them again as data.
-  for (int i = 0; i < 4; ++i) fpi.Getc();
+  for (int i = 0; i < formats::kSkippedBehindDummyBits; ++i) fpi.Getc();
   int32_t hc[3];
   for (int32_t& part : hc) {
     int16_t gend;

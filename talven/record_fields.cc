@@ -43,14 +43,12 @@ int32_t col(std::string_view clb, int grid) {
 }
 
 int GetEdge(std::string_view edge) {
-  const int code = xc4000::EdgeCode(edge);
-  if (code >= 0) return code;
+  if (const auto code = xc4000::EdgeCode(edge)) return *code;
   throw common::Failure(" Input file format error ![CLB Edge code incorrect]");
 }
 
 int GetIo(std::string_view io) {
-  const int code = xc4000::DriverCode(io);
-  if (code >= 0) return code;
+  if (const auto code = xc4000::DriverCode(io)) return *code;
   throw common::Failure(" Input file format error ![IO1/IO2 code incorrect]");
 }
 

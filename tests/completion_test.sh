@@ -5,12 +5,21 @@
 # one being completed, and the replies expected (in any order), in a
 # scratch folder of the test's own with a few files.
 #
-#   bash tests/completion_test.sh [COMPLETION_FILE]
+# Given decset and the tool that reads its description, each command's
+# options are checked against what decset --describe says it takes too.
+#
+#   bash tests/completion_test.sh [COMPLETION_FILE [DECSET INTERFACE_FILES]]
 set -uo pipefail
 
 completion=${1:-$(cd "$(dirname "$0")/.." && pwd)/packaging/decset.bash-completion}
 completion=$(cd "$(dirname "$completion")" && pwd)/$(basename "$completion")
 [ -f "$completion" ] || { echo "no completion file $completion" >&2; exit 2; }
+decset=
+interface_files=
+if [ $# -ge 3 ]; then
+  decset=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+  interface_files=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -65,12 +74,12 @@ expect() {
 all_files='W.HEX|m.svg|my board.rbt|notes.txt|sub|t.JSON|t.csv|t.h|x.ebp|y.rbt|z.mcs'
 
 # The commands, and what the first word takes.
-expect 'check|convert|diff|help|lines|map|set|show|table|--help|--version' decset ''
+expect 'check|convert|diff|help|lines|map|set|show|table|--describe|--help|--version' decset ''
 expect 'set|show' decset s
 expect 'help' decset h
 expect 'set|show' decset help s
 expect 'table' decset help t
-expect '--help|--version' decset --
+expect '--describe|--help|--version' decset --
 # Operands: every file, with its extension, and the directories.
 expect "$all_files" decset show ''
 expect "$all_files" decset show x.ebp ''
@@ -102,7 +111,8 @@ expect 'csv|json|text' decset lines --format ''
 expect 'json|text' decset check --format ''
 expect 'json|text' decset check --format =
 expect 'json' decset check --format = j
-expect 'csv|json|text' decset --format ''
+# Before the command, the names that any command takes.
+expect 'csv|json|settings|text' decset --format ''
 expect 'bin|bit|c|exo|hex|mcs|rbt|tek' decset convert y.rbt --to ''
 expect 'bin|bit|c|exo|hex|mcs|rbt|tek' decset convert y.rbt --to =
 expect 'mcs' decset convert y.rbt --to = m
@@ -144,6 +154,19 @@ expect "$all_files" decset set x.ebp y.rbt --settings ''
 # Free text takes no completion.
 expect '' decset map x.ebp y.rbt --title ''
 expect '' decset convert y.rbt --name ''
+
+# Each command's options as decset --describe gives them, and its
+# commands: the completion offers no other and none less.
+if [ -n "$decset" ]; then
+  "$decset" --describe >"$scratch/describe.json" || exit 2
+  "$interface_files" "$scratch/describe.json" --options >"$scratch/options" || exit 2
+  commands=
+  while read -r command options; do
+    commands+="$command|"
+    expect "$(tr ' ' '|' <<<"$options --help")" decset "$command" --
+  done <"$scratch/options"
+  expect "$commands" decset help ''
+fi
 
 echo "completion: $((cases - failures)) of $cases cases as expected"
 [ "$failures" -eq 0 ]

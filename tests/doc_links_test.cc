@@ -1,13 +1,14 @@
 // README.md and the guides in docs/ hold together: every relative link and
 // anchor leads somewhere, every table's rows have its header's cells, and
 // every command and option they name is one that the programs take, as
-// their --help says.
+// decset --describe and talven's and quendar's --help say.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -46,8 +47,8 @@ std::string Help(const std::string& program,
       .console;
 }
 
-// What the three programs take: for decset each command's options (those
-// of its help), for talven and quendar their options.
+// What the three programs take: for decset each command's options, for
+// talven and quendar their options.
 struct Interface {
   std::map<std::string, std::set<std::string>> decset;  // command: options
   std::set<std::string> decset_global;                  // before a command
@@ -57,15 +58,29 @@ struct Interface {
 const Interface& Programs() {
   static const Interface programs = [] {
     Interface i;
-    const std::string help = Help("decset", {"--help"});
-    static const std::regex usage(R"((Usage:|\n) +decset ([a-z]+))");
-    for (std::sregex_iterator it(help.begin(), help.end(), usage), end;
-         it != end; ++it) {
-      const std::string command = (*it)[2];
-      i.decset[command] = OptionsIn(Help("decset", {"help", command}));
-      i.decset[command].insert("--help");
+    // decset's interface as it describes it: each command's options, and
+    // those that stand before a command (the ones no command takes, and
+    // --help).
+    const nlohmann::json described =
+        nlohmann::json::parse(Help("decset", {"--describe"}));
+    std::set<std::string> taken;
+    for (const auto& command : described.at("commands")) {
+      std::set<std::string>& options = i.decset[command.at("name")];
+      options.insert("--help");
+      for (const auto& option : command.at("options")) {
+        options.insert("--" + option.at("name").get<std::string>());
+        if (option.at("letter").is_string()) {
+          options.insert("-" + option.at("letter").get<std::string>());
+        }
+        taken.insert(option.at("name").get<std::string>());
+      }
     }
-    i.decset_global = {"--help", "--version"};
+    i.decset_global = {"--help"};
+    for (const auto& option : described.at("options")) {
+      if (!taken.count(option.at("name").get<std::string>())) {
+        i.decset_global.insert("--" + option.at("name").get<std::string>());
+      }
+    }
     for (const char* program : {"talven", "quendar"}) {
       std::set<std::string> options = OptionsIn(Help(program, {"--help"}));
       // The DOS programs read their letters in either case.

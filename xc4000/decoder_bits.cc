@@ -119,30 +119,30 @@ BitBytes Locate(const Device& device, int32_t frame, int32_t offset, int nio) {
 char EdgeLetter(Edge edge) { return kEdgeNames[CodeOf(edge)].letter; }
 const char* EdgeWord(Edge edge) { return kEdgeNames[CodeOf(edge)].word; }
 
-int EdgeCode(std::string_view letter) {
+std::optional<int> EdgeCode(std::string_view letter) {
   for (int nedge = 0; nedge < 4; ++nedge) {
     if (letter.size() == 1 && letter[0] == kEdgeNames[nedge].letter) {
       return nedge;
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 const char* DriverName(Driver driver) {
   return kDriverNames[CodeOf(driver)].name;
 }
 
-int DriverCode(std::string_view name) {
+std::optional<int> DriverCode(std::string_view name) {
   // The names are three letters each: compared as they are, for the record
   // reader that asks for every record.
-  if (name.size() != 3) return -1;
+  if (name.size() != 3) return std::nullopt;
   for (int nio = 0; nio < 3; ++nio) {
     const char* driver = kDriverNames[nio].name;
     if (name[0] == driver[0] && name[1] == driver[1] && name[2] == driver[2]) {
       return nio;
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 std::optional<Driver> DriverOfNibble(int third) {

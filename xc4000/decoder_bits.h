@@ -33,13 +33,13 @@ inline bool IsIoDriver(Driver driver) { return driver != Driver::kLog; }
 /// "T", "R", "B", "L" and "top", "right", "bottom", "left".
 char EdgeLetter(Edge edge);
 const char* EdgeWord(Edge edge);
-/// The edge code of a letter ("T"), or -1.
-int EdgeCode(std::string_view letter);
+/// The edge code of a letter ("T"); nullopt for another.
+std::optional<int> EdgeCode(std::string_view letter);
 
 /// "IO1", "IO2", "LOG".
 const char* DriverName(Driver driver);
-/// The driver code of a name ("IO1"), or -1.
-int DriverCode(std::string_view name);
+/// The driver code of a name ("IO1"); nullopt for another.
+std::optional<int> DriverCode(std::string_view name);
 /// The driver of a third byte's high nibble (0x00 IO1, 0x80 IO2, 0x40
 /// LOG); nullopt for another nibble.
 std::optional<Driver> DriverOfNibble(int third);

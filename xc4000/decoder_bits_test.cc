@@ -42,8 +42,8 @@ TEST(BitPositionTest, GoldenTable) {
     const Device& chip = *FindDevice(device);
     int row = 0, col = 0;
     ASSERT_EQ(std::sscanf(clb.c_str(), "R%dC%d", &row, &col), 2) << line;
-    RecordBits bits = ComputeRecordBits(chip, row - 1, col - 1, EdgeCode(edge),
-                                        DriverCode(driver), decoder_line);
+    RecordBits bits = ComputeRecordBits(chip, row - 1, col - 1, *EdgeCode(edge),
+                                        *DriverCode(driver), decoder_line);
     const int got[6] = {bits.bit0.byteoffseth, bits.bit0.byteoffsetl,
                         bits.bit0.bitoffset,   bits.bit1.byteoffseth,
                         bits.bit1.byteoffsetl, bits.bit1.bitoffset};

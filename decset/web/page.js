@@ -48,14 +48,22 @@ window.decsetPage = page;
 // of the table for firmware (and their extensions), and the settings a
 // click steps through (an I/O driver's words, a LOG driver's pairs). Each
 // stands here once.
-const LISTS = {
-  formats: ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"],
-  tables: { c: "h", json: "json", csv: "csv" },
-  // An I/O driver's settings as set takes them, and as show and map name
-  // them, in the same order.
-  settings: { io: ["true", "complement", "dontcare"], ioNames: ["True", "Complement", "Don't care"],
-              log: ["00", "01", "10", "11"] },
-};
+// The page's lists, from decset's own description of itself (decset
+// --describe), read when the module is ready: the formats decset writes,
+// the table's formats with their extensions, and an I/O driver's settings
+// as set takes them and as show and map name them, in the same order.
+let LISTS = null;
+function listsOf(described) {
+  const table = described.commands.find((c) => c.name === "table").options;
+  const to = table.find((o) => o.name === "to").values;
+  const extensions = table.find((o) => o.name === "output").extensions;
+  return {
+    formats: described.formats.filter((f) => f.written).map((f) => ({ name: f.name, extension: f.extensions[0] })),
+    tables: Object.fromEntries(to.map((format, i) => [format, extensions[i]])),
+    settings: { io: described.settings.map((s) => s.word), ioNames: described.settings.map((s) => s.name),
+                log: described.pairs },
+  };
+}
 
 const $ = (id) => document.getElementById(id);
 
@@ -1312,7 +1320,8 @@ function applySettings(name, bytes) {
 // The module's standard input is at its end: decset never waits on it.
 DecsetModule({ stdin: () => null }).then((module) => {
   page.module = module;
-  for (const format of LISTS.formats) $("save-as-format").add(new Option("." + format, format));
+  LISTS = listsOf(JSON.parse(decset(["--describe"]).text));
+  for (const format of LISTS.formats) $("save-as-format").add(new Option("." + format.extension, format.name));
   for (const [format, ext] of Object.entries(LISTS.tables)) {
     $("table-format").add(new Option(format === "c" ? "C header (.h)" : format.toUpperCase() + " (." + ext + ")", format));
   }

@@ -263,9 +263,16 @@ function sameFile(got, want, format) {
   return withoutBitDate(got).equals(withoutBitDate(want));
 }
 
+// The Save as list is native decset's: what --describe says it writes.
+const described = JSON.parse(decset(["--describe"]).out);
+const written = described.formats.filter((f) => f.written).map((f) => f.name);
+const offered = await page.$$eval("#save-as-format option", (os) => os.map((o) => o.value));
+check(offered.join(" ") === written.join(" "),
+      `Save as offers the formats decset --describe writes (${offered.join(" ")})`);
+
 // Save as in every format from three input formats, two marks changed:
 // the page's download is native decset's file byte for byte.
-const formats = ["rbt", "bit", "bin", "mcs", "exo", "tek", "hex", "c"];
+const formats = written;
 for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
   await load(file);
   for (const n of [0, 3]) {

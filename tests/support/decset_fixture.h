@@ -1,5 +1,5 @@
-#ifndef DECSET_DECSET_TEST_FIXTURE_H_
-#define DECSET_DECSET_TEST_FIXTURE_H_
+#ifndef TESTS_SUPPORT_DECSET_FIXTURE_H_
+#define TESTS_SUPPORT_DECSET_FIXTURE_H_
 
 // decset's commands run as the program runs them, on files of a scratch
 // directory: a bitstream of the XC4003 and a small table over it.
@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "decset/command.h"
 #include "decset/command_line.h"
+#include "formats/format_descriptor.h"
 #include "tests/support/bitstream.h"
 #include "tests/support/ebp_text.h"
 #include "tests/support/scratch_dir.h"
@@ -30,6 +32,31 @@ inline std::string Block(const std::string& signal,
 
 inline std::string Ebp(const std::string& device, const std::string& body) {
   return testing_support::EbpText(device, body);
+}
+
+// The extensions of the files a test names: every format's, every
+// command's outputs', and the table's and the settings file's, so that a
+// name of any of them lies in the scratch directory.
+inline const std::vector<std::string>& FileExtensions() {
+  static const std::vector<std::string> extensions = [] {
+    // The table's, the settings file's, and .out, which the tests name
+    // what a command writes whatever its format.
+    std::vector<std::string> all = {".ebp", ".settings", ".out"};
+    for (const formats::FormatDescriptor& d : formats::FormatDescriptors()) {
+      for (const char* extension : d.extensions) {
+        if (extension != nullptr) all.push_back(std::string(".") + extension);
+      }
+    }
+    for (const Command* command : Commands()) {
+      for (const TakenOption& option : command->options) {
+        for (const std::string& extension : option.extensions) {
+          all.push_back("." + extension);
+        }
+      }
+    }
+    return all;
+  }();
+  return extensions;
 }
 
 class DecsetTest : public ::testing::Test {
@@ -53,9 +80,7 @@ class DecsetTest : public ::testing::Test {
     // File names lie in the scratch directory.
     for (std::string& arg : args) {
       bool file = false;
-      for (const char* extension :
-           {".rbt", ".ebp", ".bit", ".bin", ".mcs", ".exo", ".tek", ".hex",
-            ".svg", ".c", ".h", ".json", ".settings", ".out"}) {
+      for (const std::string& extension : FileExtensions()) {
         file |= arg.find(extension) != std::string::npos;
       }
       if (!file) continue;
@@ -105,4 +130,4 @@ class DecsetTest : public ::testing::Test {
 }  // namespace fixture
 }  // namespace decset
 
-#endif  // DECSET_DECSET_TEST_FIXTURE_H_
+#endif  // TESTS_SUPPORT_DECSET_FIXTURE_H_
