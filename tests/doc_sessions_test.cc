@@ -21,6 +21,7 @@
 #include "tests/support/markdown.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -116,6 +117,18 @@ TEST_P(DocSessionsTest, PrintWhatTheyShow) {
     }
   }
   if (sessions.empty()) GTEST_SKIP() << name << " shows no session";
+  // A tool that a session runs (git, nasm, cc) must be there; CI has them.
+  for (const Session& session : sessions) {
+    const std::string tool =
+        session.command.substr(0, session.command.find_first_of(" \n"));
+    if (tool == "talven" || tool == "quendar" || tool == "decset" ||
+        tool.find_first_of("=/") != std::string::npos ||
+        testing_support::HaveTool(tool)) {
+      continue;
+    }
+    if (std::getenv("CI") != nullptr) FAIL() << tool << " is missing";
+    GTEST_SKIP() << tool << " is not installed";
+  }
   testing_support::ScratchDir scratch;
   const std::vector<std::string> outputs = RunSessions(sessions, scratch);
   const std::vector<std::string> paths = {
