@@ -35,6 +35,9 @@ const std::vector<OptionDef>& OptionDefs() {
        true, true},
       {OptionId::kSignal, "signal", 0, "NAME",
        "report only the connections of this signal (repeatable)", true},
+      {OptionId::kNoFileNames, "no-file-names", 0, nullptr,
+       "leave the table's and the bitstream's names out of a settings "
+       "file's heading"},
       {OptionId::kHelp, "help", 0, nullptr, "this text"},
       {OptionId::kVersion, "version", 0, nullptr, "the version"},
       {OptionId::kDescribe, "describe", 0, nullptr,

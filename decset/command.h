@@ -28,6 +28,7 @@ enum class OptionId {
   kName,
   kSettings,
   kSignal,
+  kNoFileNames,
   kHelp,
   kVersion,
   kDescribe,

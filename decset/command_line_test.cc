@@ -151,7 +151,9 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
     std::vector<std::string> options;
   } cases[] = {
       {"check", {"device", "format", "input-format", "bit-order", "help"}},
-      {"show", {"format", "signal", "input-format", "bit-order", "help"}},
+      {"show",
+       {"format", "signal", "no-file-names", "input-format", "bit-order",
+        "help"}},
       {"lines", {"format", "signal", "input-format", "bit-order", "help"}},
       {"set",
        {"output", "to", "force", "settings", "input-format", "bit-order",
@@ -171,7 +173,8 @@ TEST_F(DecsetTest, HelpListsEveryCommandsUsage) {
         << help;
     for (const char* option :
          {"output", "title", "force", "device", "format", "input-format",
-          "bit-order", "to", "name", "settings", "signal", "help", "version"}) {
+          "bit-order", "to", "name", "settings", "signal", "no-file-names",
+          "help", "version"}) {
       // "--NAME" then '=' or a blank: "--format" is no part of
       // "--input-format".
       const std::string flag = std::string("--") + option;

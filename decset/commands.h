@@ -27,6 +27,8 @@ struct ShowOptions {
   InputChoice input;
   /// The signals to report, from --signal; all where none is named.
   std::vector<std::string> signals;
+  /// Whether a settings file's heading names the table and the bitstream.
+  bool file_names = true;
 };
 
 struct SetOptions {

@@ -135,6 +135,32 @@ TEST_F(SettingsCommandsTest, ShowWritesOneLineAConnection) {
   }
 }
 
+// --no-file-names leaves the names out of the heading, so that the
+// settings of one bitstream under two names (git's copy of a file and the
+// file) are the same text; it is for the settings format alone.
+TEST_F(SettingsCommandsTest, NoFileNamesLeavesTheNamesOutOfTheHeading) {
+  dir_.Write("copy of x.rbt", dir_.Read("x.rbt"));
+  for (const char* rbt : {"x.rbt", "copy of x.rbt"}) {
+    EXPECT_EQ(
+        Run({"show", "x.ebp", rbt, "--format=settings", "--no-file-names"}), 0)
+        << err_;
+    EXPECT_EQ(out_,
+              "# decoder settings, as decset set --settings takes them\n"
+              "# device     XC4003\n"
+              "IOSEL=dontcare\n"
+              "RAMSEL=01\n");
+  }
+  for (const char* format :
+       {"--format=text", "--format=csv", "--format=json"}) {
+    EXPECT_EQ(Run({"show", "x.ebp", "x.rbt", format, "--no-file-names"}), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_,
+              "decset: --no-file-names is for --format settings\n"
+              "Try 'decset --help'.\n");
+  }
+  EXPECT_EQ(Run({"lines", "x.ebp", "x.rbt", "--no-file-names"}), 1);
+}
+
 // A signal that the table names twice is one line where its record blocks
 // agree, and refused where they do not; a block whose bits are no decoder
 // bit pair is a comment, as set would refuse it.

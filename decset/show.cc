@@ -25,12 +25,14 @@ int Show(const ShowOptions& options, std::ostream& out, std::ostream&) {
   for (const ShownConnection& c : shown) {
     lines.push_back({c.entry, c.connection.has_value(), c.pair()});
   }
-  WriteSettingsFile(options.ebp,
-                    {"decoder settings, as decset set --settings takes them",
-                     "table      " + SettingsHeadingName(options.ebp),
-                     "bitstream  " + SettingsHeadingName(options.rbt),
-                     std::string("device     ") + t.layout->name},
-                    lines, out);
+  std::vector<std::string> heading = {
+      "decoder settings, as decset set --settings takes them"};
+  if (options.file_names) {
+    heading.push_back("table      " + SettingsHeadingName(options.ebp));
+    heading.push_back("bitstream  " + SettingsHeadingName(options.rbt));
+  }
+  heading.push_back(std::string("device     ") + t.layout->name);
+  WriteSettingsFile(options.ebp, heading, lines, out);
   return 0;
 }
 
@@ -39,10 +41,26 @@ const Command& ShowCommand();
 namespace {
 
 int RunShow(const Parsed& p, std::ostream& out, std::ostream& err) {
-  const ShowOptions options{p.Operand(0), p.Operand(1),
-                            FormatOf(p, ShowCommand()), InputOf(p),
-                            p.List(OptionId::kSignal)};
+  ShowOptions options{p.Operand(0), p.Operand(1), FormatOf(p, ShowCommand()),
+                      InputOf(p), p.List(OptionId::kSignal)};
+  if (p.Given(OptionId::kNoFileNames)) {
+    if (options.format != Format::kSettings) {
+      Usage("--no-file-names is for --format settings");
+    }
+    options.file_names = false;
+  }
   return Show(options, out, err);
+}
+
+// --no-file-names, which --help alone tells of: git's textconv passes a
+// temporary copy whose name would stand in every diff.
+TakenOption NoFileNamesOption() {
+  TakenOption option(OptionId::kNoFileNames,
+                     "with --format settings: leave the table's and the "
+                     "bitstream's names out of the heading (for git's "
+                     "textconv, whose copies have names of their own)");
+  option.in_usage = false;
+  return option;
 }
 
 }  // namespace
@@ -57,7 +75,7 @@ const Command& ShowCommand() {
     c.options = {
         FormatOption(c.reports, ", a settings file"),
         SignalOption("report only the connections of this signal (repeatable)"),
-        InputFormatOption(), InputBitOrderOption()};
+        NoFileNamesOption(), InputFormatOption(), InputBitOrderOption()};
     c.summary =
         "every record block of an .ebp file: the connection it programs, its "
         "two bits in the bitstream and their setting; as a settings file, one "

@@ -93,14 +93,14 @@ expect "$all_files" decset --format = json show ''
 expect "$all_files" decset show --input-format = rbt x.ebp ''
 # Options of each command.
 expect '--bit-order|--device|--format|--help|--input-format' decset check --
-expect '--bit-order|--format|--help|--input-format|--signal' decset show --
+expect '--bit-order|--format|--help|--input-format|--no-file-names|--signal' decset show --
 expect '--bit-order|--format|--help|--input-format|--signal' decset lines --
 expect '--bit-order|--format|--help|--input-format' decset diff --
 expect '--bit-order|--force|--help|--input-format|--output|--settings|--to' decset set x.ebp y.rbt --
 expect '--bit-order|--help|--input-format|--output|--title' decset map --
 expect '--bit-order|--help|--input-format|--name|--output|--to' decset convert --
 expect '--force' decset set --f
-expect '--bit-order|--format|--help|--input-format|--signal' decset --format = json show --
+expect '--bit-order|--format|--help|--input-format|--no-file-names|--signal' decset --format = json show --
 expect '--help|--output|--to' decset table x.ebp --
 # After "--" a word that begins with "-" is an operand too.
 expect '' decset show -- --

@@ -40,9 +40,9 @@ stages=("$@")
 # The packages of each stage: the one list of what the tests need.
 build_packages="cmake ninja-build g++ libgtest-dev nlohmann-json3-dev"
 declare -A packages=(
-  [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format clang"
+  [unit]="$build_packages libxml2-dev nasm srecord xxd librsvg2-bin clang-format clang git"
   [page]="$build_packages emscripten node-acorn chromium nodejs"
-  [sanitize]="$build_packages libxml2-dev nasm srecord xxd"
+  [sanitize]="$build_packages libxml2-dev nasm srecord xxd git"
   [wine]="$build_packages libxml2-dev srecord xxd g++-mingw-w64-x86-64-posix wine wine64"
   [package]="$build_packages dpkg-dev mandoc man-db lintian g++-mingw-w64-x86-64-posix git"
   [fuzz]="cmake ninja-build clang nlohmann-json3-dev"
