@@ -284,8 +284,8 @@ TEST_P(DocLinksTest, CommandsAndOptionsExist) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocLinksTest,
     ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)),
-    [](const auto& info) {
-      return testing_support::DocumentTestName(info.param);
+    [](const auto& document) {
+      return testing_support::DocumentTestName(document.param);
     });
 
 // Every guide is one the README leads to and the packages install.

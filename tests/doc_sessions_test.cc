@@ -84,10 +84,10 @@ std::vector<std::string> RunSessions(
         "tq_status=$?; printf '%s' " + Quote(kEnd) + "; (exit $tq_status)\n";
   }
   scratch.Write("session.sh", script);
-  const std::string output = scratch.Path("session.out");
+  const std::string out_file = scratch.Path("session.out");
   const std::string shell = "timeout 300 bash " +
                             Quote(scratch.Path("session.sh")) +
-                            " </dev/null >" + Quote(output) + " 2>&1";
+                            " </dev/null >" + Quote(out_file) + " 2>&1";
   std::system(shell.c_str());
   const std::string printed = scratch.Read("session.out");
   std::vector<std::string> outputs;
@@ -146,8 +146,8 @@ TEST_P(DocSessionsTest, PrintWhatTheyShow) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocSessionsTest,
     ::testing::ValuesIn(testing_support::Documents(PROJECT_DIR)),
-    [](const auto& info) {
-      return testing_support::DocumentTestName(info.param);
+    [](const auto& document) {
+      return testing_support::DocumentTestName(document.param);
     });
 
 // What the session reader takes for a session, and what it leaves alone.
