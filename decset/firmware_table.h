@@ -3,7 +3,7 @@
 
 // The table that C firmware patches an image with: every connection of an
 // .ebp table with the bytes and masks of its two bits in the binary image,
-// as a C header, JSON or CSV.
+// as JSON or CSV here, as a C header in c_header.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,26 +79,6 @@ FirmwareTable FirmwareTableOf(const std::string& ebp,
 extern const char kSignalPrefix[];
 std::vector<std::string> SignalIdentifiers(
     const std::vector<std::string>& signals);
-
-/// |bytes| as a C string literal, quotes included, that reads the same
-/// bytes whatever they are and whether C or C++ reads it: a byte outside
-/// printable ASCII, '"' and '\' as a three-digit octal escape, '?' as "\?"
-/// (no trigraph).
-std::string CStringLiteral(const std::string& bytes);
-
-/// The longest signal name a C header holds: the longest string literal
-/// that every C89 compiler takes (C99 compilers take 4095 bytes).
-constexpr size_t kCLongestString = 509;
-
-/// The C header of |table|, for C89 and every later C and C++. Its include
-/// guard holds the device and a hash of the connections. Throws a Problem
-/// for a table with no record block and, at its line, for a signal name
-/// longer than kCLongestString.
-std::string CHeader(const FirmwareTable& table);
-
-/// True when |head|, a file's first block, is a header that CHeader()
-/// wrote: the device macro it defines stands in it.
-bool IsCHeader(std::string_view head);
 
 /// The same table for scripts: names read as code page 437 and written as
 /// UTF-8 in JSON, as the table holds them in CSV.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "decset/c_header.h"
 #include "tests/support/decset_fixture.h"
 
 namespace decset {

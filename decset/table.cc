@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "decset/c_header.h"
 #include "decset/command_options.h"
 #include "decset/commands.h"
 #include "decset/conversion.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/reader_bytes.h"
+#include "decset/c_header.h"
 #include "decset/firmware_table.h"
 #include "decset/input_limits.h"
 #include "decset/problem.h"
