@@ -114,7 +114,7 @@ TEST_F(QuendarRunTest, HelpAndVersionAsTheOnlyArgument) {
       std::string::npos);
   EXPECT_NE(out_.find("The manual: man quendar"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
-  EXPECT_EQ(out_, "quendar (TALVEN/QUENDAR project) 1.2.0\n");
+  EXPECT_EQ(out_, "quendar (TALVEN/QUENDAR project) 1.3.0\n");
   EXPECT_EQ(Run({"--help", "DB"}), 1);
   EXPECT_EQ(out_, " ----- input file error ! ------ \n\a");
   EXPECT_EQ(Run({"--version", "-w"}), 1);

@@ -120,7 +120,7 @@ TEST_F(TalvenRunTest, HelpAndVersionAsTheOnlyArgument) {
             std::string::npos);
   EXPECT_NE(out_.find("The manual: man talven"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
-  EXPECT_EQ(out_, "talven (TALVEN/QUENDAR project) 1.2.0\n");
+  EXPECT_EQ(out_, "talven (TALVEN/QUENDAR project) 1.3.0\n");
   EXPECT_EQ(Run({"--help", "x.lca"}), 1);
   EXPECT_EQ(out_,
             " Processing ......... \n"
