@@ -121,6 +121,28 @@ std::string HexByte(unsigned value) {
   return text;
 }
 
+namespace {
+
+// "'X' is no hex digit", or for a byte that shows as no character "the byte
+// 0x00 is no hex digit". Made in one string, without temporaries: the
+// WebAssembly build's code for the cleanups of two branches of temporaries
+// came out in one of two orders from one compile to the next.
+std::string NoHexDigit(unsigned char c) {
+  std::string text;
+  if (c >= 0x20 && c < 0x7f) {
+    text = "'";
+    text += static_cast<char>(c);
+    text += "' is no hex digit";
+  } else {
+    text = "the byte 0x";
+    AppendHex(&text, c, 2);
+    text += " is no hex digit";
+  }
+  return text;
+}
+
+}  // namespace
+
 PromImage::DigitPlace PromImage::PlaceOfDigit(uint64_t digit) const {
   const auto run = std::upper_bound(
       runs.begin(), runs.end(), digit,
@@ -136,12 +158,7 @@ uint64_t RecordFields::Hex(size_t index, size_t digits) const {
   for (size_t i = index; i < index + digits; ++i) {
     if (i >= line_.text.size()) Fail(i, "record cut short");
     const int v = HexValue(line_.text[i]);
-    if (v < 0) {
-      const unsigned char c = static_cast<unsigned char>(line_.text[i]);
-      Fail(i, c >= 0x20 && c < 0x7f
-                  ? std::string("'") + line_.text[i] + "' is no hex digit"
-                  : "the byte " + HexByte(c) + " is no hex digit");
-    }
+    if (v < 0) Fail(i, NoHexDigit(static_cast<unsigned char>(line_.text[i])));
     value = value << 4 | static_cast<unsigned>(v);
   }
   return value;
