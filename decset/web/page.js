@@ -59,6 +59,7 @@ function listsOf(described) {
   const extensions = table.find((o) => o.name === "output").extensions;
   return {
     formats: described.formats.filter((f) => f.written).map((f) => ({ name: f.name, extension: f.extensions[0] })),
+    read: described.formats.filter((f) => f.read).map((f) => "." + f.extensions[0]),
     tables: Object.fromEntries(to.map((format, i) => [format, extensions[i]])),
     settings: { io: described.settings.map((s) => s.word), ioNames: described.settings.map((s) => s.name),
                 log: described.pairs },
@@ -1322,6 +1323,14 @@ DecsetModule({ stdin: () => null }).then((module) => {
   page.module = module;
   LISTS = listsOf(JSON.parse(decset(["--describe"]).text));
   for (const format of LISTS.formats) $("save-as-format").add(new Option("." + format.extension, format.name));
+  // The intro names the formats decset reads: " (.rbt, .bit, ...)".
+  const read = $("read-formats");
+  read.append(" (");
+  LISTS.read.forEach((extension, i) => {
+    if (i > 0) read.append(", ");
+    read.appendChild(document.createElement("code")).textContent = extension;
+  });
+  read.append(")");
   for (const [format, ext] of Object.entries(LISTS.tables)) {
     $("table-format").add(new Option(format === "c" ? "C header (.h)" : format.toUpperCase() + " (." + ext + ")", format));
   }

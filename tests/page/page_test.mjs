@@ -29,6 +29,10 @@ function decset(args, cwd = scratch) {
   return { status: run.status, out: run.stdout, err: run.stderr };
 }
 
+// Native decset's own description of its interface: its formats, setting
+// words and LOG pairs.
+const described = JSON.parse(decset(["--describe"]).out);
+
 // The inputs: talven's table of the example, the XC4003 bitstream as
 // rawbits, .mcs and .bit, and an .mcs with one checksum wrong.
 for (const name of ["decoders.ctl", "decdemo3.lca", "decdemo3.rbt"]) {
@@ -147,12 +151,12 @@ for (const file of ["decdemo3.rbt", "decdemo3.mcs", "decdemo3.bit"]) {
   const changes = await page.evaluate(() => window.decsetPage.changes);
   const args = Object.entries(changes).map(([s, v]) => s + "=" + v);
   // Two steps on: the pairs of LOG in turn, True, Complement, Don't care.
-  const io = ["true", "complement", "dontcare"];
-  const io_names = ["True", "Complement", "Don't care"];
+  const io = described.settings.map((s) => s.word);
+  const io_names = described.settings.map((s) => s.name);
   const pair = String(before.bit1.value) + before.bit0.value;
   const twice = driver === "LOG"
-    ? ["00", "01", "10", "11"][(parseInt(pair, 2) + 2) % 4]
-    : io[(Math.max(io_names.indexOf(before.setting), -1) + 2) % 3];
+    ? described.pairs[(described.pairs.indexOf(pair) + 2) % described.pairs.length]
+    : io[(Math.max(io_names.indexOf(before.setting), -1) + 2) % io.length];
   check(changes[signal] === twice, `${file}: two clicks on ${signal} (${driver}, ${pair}) give ${twice} (${changes[signal]})`);
   check(args.length === 2, `${file}: two signals changed (${args.join(" ")})`);
   check((await page.locator("#map g.connection.changed").count()) >= 2,
@@ -264,7 +268,6 @@ function sameFile(got, want, format) {
 }
 
 // The Save as list is native decset's: what --describe says it writes.
-const described = JSON.parse(decset(["--describe"]).out);
 const written = described.formats.filter((f) => f.written).map((f) => f.name);
 const offered = await page.$$eval("#save-as-format option", (os) => os.map((o) => o.value));
 check(offered.join(" ") === written.join(" "),
