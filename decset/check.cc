@@ -17,7 +17,7 @@ int RefusedFile(const CheckOptions& options,
                 const std::optional<formats::FileFormat>& format,
                 const Problem& problem, std::ostream& out, std::ostream& err) {
   Structure none;
-  none.fault = StructureFault{problem.what(), problem.place()};
+  none.fault = StructureFault{problem.text(), problem.place()};
   WriteCheck(options.rbt, {format, std::nullopt, std::nullopt, std::nullopt},
              none, options.format, out);
   err << Message(problem) << "\n";
